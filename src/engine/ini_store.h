@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// An INI file opened for one access: read and write texts, then close to commit.
+//
+// Closing writes atomically: a new file beside the old one, flushed to disk, then renamed
+// over it, so a crash at any moment leaves either the old or the new file whole.
+// Values are returned exactly as stored (everything after the first '='), so level
+// records with '#', '|', '=' and brackets survive. Keys may contain brackets ("B[12]").
+//
+// A file with lines that are neither sections, keys, comments nor blank is "damaged": what
+// can be read is read, and before the first commit the original is copied aside to
+// "<name>.damaged-<n>" so the player's data is never silently thrown away.
+class IniStore {
+ public:
+  IniStore();
+  ~IniStore();
+  IniStore(const IniStore&) = delete;
+  IniStore& operator=(const IniStore&) = delete;
+
+  // Opens (and reads) the file; a missing file opens as empty. Returns false only when the
+  // file exists but cannot be read at all (permissions, a directory).
+  bool open(const std::filesystem::path& file);
+  bool is_open() const { return open_; }
+
+  std::string read(std::string_view section, std::string_view key,
+                   std::string_view fallback) const;
+  bool has(std::string_view section, std::string_view key) const;
+  void write(std::string_view section, std::string_view key, std::string_view value);
+
+  // Commits the writes (if any) and closes. Returns false if the commit failed; the old
+  // file is then untouched.
+  bool close();
+
+  // True when the last opened file had unreadable lines.
+  bool damaged() const { return damaged_; }
+  // Where the damaged original was kept, once it has been copied aside.
+  const std::optional<std::filesystem::path>& kept_aside() const { return kept_aside_; }
+
+  // Deletes the file. Returns true if it no longer exists.
+  static bool remove_file(const std::filesystem::path& file);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  std::filesystem::path file_;
+  bool open_ = false;
+  bool dirty_ = false;
+  bool damaged_ = false;
+  std::optional<std::filesystem::path> kept_aside_;
+};
+
+}  // namespace engine
