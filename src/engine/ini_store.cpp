@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#define SI_NO_CONVERSION
 #include <SimpleIni.h>
 
 #include <cstdio>
