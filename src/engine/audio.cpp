@@ -65,7 +65,9 @@ void NullAudioBackend::stop(int handle) {
   instances_.erase(it);
 }
 
-bool NullAudioBackend::playing(int handle) const { return instances_.count(handle) > 0; }
+bool NullAudioBackend::playing(int handle) const {
+  return instances_.count(handle) > 0;
+}
 
 void NullAudioBackend::stop_all() {
   instances_.clear();

@@ -50,12 +50,20 @@ struct Rect {
 };
 
 inline constexpr double kPi = 3.14159265358979323846;
-inline double degtorad(double d) { return d * kPi / 180.0; }
-inline double radtodeg(double r) { return r * 180.0 / kPi; }
+inline double degtorad(double d) {
+  return d * kPi / 180.0;
+}
+inline double radtodeg(double r) {
+  return r * 180.0 / kPi;
+}
 
 // Direction in degrees counter-clockwise from +x (screen y grows downward).
-inline double lengthdir_x(double len, double dir) { return len * std::cos(degtorad(dir)); }
-inline double lengthdir_y(double len, double dir) { return -len * std::sin(degtorad(dir)); }
+inline double lengthdir_x(double len, double dir) {
+  return len * std::cos(degtorad(dir));
+}
+inline double lengthdir_y(double len, double dir) {
+  return -len * std::sin(degtorad(dir));
+}
 inline double point_direction(double x1, double y1, double x2, double y2) {
   double d = radtodeg(std::atan2(-(y2 - y1), x2 - x1));
   return d < 0 ? d + 360 : d;

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/input.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class Runtime;
+
+// The command line, shared by the windowed game and headless runs:
+//   starlane [--save-dir DIR] [--data-dir DIR] [--display WxH] [--seed N]
+//            [--headless --frames N] [--input SCRIPT] [--screenshot FRAME:FILE.png]...
+//            [--dump-state FILE.json] [--start-screen ID]
+struct Options {
+  std::string save_dir;
+  std::string data_dir;
+  int display_w = 0, display_h = 0;  // 0: the desktop rule
+  std::optional<std::uint64_t> seed;
+  bool headless = false;
+  std::int64_t frames = 0;
+  std::string input;
+  std::vector<std::pair<std::int64_t, std::string>> screenshots;
+  std::string dump_state;
+  std::optional<int> start_screen;
+  std::string executable;
+};
+
+// Parses argv into `out`. Returns -1 to go on, or the exit code (0 for --help; 2 and a
+// message on stderr for a bad argument).
+int parse_options(int argc, char** argv, Options& out);
+
+// Reads and parses the input script named by the options. Returns an error text on failure.
+std::string load_input_script(const Options& o, InputScript& out);
+
+// Runs frames of a runtime the game has set up: headless for o.frames frames, or in a
+// window until the game ends or the window closes. Feeds the script, writes screenshots
+// and, at the end, the state dump (the engine's part, then `dump_game` adds the game's).
+// Returns the process exit code.
+int run_headless(Runtime& rt, const Options& o, InputScript& script,
+                 const std::function<void(nlohmann::json&)>& dump_game);
+int run_window(Runtime& rt, SDL_Window* window, const Options& o, InputScript& script,
+               const std::function<void(nlohmann::json&)>& dump_game);
+
+// Writes the state dump to a file. Returns false (and says why on stderr) on failure.
+bool write_dump(Runtime& rt, const std::filesystem::path& file,
+                const std::function<void(nlohmann::json&)>& dump_game);
+
+}  // namespace engine

@@ -1,0 +1,203 @@
+#include "engine/physics.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/entity.h"
+
+namespace engine {
+
+namespace {
+constexpr double kFrameRate = 60;
+}
+
+class Physics::Listener : public b2ContactListener {
+ public:
+  explicit Listener(std::vector<std::pair<Entity*, Entity*>>& out) : out_(out) {}
+  void BeginContact(b2Contact* contact) override {
+    auto* a = reinterpret_cast<Body*>(contact->GetFixtureA()->GetBody()->GetUserData().pointer);
+    auto* b = reinterpret_cast<Body*>(contact->GetFixtureB()->GetBody()->GetUserData().pointer);
+    if (!a || !b || a == b) return;
+    Entity* ea = a->owner();
+    Entity* eb = b->owner();
+    // Several fixtures of the same two bodies report once.
+    for (const auto& [x, y] : out_)
+      if ((x == ea && y == eb) || (x == eb && y == ea)) return;
+    out_.emplace_back(ea, eb);
+  }
+
+ private:
+  std::vector<std::pair<Entity*, Entity*>>& out_;
+};
+
+Vec2 Body::position() const {
+  b2Vec2 p = body_->GetPosition();
+  return {p.x * scale_, p.y * scale_};
+}
+
+void Body::set_position(double x, double y) {
+  body_->SetTransform(b2Vec2(static_cast<float>(x / scale_), static_cast<float>(y / scale_)),
+                      body_->GetAngle());
+  body_->SetAwake(true);
+}
+
+Vec2 Body::velocity() const {
+  b2Vec2 v = body_->GetLinearVelocity();
+  return {v.x * scale_ / kFrameRate, v.y * scale_ / kFrameRate};
+}
+
+void Body::set_velocity(double vx, double vy) {
+  body_->SetLinearVelocity(b2Vec2(static_cast<float>(vx * kFrameRate / scale_),
+                                  static_cast<float>(vy * kFrameRate / scale_)));
+  body_->SetAwake(true);
+}
+
+double Body::rotation() const {
+  return radtodeg(body_->GetAngle());
+}
+
+void Body::set_rotation(double degrees) {
+  body_->SetTransform(body_->GetPosition(), static_cast<float>(degtorad(degrees)));
+}
+
+double Body::angular_velocity() const {
+  return radtodeg(body_->GetAngularVelocity()) / kFrameRate;
+}
+
+void Body::set_angular_velocity(double degrees_per_frame) {
+  body_->SetAngularVelocity(static_cast<float>(degtorad(degrees_per_frame) * kFrameRate));
+  body_->SetAwake(true);
+}
+
+void Body::apply_impulse(double ix, double iy) {
+  body_->ApplyLinearImpulseToCenter(b2Vec2(static_cast<float>(ix * kFrameRate / scale_),
+                                           static_cast<float>(iy * kFrameRate / scale_)),
+                                    true);
+}
+
+double Body::mass() const {
+  return body_->GetMass();
+}
+void Body::set_linear_damping(double d) {
+  body_->SetLinearDamping(static_cast<float>(d));
+}
+void Body::set_enabled(bool on) {
+  body_->SetEnabled(on);
+}
+
+Physics::Physics(double units_per_metre)
+    : scale_(units_per_metre),
+      world_(std::make_unique<b2World>(b2Vec2(0, 0))),
+      listener_(std::make_unique<Listener>(contacts_)) {
+  world_->SetContactListener(listener_.get());
+}
+
+Physics::~Physics() {
+  world_->SetContactListener(nullptr);
+}
+
+Body* Physics::create_body(Entity& owner, const BodyDef& def, double x, double y, double rotation) {
+  b2BodyDef bd;
+  bd.type = def.type == BodyType::Static      ? b2_staticBody
+            : def.type == BodyType::Kinematic ? b2_kinematicBody
+                                              : b2_dynamicBody;
+  bd.position.Set(static_cast<float>(x / scale_), static_cast<float>(y / scale_));
+  bd.angle = static_cast<float>(degtorad(rotation));
+  bd.fixedRotation = def.fixed_rotation;
+  bd.bullet = def.bullet;
+  bd.linearDamping = static_cast<float>(def.linear_damping);
+  bd.angularDamping = static_cast<float>(def.angular_damping);
+  auto body = std::make_unique<Body>();
+  body->owner_ = &owner;
+  body->scale_ = scale_;
+  bd.userData.pointer = reinterpret_cast<uintptr_t>(body.get());
+  body->body_ = world_->CreateBody(&bd);
+  auto m = [this](double v) { return static_cast<float>(v / scale_); };
+  for (const ShapeDef& s : def.shapes) {
+    b2FixtureDef fd;
+    fd.isSensor = s.sensor;
+    fd.density = static_cast<float>(s.density);
+    fd.friction = static_cast<float>(s.friction);
+    fd.restitution = static_cast<float>(s.restitution);
+    b2PolygonShape poly;
+    b2CircleShape circle;
+    if (s.form == ShapeDef::Form::Circle) {
+      circle.m_radius = m(s.radius);
+      circle.m_p.Set(m(s.offset.x), m(s.offset.y));
+      fd.shape = &circle;
+    } else if (s.form == ShapeDef::Form::Box) {
+      poly.SetAsBox(m(std::max(1.0, s.w) / 2), m(std::max(1.0, s.h) / 2),
+                    b2Vec2(m(s.offset.x), m(s.offset.y)), 0);
+      fd.shape = &poly;
+    } else {
+      std::vector<b2Vec2> pts;
+      for (std::size_t i = 0; i < s.points.size() && i < b2_maxPolygonVertices; ++i)
+        pts.emplace_back(m(s.points[i].x), m(s.points[i].y));
+      if (pts.size() < 3) continue;
+      poly.Set(pts.data(), static_cast<int32>(pts.size()));
+      fd.shape = &poly;
+    }
+    body->body_->CreateFixture(&fd);
+  }
+  bodies_.push_back(std::move(body));
+  return bodies_.back().get();
+}
+
+void Physics::destroy_body(Body* body) {
+  if (!body) return;
+  auto it = std::find_if(bodies_.begin(), bodies_.end(),
+                         [body](const auto& b) { return b.get() == body; });
+  if (it == bodies_.end()) return;
+  world_->DestroyBody(body->body_);
+  bodies_.erase(it);
+}
+
+void Physics::clear() {
+  for (auto& b : bodies_) world_->DestroyBody(b->body_);
+  bodies_.clear();
+  contacts_.clear();
+  accumulator_ = 0;
+}
+
+void Physics::step() {
+  if (rate_ <= 0) return;
+  // The world advances 1/60 s per frame in steps of 1/rate; a lower rate takes fewer,
+  // coarser steps for the same game time.
+  accumulator_ += rate_ / kFrameRate;
+  const float dt = static_cast<float>(1.0 / rate_);
+  int guard = 0;
+  while (accumulator_ >= 1.0 - 1e-9 && guard++ < 8) {
+    world_->Step(dt, 8, 3);
+    accumulator_ -= 1.0;
+  }
+}
+
+std::vector<std::pair<Entity*, Entity*>> Physics::take_contacts() {
+  std::vector<std::pair<Entity*, Entity*>> out;
+  out.swap(contacts_);
+  return out;
+}
+
+void Physics::forget(const Entity& e) {
+  std::erase_if(contacts_, [&e](const auto& p) { return p.first == &e || p.second == &e; });
+}
+
+bool Physics::overlaps(const Entity& who, const std::function<bool(const Entity&)>& accept) const {
+  if (!who.body) return false;
+  b2Body* mine = who.body->b2();
+  for (b2Fixture* f = mine->GetFixtureList(); f; f = f->GetNext()) {
+    for (const auto& other : bodies_) {
+      if (other->b2() == mine || !accept(*other->owner())) continue;
+      for (b2Fixture* g = other->b2()->GetFixtureList(); g; g = g->GetNext()) {
+        if (b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, mine->GetTransform(),
+                          other->b2()->GetTransform()))
+          return true;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace engine

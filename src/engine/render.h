@@ -1,0 +1,87 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "engine/types.h"
+
+namespace engine {
+
+struct Picture;
+class FontBank;
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+// Drawing onto the logical screen (en × boy units). World drawing goes through the
+// current offset (minus the view position); overlay drawing uses offset 0.
+//
+// Headless runs draw with SDL's software renderer onto a surface, so screenshots need no
+// display and are the same on every run.
+class Renderer {
+ public:
+  // A renderer drawing onto an off-screen surface of w × h pixels.
+  static std::unique_ptr<Renderer> create_software(int w, int h);
+  // A renderer for a window; the logical size letterboxes into it.
+  static std::unique_ptr<Renderer> create_for_window(SDL_Window* window, int w, int h);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  SDL_Renderer* sdl() const { return renderer_; }
+  int width() const { return w_; }
+  int height() const { return h_; }
+  // Changes the logical size (the game calls this when it applies its screen geometry).
+  void resize(int w, int h);
+
+  void set_offset(double ox, double oy) {
+    ox_ = ox;
+    oy_ = oy;
+  }
+
+  void clear(Colour c);
+  // Draws one frame of a picture with its origin at (x, y); angle counter-clockwise.
+  void draw_picture(const Picture& pic, int frame, double x, double y, double xscale = 1,
+                    double yscale = 1, double angle = 0, Colour tint = kWhite, double alpha = 1,
+                    bool additive = false);
+  // Draws a region of a picture's frame stretched to w × h at (x, y) top-left.
+  void draw_picture_part(const Picture& pic, int frame, int sx, int sy, int sw, int sh, double x,
+                         double y, double w, double h, Colour tint = kWhite, double alpha = 1);
+  void draw_texture(SDL_Texture* tex, const SDL_Rect* src, double cx, double cy, double w, double h,
+                    double angle, SDL_FPoint centre, Colour tint, double alpha, bool additive,
+                    SDL_RendererFlip flip = SDL_FLIP_NONE);
+  void fill_rect(double x1, double y1, double x2, double y2, Colour c, double alpha = 1);
+  void draw_rect(double x1, double y1, double x2, double y2, Colour c, double alpha = 1);
+  void draw_line(double x1, double y1, double x2, double y2, Colour c, double alpha = 1);
+  void fill_circle(double cx, double cy, double r, Colour c, double alpha = 1);
+  // Text through a font of the bank; '#' starts a new line.
+  void draw_text(FontBank& fonts, const std::string& font, const std::string& text, double x,
+                 double y, HAlign h, VAlign v, Colour c, double alpha = 1, double xscale = 1,
+                 double yscale = 1);
+
+  // The off-screen copy of the frame: while capturing, everything is drawn into a texture
+  // that present_capture() then draws tinted and offset.
+  void begin_capture();
+  void present_capture(Colour tint, double alpha, double ox, double oy);
+  bool capturing() const { return capturing_; }
+
+  // Shows the frame in the window (no-op for software renderers).
+  void present();
+  // Writes what has been drawn as a PNG of the logical screen.
+  bool save_png(const std::filesystem::path& file);
+
+ private:
+  Renderer() = default;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // software only
+  SDL_Texture* capture_ = nullptr;
+  bool capturing_ = false;
+  bool windowed_ = false;
+  int w_ = 0, h_ = 0;
+  double ox_ = 0, oy_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,460 @@
+#include "engine/runtime.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+namespace {
+constexpr double kFrameMs = 1000.0 / 60.0;
+}
+
+Runtime::Runtime(const RuntimeConfig& config, std::unique_ptr<AudioBackend> audio,
+                 std::unique_ptr<Clock> clock)
+    : headless_(config.headless),
+      width_(config.width),
+      height_(config.height),
+      random_(config.seed),
+      clock_(clock ? std::move(clock) : std::make_unique<SystemClock>()),
+      audio_(
+          std::make_unique<Audio>(audio ? std::move(audio) : std::make_unique<NullAudioBackend>())),
+      particles_(random_) {
+  view = {0, 0, static_cast<double>(width_), static_cast<double>(height_)};
+  world = {0, 0, static_cast<double>(width_), static_cast<double>(height_)};
+}
+
+Runtime::~Runtime() {
+  // Entities first: they hand their bodies back to the physics world.
+  entities_.clear();
+  if (cursor_) SDL_FreeCursor(cursor_);
+}
+
+void Runtime::set_window_size(int w, int h) {
+  if (window_) SDL_SetWindowSize(window_, w, h);
+}
+
+void Runtime::set_cursor(SDL_SystemCursor cursor) {
+  if (!window_) return;
+  SDL_Cursor* c = SDL_CreateSystemCursor(cursor);
+  if (!c) return;
+  SDL_SetCursor(c);
+  if (cursor_) SDL_FreeCursor(cursor_);
+  cursor_ = c;
+}
+
+bool Runtime::init_video(SDL_Window* window) {
+  renderer_ = window ? Renderer::create_for_window(window, width_, height_)
+                     : Renderer::create_software(width_, height_);
+  if (!renderer_) return false;
+  fonts_.set_renderer(renderer_->sdl());
+  particles_.set_renderer(renderer_->sdl());
+  return true;
+}
+
+void Runtime::set_screen_size(int w, int h) {
+  width_ = w;
+  height_ = h;
+  view.w = w;
+  view.h = h;
+  if (renderer_) renderer_->resize(w, h);
+  // A software renderer is recreated on resize: textures made for the old one are gone.
+  if (renderer_) {
+    fonts_.set_renderer(renderer_->sdl());
+    particles_.set_renderer(renderer_->sdl());
+  }
+}
+
+// ---------------------------------------------------------------- screens
+
+void Runtime::add_screen(ScreenDef def) {
+  std::erase_if(screens_, [&def](const ScreenDef& s) { return s.id == def.id; });
+  screens_.push_back(std::move(def));
+}
+
+const ScreenDef* Runtime::screen_def(int id) const {
+  for (const auto& s : screens_)
+    if (s.id == id) return &s;
+  return nullptr;
+}
+
+const ScreenDef* Runtime::screen_def(std::string_view name) const {
+  for (const auto& s : screens_)
+    if (s.name == name) return &s;
+  return nullptr;
+}
+
+const std::string& Runtime::screen_name() const {
+  static const std::string none;
+  const ScreenDef* s = screen_def(screen_id_);
+  return s ? s->name : none;
+}
+
+void Runtime::goto_screen(int id) {
+  pending_screen_ = id;
+  restart_pending_ = false;
+}
+
+void Runtime::restart_screen() {
+  pending_screen_ = screen_id_;
+  restart_pending_ = true;
+}
+
+void Runtime::leave_screen() {
+  for (auto& e : entities_)
+    if (!e->persistent) e->destroyed_ = true;
+  remove_destroyed();
+  particles_.clear();
+  backdrop_.reset();
+  frame_copy = FrameCopy{};
+  view.x = view.y = 0;
+  for (auto& e : entities_) e->hovered_ = false;
+}
+
+void Runtime::enter_screen(int id) {
+  const ScreenDef* def = screen_def(id);
+  if (!def) return;
+  leave_screen();
+  screen_id_ = id;
+  world = {0, 0, def->width, def->height};
+  // Copy: a set-up may register screens.
+  ScreenDef copy = *def;
+  for (const Placement& p : copy.placements) create(p.kind, p.x, p.y);
+  if (copy.setup) copy.setup(*this);
+}
+
+void Runtime::apply_screen_change() {
+  if (pending_screen_ == kNone) return;
+  int id = pending_screen_;
+  pending_screen_ = kNone;
+  restart_pending_ = false;
+  enter_screen(id);
+}
+
+// ---------------------------------------------------------------- entities
+
+Entity* Runtime::create(std::string_view kind, double x, double y) {
+  const Kind* k = kinds_.find(kind);
+  if (!k || !k->make) return nullptr;
+  std::unique_ptr<Entity> e = k->make();
+  e->rt_ = this;
+  e->kind_ = k;
+  e->id_ = next_id_++;
+  e->x = e->xstart = e->xprevious = x;
+  e->y = e->ystart = e->yprevious = y;
+  Entity* raw = e.get();
+  entities_.push_back(std::move(e));
+  raw->on_create();
+  return raw;
+}
+
+std::vector<Entity*> Runtime::entities() const {
+  std::vector<Entity*> out;
+  out.reserve(entities_.size());
+  for (const auto& e : entities_)
+    if (!e->destroyed_) out.push_back(e.get());
+  return out;
+}
+
+std::vector<Entity*> Runtime::all(std::string_view family) const {
+  std::vector<Entity*> out;
+  for (const auto& e : entities_)
+    if (!e->destroyed_ && e->is(family)) out.push_back(e.get());
+  return out;
+}
+
+Entity* Runtime::first(std::string_view family) const {
+  for (const auto& e : entities_)
+    if (!e->destroyed_ && e->is(family)) return e.get();
+  return nullptr;
+}
+
+std::size_t Runtime::count(std::string_view family) const {
+  std::size_t n = 0;
+  for (const auto& e : entities_)
+    if (!e->destroyed_ && e->is(family)) ++n;
+  return n;
+}
+
+std::vector<Entity*> Runtime::at_point(double px, double py, bool ui) const {
+  std::vector<Entity*> out;
+  for (const auto& e : entities_)
+    if (!e->destroyed_ && e->touchable && e->ui == ui && e->bounds().contains(px, py))
+      out.push_back(e.get());
+  return out;
+}
+
+void Runtime::destroy_all(std::string_view family) {
+  for (Entity* e : all(family)) e->destroy();
+}
+
+void Runtime::remove_destroyed() {
+  for (auto& e : entities_)
+    if (e->destroyed_) physics_.forget(*e);
+  std::erase_if(entities_, [](const std::unique_ptr<Entity>& e) { return e->destroyed_; });
+}
+
+// Runs f on every live entity that existed when the pass began; entities created during
+// the pass wait for the next frame.
+template <class F>
+void Runtime::each(F&& f) {
+  std::size_t n = entities_.size();
+  for (std::size_t i = 0; i < n && i < entities_.size(); ++i) {
+    Entity* e = entities_[i].get();
+    if (!e->destroyed_) f(*e);
+  }
+}
+
+// ---------------------------------------------------------------- input
+
+Touch Runtime::touch() const {
+  return {touch_x_, touch_y_, touch_x_ + view.x, touch_y_ + view.y};
+}
+
+void Runtime::push_input(const InputEvent& e) {
+  pending_input_.push_back(e);
+}
+
+void Runtime::dispatch_input(const InputEvent& ev) {
+  using T = InputEvent::Type;
+  auto hover = [this]() {
+    Touch t = touch();
+    each([&](Entity& e) {
+      if (!e.touchable) return;
+      bool inside =
+          e.ui ? e.bounds().contains(t.screen_x, t.screen_y) : e.bounds().contains(t.x, t.y);
+      if (e.hovered_ && !inside) {
+        e.hovered_ = false;
+        e.on_leave(t);
+      } else {
+        e.hovered_ = inside;
+      }
+    });
+  };
+  auto on_entities = [this](auto&& call) {
+    Touch t = touch();
+    std::vector<Entity*> hit = at_point(t.x, t.y, false);
+    std::vector<Entity*> ui = at_point(t.screen_x, t.screen_y, true);
+    hit.insert(hit.end(), ui.begin(), ui.end());
+    for (Entity* e : hit)
+      if (!e->destroyed_) call(*e, t);
+  };
+  switch (ev.type) {
+    case T::Down:
+      touch_x_ = ev.x;
+      touch_y_ = ev.y;
+      hover();
+      held_ = true;
+      each([&](Entity& e) { e.on_touch_pressed(touch()); });
+      on_entities([](Entity& e, const Touch& t) { e.on_pressed(t); });
+      break;
+    case T::Move:
+      touch_x_ = ev.x;
+      touch_y_ = ev.y;
+      hover();
+      break;
+    case T::Up:
+      if (!held_) break;
+      each([&](Entity& e) { e.on_touch_released(touch()); });
+      on_entities([](Entity& e, const Touch& t) { e.on_released(t); });
+      held_ = false;
+      break;
+    case T::RightDown:
+      touch_x_ = ev.x;
+      touch_y_ = ev.y;
+      each([&](Entity& e) { e.on_key("Right Button", true); });
+      break;
+    case T::RightUp:
+      each([&](Entity& e) { e.on_key("Right Button", false); });
+      break;
+    case T::Wheel:
+      each([&](Entity& e) { e.on_wheel(ev.steps); });
+      break;
+    case T::KeyDown:
+      each([&](Entity& e) { e.on_key(ev.text, true); });
+      break;
+    case T::KeyUp:
+      each([&](Entity& e) { e.on_key(ev.text, false); });
+      if (back_keys.count(ev.text)) each([&](Entity& e) { e.on_back(); });
+      break;
+    case T::Text:
+      break;  // only dialogs take text
+  }
+}
+
+// ---------------------------------------------------------------- frame
+
+void Runtime::step() {
+  if (on_frame_start) on_frame_start();
+  std::vector<InputEvent> input;
+  input.swap(pending_input_);
+
+  if (dialogs_.open()) {
+    // A modal dialog pauses the screen and takes the input.
+    for (const InputEvent& ev : input) {
+      if (ev.type == InputEvent::Type::Text)
+        dialogs_.answer(ev.text);
+      else if (ev.type == InputEvent::Type::KeyDown)
+        dialogs_.key(ev.text);
+      else if (ev.type == InputEvent::Type::Down)
+        dialogs_.tap(ev.x, ev.y, width_, height_);
+    }
+    audio_->update(kFrameMs);
+    ++frame_;
+    return;
+  }
+
+  // 1. Input of this frame.
+  for (const InputEvent& ev : input) dispatch_input(ev);
+  if (held_) {
+    each([&](Entity& e) { e.on_touch_held(touch()); });
+    Touch t = touch();
+    std::vector<Entity*> hit = at_point(t.x, t.y, false);
+    std::vector<Entity*> ui = at_point(t.screen_x, t.screen_y, true);
+    hit.insert(hit.end(), ui.begin(), ui.end());
+    for (Entity* e : hit)
+      if (!e->destroyed_) e->on_held(t);
+  }
+
+  // 2. Timers, then the per-frame reaction, entity by entity.
+  each([](Entity& e) {
+    e.xprevious = e.x;
+    e.yprevious = e.y;
+    for (int i = 0; i < Entity::kTimers && !e.destroyed_; ++i) {
+      int& a = e.alarm[static_cast<std::size_t>(i)];
+      if (a > 0 && --a == 0) {
+        a = -1;
+        e.on_timer(i);
+      }
+    }
+    if (!e.destroyed_) e.on_step();
+  });
+
+  // 3. Motion, the physics step and the contacts it found.
+  each([](Entity& e) {
+    if (e.body) return;
+    if (e.friction != 0) {
+      double s = e.speed();
+      if (s > 0) {
+        double ns = std::max(0.0, s - e.friction);
+        e.hspeed *= ns / s;
+        e.vspeed *= ns / s;
+      }
+    }
+    e.x += e.hspeed;
+    e.y += e.vspeed;
+  });
+  physics_.step();
+  each([](Entity& e) {
+    if (!e.body) return;
+    Vec2 p = e.body->position();
+    e.x = p.x;
+    e.y = p.y;
+  });
+  for (auto [a, b] : physics_.take_contacts()) {
+    if (!a->destroyed_ && !b->destroyed_) a->on_contact(*b);
+    if (!a->destroyed_ && !b->destroyed_) b->on_contact(*a);
+  }
+  each([](Entity& e) { e.on_end_step(); });
+
+  // 4. Leaving the world, animation, removals, the screen change.
+  each([this](Entity& e) {
+    if (e.ui) return;
+    Rect b = e.bounds();
+    bool outside = b.right < world.left || b.left > world.right || b.bottom < world.top ||
+                   b.top > world.bottom;
+    if (outside) e.on_outside_world();
+  });
+  each([](Entity& e) {
+    int n = e.frame_count();
+    if (n <= 0 || e.image_speed == 0) return;
+    e.image_index += e.image_speed;
+    if (e.image_index >= n) {
+      e.image_index -= n * std::floor(e.image_index / n);
+      e.on_animation_end();
+    } else if (e.image_index < 0) {
+      e.image_index += n * std::ceil(-e.image_index / n);
+      e.on_animation_end();
+    }
+  });
+  backdrop_.update();
+  particles_.update();
+  audio_->update(kFrameMs);
+  remove_destroyed();
+  apply_screen_change();
+  ++frame_;
+}
+
+void Runtime::draw() {
+  if (!renderer_) return;
+  Renderer& r = *renderer_;
+  if (frame_copy.on) r.begin_capture();
+  r.clear(backdrop_.colour);
+  r.set_offset(view.x, view.y);
+  backdrop_.draw(r, sprites_, view.rect());
+
+  // The world by depth, larger depths first; particle systems join at their depth.
+  struct Item {
+    double depth;
+    std::size_t order;
+    Entity* e;
+    double sys_depth;
+  };
+  std::vector<Item> items;
+  std::size_t order = 0;
+  for (const auto& e : entities_)
+    if (!e->destroyed_ && e->visible && !e->ui) items.push_back({e->depth, order++, e.get(), 0});
+  std::vector<double> depths = particles_.depths();
+  std::sort(depths.begin(), depths.end());
+  depths.erase(std::unique(depths.begin(), depths.end()), depths.end());
+  for (double d : depths) items.push_back({d, order++, nullptr, d});
+  std::stable_sort(items.begin(), items.end(),
+                   [](const Item& a, const Item& b) { return a.depth > b.depth; });
+  for (const Item& it : items) {
+    if (it.e)
+      it.e->on_draw(r);
+    else
+      particles_.draw_range(r, it.sys_depth, std::nextafter(it.sys_depth, 1e300));
+  }
+
+  // The overlay, in screen units.
+  r.set_offset(0, 0);
+  std::vector<Entity*> ui;
+  for (const auto& e : entities_)
+    if (!e->destroyed_) ui.push_back(e.get());
+  std::stable_sort(ui.begin(), ui.end(),
+                   [](const Entity* a, const Entity* b) { return a->depth > b->depth; });
+  for (Entity* e : ui) {
+    if (e->ui && e->visible) e->on_draw(r);
+    e->on_draw_overlay(r);
+  }
+  if (frame_copy.on)
+    r.present_capture(frame_copy.tint, frame_copy.alpha, frame_copy.ox, frame_copy.oy);
+  if (on_draw_overlay_top) on_draw_overlay_top(r);
+  if (dialogs_.open()) dialogs_.draw(r, fonts_, dialog_font_, width_, height_);
+  r.present();
+}
+
+void Runtime::dump(nlohmann::json& out) const {
+  out["frame"] = frame_;
+  out["screen"] = {{"id", screen_id_}, {"name", screen_name()}};
+  out["display"] = {{"en", width_}, {"boy", height_}};
+  out["view"] = {{"x", view.x}, {"y", view.y}, {"w", view.w}, {"h", view.h}};
+  nlohmann::json list = nlohmann::json::array();
+  for (const auto& e : entities_) {
+    if (e->destroyed_) continue;
+    nlohmann::json vars = nlohmann::json::object();
+    e->dump_vars(vars);
+    list.push_back({{"kind", e->kind_name()},
+                    {"x", e->x},
+                    {"y", e->y},
+                    {"frame", e->image_index},
+                    {"depth", e->depth},
+                    {"visible", e->visible},
+                    {"vars", vars}});
+  }
+  out["entities"] = list;
+}
+
+}  // namespace engine

@@ -1,0 +1,211 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/audio.h"
+#include "engine/backdrop.h"
+#include "engine/clock.h"
+#include "engine/dialogs.h"
+#include "engine/entity.h"
+#include "engine/input.h"
+#include "engine/kinds.h"
+#include "engine/particles.h"
+#include "engine/physics.h"
+#include "engine/random.h"
+#include "engine/render.h"
+#include "engine/sprites.h"
+#include "engine/text.h"
+
+namespace engine {
+
+// An entity placed on a screen: created, in this order, when the screen is entered.
+struct Placement {
+  std::string kind;
+  double x = 0, y = 0;
+};
+
+// A screen by id: its world size, its placed entities and its set-up, which runs after all
+// placed entities have been created.
+struct ScreenDef {
+  int id = 0;
+  std::string name;
+  double width = 540, height = 960;
+  std::vector<Placement> placements;
+  std::function<void(class Runtime&)> setup;
+};
+
+// The world rectangle shown on the screen.
+struct View {
+  double x = 0, y = 0, w = 540, h = 960;
+  Rect rect() const { return {x, y, x + w, y + h}; }
+};
+
+struct RuntimeConfig {
+  bool headless = true;           // no window, no audio device
+  int width = 540, height = 960;  // logical screen at start
+  std::uint64_t seed = 1;
+  bool audio_device = false;  // SDL_mixer instead of the recording backend
+};
+
+// Our 2D runtime: screens, entities and their reactions, input, physics, drawing, audio.
+// One call of step() is one frame of 1/60 s of game time.
+class Runtime {
+ public:
+  explicit Runtime(const RuntimeConfig& config, std::unique_ptr<AudioBackend> audio = nullptr,
+                   std::unique_ptr<Clock> clock = nullptr);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // ---- screens ----
+  void add_screen(ScreenDef def);
+  const ScreenDef* screen_def(int id) const;
+  const ScreenDef* screen_def(std::string_view name) const;
+  // Changes screen at the end of the frame; the last request of a frame wins.
+  void goto_screen(int id);
+  // Rebuilds the current screen from scratch at the end of the frame.
+  void restart_screen();
+  // Enters a screen now (start-up, tests).
+  void enter_screen(int id);
+  int screen_id() const { return screen_id_; }
+  const std::string& screen_name() const;
+  bool change_pending() const { return pending_screen_ != kNone; }
+
+  // ---- entities ----
+  KindRegistry& kinds() { return kinds_; }
+  const KindRegistry& kinds() const { return kinds_; }
+  // Creates an entity of a registered kind at (x, y) and runs its creation reaction.
+  // nullptr when the name names no kind.
+  Entity* create(std::string_view kind, double x, double y);
+  template <class T>
+  T* create_as(std::string_view kind, double x, double y) {
+    return dynamic_cast<T*>(create(kind, x, y));
+  }
+  // Live entities in screen order (removed ones excluded).
+  std::vector<Entity*> entities() const;
+  // Live entities of a kind or family.
+  std::vector<Entity*> all(std::string_view family) const;
+  Entity* first(std::string_view family) const;
+  std::size_t count(std::string_view family) const;
+  // Entities whose touch area contains the point (world units; ui entities in screen units).
+  std::vector<Entity*> at_point(double x, double y, bool ui) const;
+  void destroy_all(std::string_view family);
+
+  // ---- frame ----
+  void push_input(const InputEvent& e);
+  void step();
+  void draw();
+  std::int64_t frame() const { return frame_; }
+  bool touch_held() const { return held_; }
+  Touch touch() const;
+
+  // ---- geometry ----
+  View view;
+  Rect world;  // the world rectangle; leaving it fires on_outside_world
+  int screen_width() const { return width_; }
+  int screen_height() const { return height_; }
+  void set_screen_size(int w, int h);
+  double room_width() const { return world.width(); }
+  double room_height() const { return world.height(); }
+
+  // The off-screen copy of the frame redrawn tinted and offset (the shake).
+  struct FrameCopy {
+    bool on = false;
+    Colour tint = kWhite;
+    double alpha = 1;
+    double ox = 0, oy = 0;
+  } frame_copy;
+
+  // ---- services ----
+  Random& random() { return random_; }
+  Clock& clock() { return *clock_; }
+  Audio& audio() { return *audio_; }
+  Physics& physics() { return physics_; }
+  Renderer* renderer() { return renderer_.get(); }
+  SpriteBank& sprites() { return sprites_; }
+  FontBank& fonts() { return fonts_; }
+  Backdrop& backdrop() { return backdrop_; }
+  Particles& particles() { return particles_; }
+  Dialogs& dialogs() { return dialogs_; }
+  const std::string& dialog_font() const { return dialog_font_; }
+  void set_dialog_font(std::string f) { dialog_font_ = std::move(f); }
+
+  // Keys that act as the device back key (answered on release).
+  std::set<std::string> back_keys{"Backspace"};
+
+  // The game's own object, reachable from every entity.
+  void set_context(void* c) { context_ = c; }
+  void* context() const { return context_; }
+
+  // Ending the game (the window loop and the harness stop after this frame).
+  void end_game() { ended_ = true; }
+  bool ended() const { return ended_; }
+
+  bool headless() const { return headless_; }
+
+  // Desktop window control (no-ops headless).
+  void set_window(SDL_Window* w) { window_ = w; }
+  SDL_Window* window() const { return window_; }
+  void set_window_size(int w, int h);
+  void set_cursor(SDL_SystemCursor cursor);
+  // Creates the renderer (software when headless); the window loop passes its window.
+  bool init_video(SDL_Window* window = nullptr);
+
+  // The engine's part of the state dump: frame, screen, view, entities.
+  void dump(nlohmann::json& out) const;
+
+  // Called at the start of every frame and after drawing, for the game's bookkeeping.
+  std::function<void()> on_frame_start;
+  std::function<void(Renderer&)> on_draw_overlay_top;
+
+ private:
+  static constexpr int kNone = -1000000;
+  struct Slot {
+    std::unique_ptr<Entity> e;
+  };
+  void dispatch_input(const InputEvent& e);
+  void apply_screen_change();
+  void leave_screen();
+  void remove_destroyed();
+  template <class F>
+  void each(F&& f);
+
+  bool headless_;
+  int width_, height_;
+  Random random_;
+  std::unique_ptr<Clock> clock_;
+  std::unique_ptr<Audio> audio_;
+  Physics physics_;
+  std::unique_ptr<Renderer> renderer_;
+  SpriteBank sprites_;
+  FontBank fonts_;
+  Backdrop backdrop_;
+  Particles particles_;
+  Dialogs dialogs_;
+  std::string dialog_font_;
+  KindRegistry kinds_;
+  std::vector<ScreenDef> screens_;
+  std::vector<std::unique_ptr<Entity>> entities_;
+  std::vector<InputEvent> pending_input_;
+  int screen_id_ = kNone;
+  int pending_screen_ = kNone;
+  bool restart_pending_ = false;
+  int next_id_ = 100000;
+  std::int64_t frame_ = 0;
+  bool held_ = false;
+  double touch_x_ = 0, touch_y_ = 0;
+  bool ended_ = false;
+  void* context_ = nullptr;
+  SDL_Window* window_ = nullptr;
+  SDL_Cursor* cursor_ = nullptr;
+};
+
+}  // namespace engine
