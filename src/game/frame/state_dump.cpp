@@ -78,7 +78,7 @@ nlohmann::json profile_to_json(const Profile& p) {
   j["parameter_Pref_Music"] = number(p.parameter_Pref_Music);
   j["parameter_Pref_Battery_Friendly"] = number(p.parameter_Pref_Battery_Friendly);
   j["parameter_Pref_FPS"] = number(p.parameter_Pref_FPS);
-  j["parameter_From_Room"] = number(p.parameter_From_Room);
+  j["parameter_From_Room"] = p.parameter_From_Room;
   j["parameter_Map_Location"] = number(p.parameter_Map_Location);
   j["parameter_Coin"] = number(p.parameter_Coin);
   j["parameter_Ship_Bag"] = p.parameter_Ship_Bag;
