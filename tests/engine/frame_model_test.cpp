@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "demo_screen.h"
+#include "engine/runtime.h"
+
+namespace {
+
+// Records the reactions it sees, so tests can check their order.
+std::vector<std::string>* g_log = nullptr;
+
+class Probe : public engine::Entity {
+ public:
+  void log(const std::string& what) {
+    if (g_log) g_log->push_back(kind_name() + ":" + what);
+  }
+  void on_create() override {
+    sprite = "box";
+    log("create");
+  }
+  void on_timer(int i) override { log("timer" + std::to_string(i)); }
+  void on_step() override { log("step"); }
+  void on_touch_pressed(const engine::Touch&) override { log("pressed_anywhere"); }
+  void on_touch_held(const engine::Touch&) override { log("held_anywhere"); }
+  void on_touch_released(const engine::Touch&) override { log("released_anywhere"); }
+  void on_pressed(const engine::Touch&) override { log("pressed_on"); }
+  void on_released(const engine::Touch&) override { log("released_on"); }
+  void on_leave(const engine::Touch&) override { log("leave"); }
+  void on_back() override { log("back"); }
+  void on_key(const std::string& k, bool down) override {
+    log("key " + k + (down ? " down" : " up"));
+  }
+  void on_contact(engine::Entity& other) override { log("contact " + other.kind_name()); }
+  void on_end_step() override { log("end_step"); }
+  void on_outside_world() override { log("outside"); }
+  void on_destroy() override { log("destroy"); }
+};
+
+class Mover : public Probe {
+ public:
+  void on_create() override {
+    Probe::on_create();
+    engine::BodyDef def;
+    engine::ShapeDef s;
+    s.w = s.h = 32;
+    def.shapes.push_back(s);
+    def.fixed_rotation = true;
+    body = rt().physics().create_body(*this, def, x, y);
+  }
+};
+
+class FrameModel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_log = &log;
+    engine::RuntimeConfig cfg;
+    rt = std::make_unique<engine::Runtime>(cfg);
+    rt->init_video();
+    demo::add_generated_picture(*rt, "box", 32, 32, 4, engine::kWhite);
+    rt->kinds().add_family("FAMILY");
+    rt->kinds().add<Probe>("probe", "FAMILY");
+    rt->kinds().add<Probe>("other");
+    rt->kinds().add<Mover>("mover");
+    engine::ScreenDef a{
+        1, "a", 540, 960, {{"probe", 100, 100}, {"other", 400, 400}}, [this](engine::Runtime&) {
+          log.push_back("setup a");
+        }};
+    engine::ScreenDef b{2, "b", 540, 960, {{"other", 10, 10}}, {}};
+    engine::ScreenDef c{3, "c", 540, 960, {}, {}};
+    rt->add_screen(a);
+    rt->add_screen(b);
+    rt->add_screen(c);
+  }
+  void TearDown() override { g_log = nullptr; }
+  void frame(std::vector<engine::InputEvent> input = {}) {
+    for (auto& e : input) rt->push_input(e);
+    rt->step();
+  }
+  std::vector<std::string> log;
+  std::unique_ptr<engine::Runtime> rt;
+};
+
+engine::InputEvent event(engine::InputEvent::Type t, double x = 0, double y = 0) {
+  engine::InputEvent e;
+  e.type = t;
+  e.x = x;
+  e.y = y;
+  return e;
+}
+engine::InputEvent down(double x, double y) {
+  return event(engine::InputEvent::Type::Down, x, y);
+}
+engine::InputEvent up() {
+  return event(engine::InputEvent::Type::Up);
+}
+engine::InputEvent move(double x, double y) {
+  return event(engine::InputEvent::Type::Move, x, y);
+}
+engine::InputEvent key(const std::string& k, bool d) {
+  engine::InputEvent e =
+      event(d ? engine::InputEvent::Type::KeyDown : engine::InputEvent::Type::KeyUp);
+  e.text = k;
+  return e;
+}
+
+TEST_F(FrameModel, EnteringCreatesPlacedEntitiesInOrderThenRunsSetup) {
+  rt->enter_screen(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"probe:create", "other:create", "setup a"}));
+  EXPECT_EQ(rt->count("FAMILY"), 1u);
+  EXPECT_EQ(rt->count("probe"), 1u);
+  EXPECT_EQ(rt->count("other"), 1u);
+}
+
+TEST_F(FrameModel, TimersCountFramesAndFireBeforeTheStep) {
+  rt->enter_screen(3);
+  auto* p = rt->create("probe", 0, 0);
+  p->alarm[2] = 3;
+  log.clear();
+  frame();
+  frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"probe:step", "probe:end_step", "probe:step",
+                                           "probe:end_step"}));
+  log.clear();
+  frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"probe:timer2", "probe:step", "probe:end_step"}));
+  EXPECT_EQ(p->alarm[2], -1);
+}
+
+TEST_F(FrameModel, GotoTakesEffectAtEndOfFrameAndLastRequestWins) {
+  rt->enter_screen(1);
+  rt->goto_screen(2);
+  rt->goto_screen(3);
+  EXPECT_EQ(rt->screen_id(), 1);
+  frame();
+  EXPECT_EQ(rt->screen_id(), 3);
+  EXPECT_EQ(rt->entities().size(), 0u);
+}
+
+TEST_F(FrameModel, RestartRebuildsFromScratchAndPersistentEntitiesSurvive) {
+  rt->enter_screen(1);
+  auto* keep = rt->create("other", 5, 5);
+  keep->persistent = true;
+  Probe* p = dynamic_cast<Probe*>(rt->first("probe"));
+  p->x = 300;
+  rt->restart_screen();
+  frame();
+  ASSERT_EQ(rt->count("probe"), 1u);
+  EXPECT_EQ(rt->first("probe")->x, 100);
+  EXPECT_EQ(rt->count("other"), 2u);  // the persistent one and the placed one
+  rt->goto_screen(3);
+  frame();
+  EXPECT_EQ(rt->count("other"), 1u);
+}
+
+TEST_F(FrameModel, TouchesReachEntitiesUnderThePointAndLeaveFires) {
+  rt->enter_screen(1);
+  log.clear();
+  frame({down(100, 100)});  // on the probe, not on "other"
+  auto has = [this](const std::string& s) {
+    return std::find(log.begin(), log.end(), s) != log.end();
+  };
+  EXPECT_TRUE(has("probe:pressed_on"));
+  EXPECT_TRUE(has("probe:pressed_anywhere"));
+  EXPECT_TRUE(has("other:pressed_anywhere"));
+  EXPECT_FALSE(has("other:pressed_on"));
+  EXPECT_TRUE(has("probe:held_anywhere"));
+  log.clear();
+  frame({move(300, 300)});
+  EXPECT_TRUE(has("probe:leave"));
+  log.clear();
+  frame({up()});
+  EXPECT_TRUE(has("probe:released_anywhere"));
+  EXPECT_FALSE(has("probe:released_on"));
+  EXPECT_FALSE(has("probe:held_anywhere"));
+}
+
+TEST_F(FrameModel, BackKeyAnswersOnReleaseOfAnyBackKey) {
+  rt->enter_screen(1);
+  rt->back_keys = {"Backspace", "Escape"};
+  log.clear();
+  frame({key("Escape", true)});
+  EXPECT_EQ(std::count(log.begin(), log.end(), "probe:back"), 0);
+  frame({key("Escape", false)});
+  EXPECT_EQ(std::count(log.begin(), log.end(), "probe:back"), 1);
+  frame({key("E", false)});
+  EXPECT_EQ(std::count(log.begin(), log.end(), "probe:back"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "probe:key E up"), 1);
+}
+
+TEST_F(FrameModel, DestroyedEntitiesGetNoMoreReactionsAndLeaveAtFrameEnd) {
+  rt->enter_screen(1);
+  Probe* p = dynamic_cast<Probe*>(rt->first("probe"));
+  log.clear();
+  p->destroy();
+  EXPECT_EQ(log, (std::vector<std::string>{"probe:destroy"}));
+  EXPECT_EQ(rt->count("probe"), 0u);
+  frame();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "probe:step"), 0);
+}
+
+TEST_F(FrameModel, ContactBeginFiresOncePerNewContactAfterThePhysicsStep) {
+  rt->enter_screen(3);
+  auto* a = rt->create("mover", 100, 100);
+  auto* b = rt->create("mover", 200, 100);
+  a->body->set_velocity(3, 0);
+  log.clear();
+  for (int i = 0; i < 60; ++i) frame();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "mover:contact mover"), 2);  // once each side
+  // The contact comes after both steps of its frame.
+  auto first_contact = std::find(log.begin(), log.end(), "mover:contact mover");
+  ASSERT_NE(first_contact, log.end());
+  EXPECT_EQ(*(first_contact - 1), "mover:step");
+  (void)b;
+}
+
+TEST_F(FrameModel, LeavingTheWorldIsReported) {
+  rt->enter_screen(3);
+  auto* p = rt->create("probe", 500, 100);
+  p->hspeed = 20;
+  log.clear();
+  for (int i = 0; i < 3; ++i) frame();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "probe:outside"), 1);
+}
+
+TEST_F(FrameModel, UnknownKindIsSkipped) {
+  rt->enter_screen(3);
+  EXPECT_EQ(rt->create("no_such_kind", 0, 0), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics.h"
+#include "engine/runtime.h"
+
+namespace {
+
+class Block : public engine::Entity {};
+
+struct PhysicsFixture : ::testing::Test {
+  engine::Runtime rt{engine::RuntimeConfig{}};
+  engine::Entity* make(double x, double y, engine::BodyType type, bool sensor = false) {
+    if (!rt.kinds().find("block")) rt.kinds().add<Block>("block");
+    auto* e = rt.create("block", x, y);
+    engine::BodyDef def;
+    def.type = type;
+    def.fixed_rotation = true;
+    engine::ShapeDef s;
+    s.w = s.h = 32;
+    s.sensor = sensor;
+    def.shapes.push_back(s);
+    e->body = rt.physics().create_body(*e, def, x, y);
+    return e;
+  }
+};
+
+TEST_F(PhysicsFixture, VelocityIsInUnitsPerFrame) {
+  auto* e = make(0, 0, engine::BodyType::Dynamic);
+  e->body->set_velocity(2, -1);
+  for (int i = 0; i < 60; ++i) rt.step();
+  EXPECT_NEAR(e->x, 120, 0.5);
+  EXPECT_NEAR(e->y, -60, 0.5);
+  EXPECT_NEAR(e->body->velocity().x, 2, 1e-4);
+}
+
+TEST_F(PhysicsFixture, RotationIsDegreesClockwise) {
+  auto* e = make(0, 0, engine::BodyType::Dynamic);
+  e->body->set_rotation(90);
+  EXPECT_NEAR(e->body->rotation(), 90, 1e-4);
+}
+
+TEST_F(PhysicsFixture, UpdateRateZeroFreezesAndLowerRateKeepsGameSpeed) {
+  auto* e = make(0, 0, engine::BodyType::Dynamic);
+  e->body->set_velocity(1, 0);
+  rt.physics().set_update_rate(0);
+  for (int i = 0; i < 30; ++i) rt.step();
+  EXPECT_EQ(e->x, 0);
+  rt.physics().set_update_rate(30);
+  for (int i = 0; i < 60; ++i) rt.step();
+  EXPECT_NEAR(e->x, 60, 1);
+}
+
+TEST_F(PhysicsFixture, SensorsReportContactAndOverlapButDoNotBlock) {
+  auto* mover = make(0, 0, engine::BodyType::Dynamic);
+  auto* gate = make(100, 0, engine::BodyType::Static, /*sensor=*/true);
+  mover->body->set_velocity(4, 0);
+  int contacts = 0;
+  bool overlapped = false;
+  for (int i = 0; i < 60; ++i) {
+    rt.step();
+    contacts += static_cast<int>(rt.physics().take_contacts().size());
+    overlapped |=
+        rt.physics().overlaps(*mover, [gate](const engine::Entity& o) { return &o == gate; });
+  }
+  EXPECT_TRUE(overlapped);
+  EXPECT_GT(mover->x, 200);  // passed through
+  EXPECT_GE(contacts, 1);    // a sensor still reports the contact
+}
+
+TEST_F(PhysicsFixture, ImpulseChangesVelocityByImpulseOverMass) {
+  auto* e = make(0, 0, engine::BodyType::Dynamic);
+  double m = e->body->mass();
+  ASSERT_GT(m, 0);
+  e->body->apply_impulse(m * 3, 0);
+  EXPECT_NEAR(e->body->velocity().x, 3, 1e-3);
+}
+
+}  // namespace
