@@ -29,6 +29,11 @@ int parse_options(int argc, char** argv, Options& out) {
   app.add_option("--screenshot", shots, "FRAME:FILE.png, the frame drawn at FRAME as a PNG");
   app.add_option("--dump-state", out.dump_state, "Write the state as JSON after the last frame");
   auto* start_opt = app.add_option("--start-screen", start, "Enter this screen id after start-up");
+  std::int64_t calendar = 0;
+  auto* calendar_opt =
+      app.add_option("--calendar-second", calendar,
+                     "Headless: the second of the year the clock starts at (default: now)")
+          ->check(CLI::Range(static_cast<std::int64_t>(0), static_cast<std::int64_t>(366 * 86400)));
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -71,6 +76,7 @@ int parse_options(int argc, char** argv, Options& out) {
     out.screenshots.emplace_back(frame, s.substr(colon + 1));
   }
   if (start_opt->count()) out.start_screen = start;
+  if (calendar_opt->count()) out.calendar_second = calendar;
   if (out.headless && out.frames <= 0) return fail("--headless needs --frames N");
   return -1;
 }

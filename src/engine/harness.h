@@ -33,6 +33,8 @@ struct Options {
   std::vector<std::pair<std::int64_t, std::string>> screenshots;
   std::string dump_state;
   std::optional<int> start_screen;
+  // Headless runs: the calendar second of the year their clock starts at.
+  std::optional<std::int64_t> calendar_second;
   std::string executable;
 };
 

@@ -21,6 +21,12 @@ Runtime::Runtime(const RuntimeConfig& config, std::unique_ptr<AudioBackend> audi
       audio_(
           std::make_unique<Audio>(audio ? std::move(audio) : std::make_unique<NullAudioBackend>())),
       particles_(random_) {
+  if (!clock && config.manual_clock_second >= 0) {
+    auto manual = std::make_unique<ManualClock>();
+    manual->set_second_of_year(config.manual_clock_second);
+    manual_clock_ = manual.get();
+    clock_ = std::move(manual);
+  }
   view = {0, 0, static_cast<double>(width_), static_cast<double>(height_)};
   world = {0, 0, static_cast<double>(width_), static_cast<double>(height_)};
 }
@@ -54,6 +60,13 @@ bool Runtime::init_video(SDL_Window* window) {
 }
 
 void Runtime::set_screen_size(int w, int h) {
+  if (window_ && (w != width_ || h != height_)) {
+    // Fit the window to the new aspect within the desktop, at most one unit per pixel.
+    SDL_Rect usable{0, 0, w, h};
+    SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &usable);
+    double k = std::min({1.0, usable.w * 0.95 / w, usable.h * 0.92 / h});
+    SDL_SetWindowSize(window_, static_cast<int>(w * k), static_cast<int>(h * k));
+  }
   width_ = w;
   height_ = h;
   view.w = w;
@@ -286,6 +299,11 @@ void Runtime::dispatch_input(const InputEvent& ev) {
 // ---------------------------------------------------------------- frame
 
 void Runtime::step() {
+  if (manual_clock_) {
+    manual_clock_->advance_microseconds(16667);
+    if (frame_ > 0 && frame_ % 60 == 0)
+      manual_clock_->set_second_of_year(manual_clock_->second_of_year() + 1);
+  }
   if (on_frame_start) on_frame_start();
   std::vector<InputEvent> input;
   input.swap(pending_input_);

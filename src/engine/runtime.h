@@ -53,6 +53,9 @@ struct RuntimeConfig {
   int width = 540, height = 960;  // logical screen at start
   std::uint64_t seed = 1;
   bool audio_device = false;  // SDL_mixer instead of the recording backend
+  // Headless runs use a clock that moves with game time (1/60 s per frame) from this
+  // calendar second, so that they repeat; -1 keeps the system clock.
+  std::int64_t manual_clock_second = -1;
 };
 
 // Our 2D runtime: screens, entities and their reactions, input, physics, drawing, audio.
@@ -204,6 +207,7 @@ class Runtime {
   double touch_x_ = 0, touch_y_ = 0;
   bool ended_ = false;
   void* context_ = nullptr;
+  ManualClock* manual_clock_ = nullptr;
   SDL_Window* window_ = nullptr;
   SDL_Cursor* cursor_ = nullptr;
 };

@@ -67,6 +67,8 @@ int run(const engine::Options& o) {
   cfg.seed =
       o.seed.value_or(o.headless ? 1 : static_cast<std::uint64_t>(SDL_GetPerformanceCounter()));
   rc.seed = cfg.seed;
+  if (o.headless)
+    rc.manual_clock_second = o.calendar_second.value_or(engine::SystemClock().second_of_year());
   SDL_Window* window = nullptr;
   if (!o.headless) {
     window = SDL_CreateWindow("Starlane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,

@@ -5,7 +5,11 @@
 
 namespace {
 
-class Block : public engine::Entity {};
+class Block : public engine::Entity {
+ public:
+  void on_contact(engine::Entity&) override { ++contacts; }
+  int contacts = 0;
+};
 
 struct PhysicsFixture : ::testing::Test {
   engine::Runtime rt{engine::RuntimeConfig{}};
@@ -54,17 +58,15 @@ TEST_F(PhysicsFixture, SensorsReportContactAndOverlapButDoNotBlock) {
   auto* mover = make(0, 0, engine::BodyType::Dynamic);
   auto* gate = make(100, 0, engine::BodyType::Static, /*sensor=*/true);
   mover->body->set_velocity(4, 0);
-  int contacts = 0;
   bool overlapped = false;
   for (int i = 0; i < 60; ++i) {
     rt.step();
-    contacts += static_cast<int>(rt.physics().take_contacts().size());
     overlapped |=
         rt.physics().overlaps(*mover, [gate](const engine::Entity& o) { return &o == gate; });
   }
   EXPECT_TRUE(overlapped);
-  EXPECT_GT(mover->x, 200);  // passed through
-  EXPECT_GE(contacts, 1);    // a sensor still reports the contact
+  EXPECT_GT(mover->x, 200);                            // passed through
+  EXPECT_EQ(static_cast<Block*>(mover)->contacts, 1);  // a sensor still reports the contact
 }
 
 TEST_F(PhysicsFixture, ImpulseChangesVelocityByImpulseOverMass) {
