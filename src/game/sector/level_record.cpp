@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace game {
 
@@ -24,13 +23,13 @@ std::vector<std::string> explode(char delim, std::string_view text) {
 
 std::string format_record_number(double value) {
   if (!std::isfinite(value) || value == 0) return "0";
+  // to_chars ignores the C locale, which could otherwise turn "0.57" into "0,57".
   char buffer[512];
-  if (value == std::trunc(value)) {
-    std::snprintf(buffer, sizeof buffer, "%.0f", value);
-  } else {
-    std::snprintf(buffer, sizeof buffer, "%.2f", value);
-  }
-  return buffer;
+  int decimals = value == std::trunc(value) ? 0 : 2;
+  auto [end, ec] =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  if (ec != std::errc()) return "0";
+  return std::string(buffer, end);
 }
 
 namespace {
