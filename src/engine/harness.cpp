@@ -8,7 +8,6 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <regex>
 
 #include "engine/runtime.h"
 
@@ -45,11 +44,14 @@ int parse_options(int argc, char** argv, Options& out) {
     return 2;
   };
   if (!display.empty()) {
-    std::smatch m;
-    static const std::regex wxh("^([0-9]{1,5})[xX]([0-9]{1,5})$");
-    if (!std::regex_match(display, m, wxh)) return fail("--display wants WxH, e.g. 1080x2340");
-    out.display_w = std::stoi(m[1]);
-    out.display_h = std::stoi(m[2]);
+    auto x = display.find_first_of("xX");
+    auto digits = [](const std::string& t) {
+      return !t.empty() && t.size() <= 5 && t.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (x == std::string::npos || !digits(display.substr(0, x)) || !digits(display.substr(x + 1)))
+      return fail("--display wants WxH, e.g. 1080x2340");
+    out.display_w = std::stoi(display.substr(0, x));
+    out.display_h = std::stoi(display.substr(x + 1));
     if (out.display_w < 16 || out.display_h < 16) return fail("--display is too small");
   }
   if (!seed_text.empty()) {
