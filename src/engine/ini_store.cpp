@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #define SI_NO_CONVERSION
+// Debian ships the template bodies behind this switch; this is the one unit that uses them.
+#define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
 #include <cstdio>

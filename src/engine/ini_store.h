@@ -30,7 +30,8 @@ class IniStore {
   bool open(const std::filesystem::path& file);
   bool is_open() const { return open_; }
 
-  std::string read(std::string_view section, std::string_view key, std::string_view fallback) const;
+  std::string read(std::string_view section, std::string_view key,
+                   std::string_view fallback) const;
   bool has(std::string_view section, std::string_view key) const;
   void write(std::string_view section, std::string_view key, std::string_view value);
 
