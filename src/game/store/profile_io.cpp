@@ -72,6 +72,17 @@ bool erase_game_data(SaveFile& save, Profile& profile, const GameState& state,
   return ok;
 }
 
+nlohmann::json profile_dump(const Profile& profile) {
+  nlohmann::json out = nlohmann::json::object();
+  auto number = [&](std::string_view key, double value, double) { out[std::string(key)] = value; };
+  auto text = [&](std::string_view key, const std::string& value, std::string_view) {
+    out[std::string(key)] = value;
+  };
+  for_each_value(profile, number, text);
+  out[std::string(save::kHasRunBefore)] = profile.daha_once_calistimi;
+  return out;
+}
+
 std::string number_format(double n) {
   std::string digits = number_text(n);
   std::string out;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "game/frame/game_state.h"
@@ -29,6 +30,10 @@ bool Pref_Yaz(SaveFile& save, const Profile& profile);
 // profile is read back from it.
 bool erase_game_data(SaveFile& save, Profile& profile, const GameState& state,
                      const ApplyLanguage& apply_language = {});
+
+// Every profile value by its save-file key, numbers as numbers and texts as texts, with
+// daha_once_calistimi last: the "profile" object of the state dump.
+nlohmann::json profile_dump(const Profile& profile);
 
 // Decimal text with commas between groups of three digits: 1234567 gives "1,234,567",
 // -1234 gives "-1,234".

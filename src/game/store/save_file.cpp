@@ -58,6 +58,7 @@ bool SaveFile::access(const std::function<void(SaveAccess&)>& body) {
   body(a);
   bool ok = store.close();
   if (store.kept_aside()) damage_notice_ = store.kept_aside();
+  note_commit(ok);
   return ok;
 }
 
@@ -179,7 +180,23 @@ bool SaveFile::erase_keeping_coins(double coins) {
   store.write(save::kPref, save::kCoin, Secur(coins, random_));
   bool ok = store.close() && std::rename(fresh.c_str(), path_.c_str()) == 0;
   if (!ok) std::filesystem::remove(fresh, ec);
+  note_commit(ok);
   return ok;
+}
+
+void SaveFile::note_commit(bool ok) {
+  if (ok) {
+    failure_notice_ = failure_told_ = false;
+  } else if (!failure_told_) {
+    failure_notice_ = true;
+  }
+}
+
+std::optional<std::filesystem::path> SaveFile::take_save_failure_notice() {
+  if (!failure_notice_) return std::nullopt;
+  failure_notice_ = false;
+  failure_told_ = true;
+  return path_;
 }
 
 std::optional<std::filesystem::path> SaveFile::take_damage_notice() {

@@ -118,10 +118,19 @@ class SaveFile {
   // written. Returned once; the next screen tells the player where it went.
   std::optional<std::filesystem::path> take_damage_notice();
 
+  // Set when a write could not be committed (a full disk, a read-only folder, a file that
+  // could not be read and so is not replaced). Returned once; it is set again only after a
+  // later write has gone through. Gives the save file's path.
+  std::optional<std::filesystem::path> take_save_failure_notice();
+
  private:
+  void note_commit(bool ok);
+
   std::filesystem::path path_;
   engine::Random random_;
   std::optional<std::filesystem::path> damage_notice_;
+  bool failure_notice_ = false;
+  bool failure_told_ = false;  // the notice of the current run of failures was taken
 };
 
 }  // namespace game

@@ -189,6 +189,25 @@ TEST_F(ProfileIoTest, EraseKeepsOnlyTheCoins) {
   EXPECT_FALSE(std::filesystem::exists(dir / "savedata.ini.erase"));
 }
 
+TEST_F(ProfileIoTest, TheDumpNamesEveryValueByItsSaveFileKey) {
+  test::write_file(file.path(), kHandMade);
+  game::Pref_Oku(file, profile, state);
+  nlohmann::json dump = game::profile_dump(profile);
+  // Every key of the file, and nothing else.
+  std::istringstream in(kHandMade);
+  std::size_t keys = 0;
+  for (std::string line; std::getline(in, line);) {
+    auto eq = line.find('=');
+    if (eq == std::string::npos) continue;
+    ++keys;
+    EXPECT_TRUE(dump.contains(line.substr(0, eq))) << line;
+  }
+  EXPECT_EQ(dump.size(), keys);
+  EXPECT_EQ(dump["parameter_Coin"], 7111111);
+  EXPECT_EQ(dump["parameter_Ship_Bag"], "|0|3|5");
+  EXPECT_EQ(dump["daha_once_calistimi"], 1);
+}
+
 TEST(NumberFormat, GroupsDigitsByThree) {
   struct Case {
     double n;

@@ -7,7 +7,6 @@
 
 #include <map>
 #include <random>
-#include <regex>
 #include <set>
 
 #include "game/frame/game_state.h"
@@ -174,11 +173,23 @@ TEST_F(SaveFileTest, ADamagedFileIsKeptAsideOnceAndTheNoticeComesOnce) {
   EXPECT_TRUE(bad.empty());
 }
 
-TEST_F(SaveFileTest, AFileThatCannotBeReadIsNeverReplaced) {
+TEST_F(SaveFileTest, AFileThatCannotBeReadIsNeverReplacedAndThePlayerIsToldOnce) {
   std::filesystem::create_directory(file.path());  // a directory where the file should be
+  EXPECT_EQ(file.take_save_failure_notice(), std::nullopt);
   EXPECT_FALSE(file.write_number(save::kAc, "mayexp", 3));
   EXPECT_EQ(file.increment_counter("mayexp"), 0);
   EXPECT_TRUE(std::filesystem::is_directory(file.path()));
+  EXPECT_EQ(file.take_save_failure_notice(), file.path());
+  EXPECT_FALSE(file.write_number(save::kAc, "mayexp", 3));
+  EXPECT_EQ(file.take_save_failure_notice(), std::nullopt);  // still the same trouble
+
+  std::filesystem::remove(file.path());
+  EXPECT_TRUE(file.write_number(save::kAc, "mayexp", 3));
+  EXPECT_EQ(file.take_save_failure_notice(), std::nullopt);
+  std::filesystem::remove(file.path());
+  std::filesystem::create_directory(file.path());
+  EXPECT_FALSE(file.write_number(save::kAc, "mayexp", 4));
+  EXPECT_EQ(file.take_save_failure_notice(), file.path());  // a new run of failures
 }
 
 TEST_F(SaveFileTest, APlainIniReaderSeesExactlyTheListedSectionsAndKeys) {
@@ -217,11 +228,18 @@ TEST_F(SaveFileTest, APlainIniReaderSeesExactlyTheListedSectionsAndKeys) {
   EXPECT_EQ(seen, pref_keys);
   EXPECT_EQ(ini["Pref"]["daha_once_calistimi"], "1");
 
-  const std::regex base64("[A-Za-z0-9+/]+={0,2}");
+  // Alphabet characters in whole groups of four, the last one padded with at most two '='.
+  auto is_base64 = [](const std::string& v) {
+    std::string body = v.substr(0, v.find_last_not_of('=') + 1);
+    return !body.empty() && v.size() % 4 == 0 && v.size() - body.size() <= 2 &&
+           body.find_first_not_of(
+               "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/") ==
+               std::string::npos;
+  };
   for (const auto& [name, keys] : ini) {
     for (const auto& [key, value] : keys) {
       if (name == "Levels" || key == "daha_once_calistimi") continue;
-      EXPECT_TRUE(std::regex_match(value, base64)) << name << "/" << key << "=" << value;
+      EXPECT_TRUE(is_base64(value)) << name << "/" << key << "=" << value;
       EXPECT_GE(game::base64_decode(value).size(), 12u);
     }
   }
