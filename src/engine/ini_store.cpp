@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #define SI_NO_CONVERSION
+// Debian ships the template bodies behind this switch; this is the one unit that uses them.
+#define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
 #include <cstdio>
@@ -15,7 +17,8 @@
 namespace engine {
 
 struct IniStore::Impl {
-  CSimpleIniA ini{/*isUtf8=*/true, /*multiKey=*/false, /*multiLine=*/false};
+  // Section and key names are case-sensitive: "Pref" and "pref" are different sections.
+  CSimpleIniCaseA ini{/*isUtf8=*/true, /*multiKey=*/false, /*multiLine=*/false};
   Impl() { ini.SetSpaces(false); }
 };
 
@@ -99,12 +102,15 @@ bool IniStore::open(const std::filesystem::path& file) {
   file_ = file;
   open_ = true;
   dirty_ = false;
+  lost_write_ = false;
   damaged_ = false;
   kept_aside_.reset();
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) return true;
   std::ifstream in(file, std::ios::binary);
   if (!in || std::filesystem::is_directory(file, ec)) {
+    // Reads give their fallbacks; writes are refused, so a file we could not read is never
+    // replaced by one that lacks its contents.
     open_ = false;
     return false;
   }
@@ -130,6 +136,10 @@ bool IniStore::has(std::string_view section, std::string_view key) const {
 }
 
 void IniStore::write(std::string_view section, std::string_view key, std::string_view value) {
+  if (!open_) {
+    lost_write_ = true;
+    return;
+  }
   std::string s(section), k(key), v(value);
   // Line breaks would split the value into lines of their own on the next read.
   for (char& c : v)
@@ -139,7 +149,11 @@ void IniStore::write(std::string_view section, std::string_view key, std::string
 }
 
 bool IniStore::close() {
-  if (!open_) return true;
+  if (!open_) {
+    bool ok = !lost_write_;
+    lost_write_ = false;
+    return ok;
+  }
   open_ = false;
   if (!dirty_) return true;
   dirty_ = false;

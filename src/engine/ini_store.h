@@ -34,8 +34,9 @@ class IniStore {
   bool has(std::string_view section, std::string_view key) const;
   void write(std::string_view section, std::string_view key, std::string_view value);
 
-  // Commits the writes (if any) and closes. Returns false if the commit failed; the old
-  // file is then untouched.
+  // Commits the writes (if any) and closes. Returns false if the commit failed, or if
+  // writes were made while the store was not open (open() failed, or never called); the
+  // old file is then untouched.
   bool close();
 
   // True when the last opened file had unreadable lines.
@@ -52,6 +53,7 @@ class IniStore {
   std::filesystem::path file_;
   bool open_ = false;
   bool dirty_ = false;
+  bool lost_write_ = false;
   bool damaged_ = false;
   std::optional<std::filesystem::path> kept_aside_;
 };

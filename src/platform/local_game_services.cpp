@@ -1,0 +1,206 @@
+#include "platform/local_game_services.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <system_error>
+
+namespace platform {
+
+namespace {
+
+bool write_all(int fd, const std::string& data) {
+  const char* p = data.data();
+  std::size_t left = data.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// A new file beside the old one, flushed, then renamed over it.
+bool atomic_replace(const std::filesystem::path& file, const std::string& data) {
+  std::error_code ec;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  std::filesystem::path tmp = file;
+  tmp += ".tmp-" + std::to_string(::getpid());
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool ok = write_all(fd, data) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (!ok || std::rename(tmp.c_str(), file.c_str()) != 0) {
+    std::filesystem::remove(tmp, ec);
+    return false;
+  }
+  return true;
+}
+
+std::optional<std::filesystem::path> keep_aside(const std::filesystem::path& file) {
+  std::error_code ec;
+  for (int n = 1; n < 1000; ++n) {
+    std::filesystem::path aside = file;
+    aside += ".damaged-" + std::to_string(n);
+    if (std::filesystem::exists(aside, ec)) continue;
+    if (std::filesystem::copy_file(file, aside, ec)) return aside;
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+LocalGameServices::LocalGameServices(std::filesystem::path file, SignIn mode)
+    : file_(std::move(file)), mode_(mode) {
+  load();
+}
+
+void LocalGameServices::sign_in() {
+  if (signed_in_) return;
+  if (mode_ == SignIn::kAtOnce)
+    signed_in_ = true;
+  else
+    sign_in_pending_ = true;
+}
+
+void LocalGameServices::poll() {
+  if (sign_in_pending_) {
+    sign_in_pending_ = false;
+    signed_in_ = true;
+  }
+}
+
+bool LocalGameServices::valid_id(std::string_view id) {
+  if (id.empty() || id.size() > 64) return false;
+  for (char c : id) {
+    bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+              c == '_' || c == '.' || c == '-';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+bool LocalGameServices::post_achievement(std::string_view id, double percent) {
+  if (!available() || !valid_id(id) || !std::isfinite(percent)) return false;
+  percent = std::clamp(percent, 0.0, 100.0);
+  auto before = achievements_;
+  auto it = std::find_if(achievements_.begin(), achievements_.end(),
+                         [&](const PostedAchievement& a) { return a.id == id; });
+  if (it == achievements_.end())
+    achievements_.push_back({std::string(id), percent});
+  else if (percent > it->percent)
+    it->percent = percent;
+  else
+    return true;  // nothing new to record
+  if (save()) return true;
+  achievements_ = std::move(before);
+  return false;
+}
+
+bool LocalGameServices::post_score(std::string_view board, std::int64_t score) {
+  if (!available() || !valid_id(board)) return false;
+  auto before = scores_;
+  auto it = std::find_if(scores_.begin(), scores_.end(),
+                         [&](const BoardScore& s) { return s.board == board; });
+  if (it == scores_.end())
+    scores_.push_back({std::string(board), score});
+  else if (score > it->best)
+    it->best = score;
+  else
+    return true;  // not a new best; the board keeps its best
+  if (save()) return true;
+  scores_ = std::move(before);
+  return false;
+}
+
+std::optional<std::int64_t> LocalGameServices::best_score(std::string_view board) const {
+  for (const auto& s : scores_)
+    if (s.board == board) return s.best;
+  return std::nullopt;
+}
+
+std::optional<std::filesystem::path> LocalGameServices::take_damage_notice() {
+  auto notice = std::move(damage_notice_);
+  damage_notice_.reset();
+  return notice;
+}
+
+void LocalGameServices::load() {
+  std::error_code ec;
+  if (!std::filesystem::exists(file_, ec)) return;
+  std::ifstream in(file_, std::ios::binary);
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  nlohmann::json doc = nlohmann::json::parse(buffer.str(), nullptr, /*allow_exceptions=*/false);
+  bool readable = doc.is_object();
+  if (readable) {
+    // Entries of the wrong shape are skipped; the rest still counts.
+    const auto& list = doc.value("achievements", nlohmann::json::array());
+    if (list.is_array()) {
+      for (const auto& a : list) {
+        if (!a.is_object() || !a.contains("id") || !a["id"].is_string()) continue;
+        if (!a.contains("percent") || !a["percent"].is_number()) continue;
+        std::string id = a["id"].get<std::string>();
+        double percent = a["percent"].get<double>();
+        if (!valid_id(id) || !std::isfinite(percent)) continue;
+        percent = std::clamp(percent, 0.0, 100.0);
+        auto it = std::find_if(achievements_.begin(), achievements_.end(),
+                               [&](const PostedAchievement& x) { return x.id == id; });
+        if (it == achievements_.end())
+          achievements_.push_back({id, percent});
+        else
+          it->percent = std::max(it->percent, percent);
+      }
+    }
+    const auto& boards = doc.value("leaderboards", nlohmann::json::array());
+    if (boards.is_array()) {
+      for (const auto& b : boards) {
+        if (!b.is_object() || !b.contains("board") || !b["board"].is_string()) continue;
+        if (!b.contains("best") || !b["best"].is_number_integer()) continue;
+        if (b["best"].is_number_unsigned() &&
+            b["best"].get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
+          continue;
+        std::string board = b["board"].get<std::string>();
+        if (!valid_id(board)) continue;
+        auto best = b["best"].get<std::int64_t>();
+        auto it = std::find_if(scores_.begin(), scores_.end(),
+                               [&](const BoardScore& x) { return x.board == board; });
+        if (it == scores_.end())
+          scores_.push_back({board, best});
+        else
+          it->best = std::max(it->best, best);
+      }
+    }
+  } else {
+    // Keep the unreadable file for the player; the next post writes a fresh one. If it
+    // cannot be kept, it is never overwritten.
+    damage_notice_ = keep_aside(file_);
+    if (!damage_notice_) blocked_ = true;
+  }
+}
+
+bool LocalGameServices::save() const {
+  if (blocked_) return false;
+  nlohmann::json doc;
+  doc["achievements"] = nlohmann::json::array();
+  for (const auto& a : achievements_)
+    doc["achievements"].push_back({{"id", a.id}, {"percent", a.percent}});
+  doc["leaderboards"] = nlohmann::json::array();
+  for (const auto& s : scores_)
+    doc["leaderboards"].push_back({{"board", s.board}, {"best", s.best}});
+  return atomic_replace(file_, doc.dump(2) + "\n");
+}
+
+}  // namespace platform

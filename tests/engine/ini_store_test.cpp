@@ -1,0 +1,114 @@
+#include "engine/ini_store.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using engine::IniStore;
+
+class IniStoreTest : public ::testing::Test {
+ protected:
+  IniStoreTest() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "starlane-XXXXXX").string();
+    dir = ::mkdtemp(pattern.data());
+    file = dir / "sub" / "store.ini";
+  }
+  ~IniStoreTest() override { std::filesystem::remove_all(dir); }
+
+  void put(const std::string& text) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+  }
+  static std::string slurp(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  std::filesystem::path dir, file;
+};
+
+TEST_F(IniStoreTest, ValuesComeBackUnchanged) {
+  const std::string record = "o_15|1.5|-2#o_19|a=b|[c]|x==y#";
+  IniStore store;
+  ASSERT_TRUE(store.open(file));  // missing: opens empty, creates nothing yet
+  EXPECT_FALSE(std::filesystem::exists(file));
+  store.write("Levels", "B[12]", record);
+  store.write("Pref", "k", "two\nlines");
+  ASSERT_TRUE(store.close());
+
+  ASSERT_TRUE(store.open(file));
+  EXPECT_EQ(store.read("Levels", "B[12]", ""), record);
+  EXPECT_EQ(store.read("Pref", "k", ""), "two lines");  // a value stays on its line
+  EXPECT_EQ(store.read("Pref", "missing", "fallback"), "fallback");
+  EXPECT_TRUE(store.has("Levels", "B[12]"));
+  EXPECT_FALSE(store.has("Levels", "B[13]"));
+  store.close();
+  EXPECT_NE(slurp(file).find("B[12]=" + record + "\n"), std::string::npos);
+  // Nothing but the file itself is left in its folder.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
+}
+
+TEST_F(IniStoreTest, NamesAreCaseSensitive) {
+  put("[Pref]\nKey=upper\n[pref]\nkey=lower\n");
+  IniStore store;
+  ASSERT_TRUE(store.open(file));
+  EXPECT_EQ(store.read("Pref", "Key", ""), "upper");
+  EXPECT_EQ(store.read("pref", "key", ""), "lower");
+  EXPECT_EQ(store.read("Pref", "key", "none"), "none");
+}
+
+TEST_F(IniStoreTest, WritesIntoAFileThatCouldNotBeOpenedAreReportedLost) {
+  std::filesystem::create_directories(file);  // a folder in the file's place
+  IniStore store;
+  EXPECT_FALSE(store.open(file));
+  EXPECT_EQ(store.read("a", "b", "fallback"), "fallback");
+  store.write("a", "b", "c");
+  EXPECT_FALSE(store.close());
+  EXPECT_TRUE(std::filesystem::is_directory(file));
+
+  IniStore never_opened;
+  never_opened.write("a", "b", "c");
+  EXPECT_FALSE(never_opened.close());
+  // A read-only access of a file that could not be opened loses nothing.
+  EXPECT_FALSE(store.open(file));
+  EXPECT_TRUE(store.close());
+}
+
+TEST_F(IniStoreTest, ADamagedFileIsKeptAsideBeforeItIsReplaced) {
+  const std::string damaged = "[Pref]\ngood=1\nthis line is neither\n";
+  put(damaged);
+  std::ofstream(file.string() + ".damaged-1") << "an older one";
+  IniStore store;
+  ASSERT_TRUE(store.open(file));
+  EXPECT_TRUE(store.damaged());
+  EXPECT_EQ(store.read("Pref", "good", ""), "1");
+  ASSERT_TRUE(store.close());  // read only: nothing moves
+  EXPECT_FALSE(store.kept_aside());
+
+  ASSERT_TRUE(store.open(file));
+  store.write("Pref", "new", "2");
+  ASSERT_TRUE(store.close());
+  ASSERT_TRUE(store.kept_aside());
+  EXPECT_EQ(*store.kept_aside(), file.string() + ".damaged-2");
+  EXPECT_EQ(slurp(*store.kept_aside()), damaged);
+
+  ASSERT_TRUE(store.open(file));
+  EXPECT_FALSE(store.damaged());
+  EXPECT_EQ(store.read("Pref", "good", ""), "1");
+  EXPECT_EQ(store.read("Pref", "new", ""), "2");
+}
+
+TEST_F(IniStoreTest, RemoveFile) {
+  put("[a]\nb=c\n");
+  EXPECT_TRUE(IniStore::remove_file(file));
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_TRUE(IniStore::remove_file(file));  // already gone
+}
+
+}  // namespace
