@@ -1,6 +1,7 @@
 #include "engine/ini_store.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #define SI_NO_CONVERSION
@@ -8,7 +9,9 @@
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -78,6 +81,23 @@ bool atomic_replace(const std::filesystem::path& file, const std::string& data) 
     ::close(dfd);
   }
   return true;
+}
+
+// A writer that died between writing its temporary file and renaming it leaves
+// "<name>.tmp-<pid>" behind; clear those whose process is gone.
+void remove_stale_temporaries(const std::filesystem::path& file) {
+  std::error_code ec;
+  const std::string prefix = file.filename().string() + ".tmp-";
+  std::filesystem::path dir = file.has_parent_path() ? file.parent_path() : ".";
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+    std::string name = entry.path().filename().string();
+    if (name.rfind(prefix, 0) != 0) continue;
+    std::string pid_text = name.substr(prefix.size());
+    if (pid_text.empty() || pid_text.find_first_not_of("0123456789") != std::string::npos) continue;
+    long pid = std::strtol(pid_text.c_str(), nullptr, 10);
+    if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+      std::filesystem::remove(entry.path(), ec);
+  }
 }
 
 std::optional<std::filesystem::path> keep_aside(const std::filesystem::path& file) {
@@ -164,6 +184,7 @@ bool IniStore::close() {
   }
   std::string data;
   if (impl_->ini.Save(data) < 0) return false;
+  remove_stale_temporaries(file_);
   return atomic_replace(file_, data);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -102,6 +104,23 @@ TEST_F(IniStoreTest, ADamagedFileIsKeptAsideBeforeItIsReplaced) {
   EXPECT_FALSE(store.damaged());
   EXPECT_EQ(store.read("Pref", "good", ""), "1");
   EXPECT_EQ(store.read("Pref", "new", ""), "2");
+}
+
+TEST_F(IniStoreTest, TemporariesLeftByADeadWriterAreClearedOnTheNextCommit) {
+  pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);  // its pid now names no process
+  std::filesystem::path dead = file.string() + ".tmp-" + std::to_string(child);
+  std::filesystem::path alive = file.string() + ".tmp-" + std::to_string(getpid());
+  std::ofstream(dead) << "half a save";
+  std::ofstream(alive) << "someone is writing this";
+  IniStore store;
+  ASSERT_TRUE(store.open(file));
+  store.write("Pref", "k", "v");
+  ASSERT_TRUE(store.close());
+  EXPECT_FALSE(std::filesystem::exists(dead));
+  EXPECT_TRUE(std::filesystem::exists(alive));
+  std::filesystem::remove(alive);
 }
 
 TEST_F(IniStoreTest, RemoveFile) {
