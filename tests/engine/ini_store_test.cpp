@@ -111,9 +111,9 @@ TEST_F(IniStoreTest, TemporariesLeftByADeadWriterAreClearedOnTheNextCommit) {
   if (child == 0) _exit(0);
   waitpid(child, nullptr, 0);  // its pid now names no process
   std::filesystem::path dead = file.string() + ".tmp-" + std::to_string(child);
-  std::filesystem::path alive = file.string() + ".tmp-" + std::to_string(getpid());
+  std::filesystem::path alive = file.string() + ".tmp-" + std::to_string(getppid());
   std::ofstream(dead) << "half a save";
-  std::ofstream(alive) << "someone is writing this";
+  std::ofstream(alive) << "another running process is writing this";
   IniStore store;
   ASSERT_TRUE(store.open(file));
   store.write("Pref", "k", "v");
