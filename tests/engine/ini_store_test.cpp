@@ -112,6 +112,7 @@ TEST_F(IniStoreTest, TemporariesLeftByADeadWriterAreClearedOnTheNextCommit) {
   waitpid(child, nullptr, 0);  // its pid now names no process
   std::filesystem::path dead = file.string() + ".tmp-" + std::to_string(child);
   std::filesystem::path alive = file.string() + ".tmp-" + std::to_string(getppid());
+  std::filesystem::create_directories(file.parent_path());
   std::ofstream(dead) << "half a save";
   std::ofstream(alive) << "another running process is writing this";
   IniStore store;
