@@ -1,6 +1,7 @@
 #include "game/frame/screens.h"
 
 #include "game/game.h"
+#include "game/sector/sector_screen.h"
 
 namespace game {
 
@@ -38,6 +39,7 @@ void register_screens(Game& g) {
     def.name = s.name;
     g.rt.add_screen(def);
   }
+  register_sector_screen(g);
 }
 
 void start(Game& g, std::optional<int> start_screen) {

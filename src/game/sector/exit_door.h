@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/sector/sector_content.h"
+
+namespace game {
+
+// The exit `END`: the hero reaching it finishes the sector.
+class ExitDoor : public SectorEntity {
+ public:
+  void on_create() override;
+};
+
+}  // namespace game

@@ -1,0 +1,219 @@
+#include "game/sector/game_init.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "engine/render.h"
+#include "engine/runtime.h"
+#include "engine/sprites.h"
+#include "game/frame/screens.h"
+#include "game/sector/camera.h"
+#include "game/sector/hero.h"
+#include "game/sector/hints.h"
+#include "game/sector/level_record.h"
+#include "game/sector/objects/sector_object.h"
+#include "game/sector/sector_sound.h"
+#include "game/store/save_file.h"
+
+namespace game {
+
+namespace {
+
+constexpr double kFallback = 9000;
+
+bool in(double v, double lo, double hi) {
+  return v >= lo && v <= hi;
+}
+
+}  // namespace
+
+std::string backdrop_picture(int image) {
+  char name[32];
+  std::snprintf(name, sizeof name, "s_backdrop_%02d", image);
+  return name;
+}
+
+int backdrop_image(double n, double bonus_level) {
+  if (bonus_level > 0) {
+    double b = bonus_level;
+    if (b == 254) return 22;
+    if (b == 255 || b == 256 || b == 258) return 23;
+    if (b == 257) return 24;
+    if (b == 259) return 25;
+    if (b == 260) return 26;
+    return 27;
+  }
+  if (in(n, 1, 3)) return 7;
+  if (in(n, 4, 9)) return 8;
+  if (in(n, 10, 14) || in(n, 16, 21)) return 10;
+  if (n == 15) return 9;
+  if (in(n, 22, 25) || n == 41 || n == 42) return 6;
+  if (in(n, 26, 34) || in(n, 36, 40)) return 11;
+  if (n == 35) return 12;
+  if (n == 43 || n == 57) return 13;
+  if (n == 44 || n == 45 || n == 55 || n == 56) return 14;
+  if (n == 46 || n == 47 || n == 53 || n == 54) return 15;
+  if (n == 48 || n == 49 || n == 51 || n == 52) return 16;
+  if (n == 50) return 19;
+  if (in(n, 58, 61)) return 17;
+  if (in(n, 62, 65)) return 18;
+  return 8;
+}
+
+bool distant_planet(double n, int& picture, double& scale) {
+  if (in(n, 2, 6)) {
+    picture = 1;
+    scale = n / 9;
+  } else if (in(n, 7, 11)) {
+    picture = 2;
+    scale = (12 - n) / 10;
+  } else if (in(n, 12, 14)) {
+    picture = 3;
+    scale = (n - 11) / 9;
+  } else if (in(n, 16, 18)) {
+    picture = 3;
+    scale = (18 - n) / 10;
+  } else if (in(n, 26, 34)) {
+    picture = 4;
+    scale = (n - 25) / 9;
+  } else if (in(n, 36, 39)) {
+    picture = 4;
+    scale = (39 - n) / 10;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+std::string choose_level_record(Game& g, const SectorContent& content, std::string& source) {
+  GameState& st = g.state;
+  bool bonus = st.bonus_level > 0;
+  if (!st.bolum_save.empty()) {
+    source = "snapshot";
+    return st.bolum_save;
+  }
+  if (st.editoraktif == 1) {
+    source = "slot";
+    double n = bonus ? st.bonus_level
+               : g.profile.Get_From_Room() == "14" || g.profile.Get_From_Room() == "editor"
+                   ? st.yuklenen_level
+                   : g.profile.Get_Hero_Current_Level();
+    SaveFile save(g.config.save_dir, g.config.seed);
+    return save.level_slot(static_cast<int>(n));
+  }
+  source = "table";
+  double n = bonus ? st.bonus_level : g.profile.Get_Hero_Current_Level();
+  return content.levels.Levellar(static_cast<int>(n));
+}
+
+void GameInit::on_create() {
+  depth = kPlanetDepth;
+  image_speed = 0;
+  Game& g = game();
+  GameState& st = g.state;
+  engine::Runtime& r = rt();
+  double sector = profile().Get_Hero_Current_Level();
+  bool bonus = st.bonus_level > 0;
+
+  double max_x = 0, max_y = 0;
+  std::string record = choose_level_record(g, *content, source);
+  st.save_string = record;
+  Hero* hero = nullptr;
+  bool exit_made = false;
+  for (const ObjectRecord& rec : read_level_record(record)) {
+    max_x = std::max(max_x, rec.x);
+    max_y = std::max(max_y, rec.y);
+    if (rec.kind == "o_20") {
+      if (!hero) hero = r.create_as<Hero>("o_Hero_v2", rec.x, rec.y);
+      continue;
+    }
+    if (rec.kind == "o_21") {
+      if (!exit_made) exit_made = r.create("END", rec.x, rec.y) != nullptr;
+      continue;
+    }
+    const KindInfo* k = find_kind(rec.kind);
+    if (!k || !k->in_records) continue;
+    auto* e = r.create_as<SectorObject>(created_kind(rec), rec.x, rec.y);
+    if (!e) continue;
+    e->apply_record(rec);
+    if (st.bolum_save.empty()) st.toplam_level_sure = rec.time;
+    st.level_sure = rec.time;
+  }
+  st.bolum_save.clear();
+  st.save_string.clear();
+  if (!hero) {
+    hero = r.create_as<Hero>("o_Hero_v2", kFallback, kFallback);
+    max_x = std::max(max_x, kFallback);
+    max_y = std::max(max_y, kFallback);
+  }
+  if (!exit_made) {
+    r.create("END", kFallback, kFallback - 250);
+    max_x = std::max(max_x, kFallback);
+    max_y = std::max(max_y, kFallback);
+  }
+  r.world = {0, 0, max_x + r.view.w, max_y + r.view.h};
+
+  engine::Backdrop& b = r.backdrop();
+  engine::BackdropLayer& l0 = b.layer(0);
+  l0.picture = backdrop_picture(backdrop_image(sector, st.bonus_level));
+  l0.visible = true;
+  l0.tile_x = l0.tile_y = false;
+  l0.x = r.view.x;
+  l0.y = r.view.y;
+  engine::Random& rng = r.random();
+  engine::BackdropLayer& l4 = b.layer(4);
+  l4.picture = backdrop_picture(4);
+  l4.hspeed = rng.range(-1, -0.2);
+  l4.vspeed = rng.range(-1, -0.2);
+  l4.xscale = l4.yscale = 2;
+  engine::BackdropLayer& l5 = b.layer(5);
+  l5.picture = backdrop_picture(5);
+  l5.hspeed = rng.range(0.2, 1.1);
+  l5.vspeed = rng.range(0.2, 1.1);
+  l5.xscale = l5.yscale = 2.8;
+  for (engine::BackdropLayer* l : {&l4, &l5}) {
+    l->visible = true;
+    l->tile_x = l->tile_y = true;
+    l->alpha = 1;
+  }
+
+  if (hero && st.son_ss_x != 0 && st.son_ss_y != 0) hero->move_to(st.son_ss_x, st.son_ss_y);
+  if (st.level_sure == 0) st.level_sure = 120;
+  if (!bonus) Yardim(r, sector);
+  if (auto* cam = dynamic_cast<Camera*>(r.first("o_Camera_Main"))) {
+    engine::Vec2 p = hero->position();
+    cam->jump_to(p.x, p.y);
+  }
+  if (auto* shake = r.create_as<Shake>("o_Shake", x, y)) shake->quiet = true;
+  sector_music(g, sector, st.bonus_level);
+}
+
+void GameInit::on_draw(engine::Renderer& r) {
+  int picture = 0;
+  double s = 0;
+  if (!distant_planet(profile().Get_Hero_Current_Level(), picture, s)) return;
+  const engine::Picture* p = rt().sprites().find("s_far_planet_" + std::to_string(picture));
+  if (!p) return;
+  const engine::View& v = rt().view;
+  auto drift = [](double edge, double size) {
+    double d = edge + size / 2;
+    return d == 0 ? 0.0 : 2000 * (edge / d) / 8;
+  };
+  double px = v.x + 350 - drift(v.x, v.w);
+  double py = v.y + 350 - drift(v.y, v.h);
+  r.draw_picture(*p, 0, px, py, s, s, 0, engine::Colour{128, 128, 128}, 1);
+}
+
+void GameInit::dump_vars(nlohmann::json& vars) const {
+  vars["source"] = source;
+}
+
+void sector_screen_setup(engine::Runtime& rt) {
+  GameState& st = Game::of(rt).state;
+  double n = static_cast<double>(rt.count("o_19"));
+  if (st.staryeniden > 0 && st.staryeniden + n > 3) st.staryeniden = 3 - n;
+  st.oyunicicoin = 0;
+}
+
+}  // namespace game

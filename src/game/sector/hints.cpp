@@ -1,0 +1,88 @@
+#include "game/sector/hints.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/render.h"
+#include "engine/runtime.h"
+#include "game/sector/hero.h"
+#include "game/sector/sector_text.h"
+
+namespace game {
+
+namespace {
+constexpr engine::Colour kHintColour{235, 255, 255};
+}
+
+void Hint::on_create() {
+  depth = kHintDepth;
+  image_speed = 0;
+}
+
+void Hint::on_touch_pressed(const engine::Touch&) {
+  if (removed_by_touch) destroy();
+}
+
+void Hint::on_draw(engine::Renderer& r) {
+  draw_self(r);
+  if (key.empty()) return;
+  r.draw_text(rt().fonts(), hint_font(game(), key), sector_text(game(), key), x, y,
+              engine::HAlign::Center, engine::VAlign::Middle, kHintColour);
+}
+
+void Hint::dump_vars(nlohmann::json& vars) const {
+  vars["key"] = key;
+}
+
+void DimmingOverlay::on_create() {
+  depth = kOverlayDepth;
+}
+
+void DimmingOverlay::on_touch_pressed(const engine::Touch&) {
+  if (destroyed()) return;
+  rt().destroy_all("o_draw_siyahlik");
+  if (Hero* h = find_hero(rt())) h->depth = -10;
+  for (engine::Entity* e : rt().all("o_17"))
+    if (e->depth == kAboveOverlayDepth) e->depth = 0;
+}
+
+void DimmingOverlay::on_draw(engine::Renderer& r) {
+  const engine::View& v = rt().view;
+  r.fill_rect(v.x, v.y, v.x + 540, v.y + 960, engine::kBlack, 0.8);
+}
+
+void Yardim(engine::Runtime& rt, double sector) {
+  GameState& st = Game::of(rt).state;
+  auto hint = [&rt](double hx, double hy, const char* key, bool goes) {
+    if (auto* h = rt.create_as<Hint>("o_help", hx, hy)) {
+      h->key = key;
+      h->removed_by_touch = goes;
+    }
+  };
+  auto dim = [&rt] { rt.create("o_draw_siyahlik", 0, 0); };
+  if (sector == 1) {
+    if (auto* h = rt.create_as<Hint>("o_help", 850, 6050)) {
+      h->sprite = "s_help_tap";
+      h->image_speed = 0.05;
+    }
+    dim();
+    if (Hero* hero = find_hero(rt)) hero->depth = kAboveOverlayDepth;
+  } else if (sector == 2) {
+    hint(740, 3000, "_yazi3", true);
+    dim();
+    hint(475, 1550, "_yazi15", true);
+    dim();
+  } else if (sector == 4) {
+    hint(900, 1180, "_yazi13", false);
+  } else if (sector == 6) {
+    hint(850, 1795, "_yazi3", false);
+    if (st.bidefahelp6 == 0) {
+      st.bidefahelp6 = 1;
+      dim();
+      for (engine::Entity* e : rt.all("o_17")) e->depth = kAboveOverlayDepth;
+    }
+  } else if (sector == 13) {
+    hint(480, 1982, "_yazi14", false);
+  }
+}
+
+}  // namespace game

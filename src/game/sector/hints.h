@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "game/sector/sector_content.h"
+
+namespace game {
+
+// A tutorial hint `o_help`: a picture or a text of the text table, centred on its point.
+class Hint : public SectorEntity {
+ public:
+  std::string key;                // text-table key, "" for a picture-only hint
+  bool removed_by_touch = false;  // the hints of sector 2 go with the first touch
+  void on_create() override;
+  void on_touch_pressed(const engine::Touch& t) override;
+  void on_draw(engine::Renderer& r) override;
+  void dump_vars(nlohmann::json& vars) const override;
+};
+
+// The dimming overlay `o_draw_siyahlik`: black at 80 % over the view. The first touch
+// removes every overlay and puts the entities lifted above it back in their usual order.
+class DimmingOverlay : public SectorEntity {
+ public:
+  void on_create() override;
+  void on_touch_pressed(const engine::Touch& t) override;
+  void on_draw(engine::Renderer& r) override;
+};
+
+// Depths of the sector's drawing, from the back.
+inline constexpr double kPlanetDepth = 1000;
+inline constexpr double kHintDepth = -100;
+inline constexpr double kOverlayDepth = -200;
+inline constexpr double kAboveOverlayDepth = -300;
+
+// Creates the tutorial hints of a regular sector (and the overlays they dim the screen
+// with); nothing for other sectors.
+void Yardim(engine::Runtime& rt, double sector);
+
+}  // namespace game

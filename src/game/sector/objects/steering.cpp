@@ -1,0 +1,93 @@
+#include "game/sector/objects/steering.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/render.h"
+#include "engine/runtime.h"
+#include "engine/sprites.h"
+
+namespace game {
+
+namespace {
+constexpr engine::Colour kGlow{255, 32, 76};
+constexpr int kExtrusion = 6;
+}  // namespace
+
+void SteeringObject::on_create() {
+  SectorObject::on_create();
+  if (!info) return;
+  if (info->role == Role::kRotatingTurnArrow) image_speed = 0.2;
+  if (info->role == Role::kTurboStation) {
+    engine::Entity* spark = rt().create("o_elektrik_kontak", x, y);
+    if (spark && (info->direction == 90.0 || info->direction == 270.0)) spark->image_angle = 90;
+    image_blend = {255, 0, 0};
+  }
+}
+
+void SteeringObject::on_draw(engine::Renderer& r) {
+  if (!info) return draw_self(r);
+  const engine::Picture* glow = rt().sprites().find("spr_turbo_parlaklik");
+  double f = std::round(image_index);
+  if (info->fake3d) draw_fake3d(r, *this);
+  if (glow && info->role == Role::kTurboStation && (f == 3 || f == 15))
+    r.draw_picture(*glow, 0, x + info->glow_dx, y + info->glow_dy, 1.6, 1.6, 0, kGlow, 0.1);
+  if (glow && info->role == Role::kBooster && (f == 1 || f == 8 || f == 14)) {
+    double gx = x, gy = y;
+    if (info->direction == 0.0) gy = y + 30 - 3 * f;
+    if (info->direction == 180.0) gy = y - 30 + 3 * f;
+    if (info->direction == 90.0) gx = x - 30 + 3 * f;
+    if (info->direction == 270.0) gx = x + 30 - 3 * f;
+    r.draw_picture(*glow, 0, gx, gy, 3, 3, 0, kGlow, 0.2);
+  }
+  draw_self(r);
+}
+
+void ElectricContact::on_create() {
+  sprite = "o_elektrik_kontak";
+  image_xscale = 0.7;
+  image_yscale = 0.6;
+  depth = -1;
+  idle = 50000;
+  alarm[0] = 1;
+}
+
+void ElectricContact::on_timer(int index) {
+  if (index != 0) return;
+  image_speed = 0;
+  idle = rt().random().range(10, 210);
+}
+
+void ElectricContact::on_step() {
+  idle -= 1;
+  if (idle < 0) {
+    idle = 5000;
+    image_index = 1;
+    image_speed = 12.0 / 60.0;
+    alarm[0] = 48;
+  }
+}
+
+void ElectricContact::dump_vars(nlohmann::json& vars) const {
+  vars["idle"] = idle;
+}
+
+void draw_fake3d(engine::Renderer& r, const engine::Entity& e) {
+  const engine::Picture* p = e.sprite.empty() ? nullptr : e.rt().sprites().find(e.sprite);
+  if (!p) return;
+  int frame = static_cast<int>(std::floor(e.image_index));
+  for (int i = kExtrusion; i >= 1; --i) {
+    auto k = static_cast<std::uint8_t>(40 + 8 * (kExtrusion - i));
+    r.draw_picture(*p, frame, e.x + i * 0.8, e.y + i, e.image_xscale, e.image_yscale, e.image_angle,
+                   engine::Colour{k, k, static_cast<std::uint8_t>(k + 20)}, e.image_alpha);
+  }
+}
+
+std::optional<double> steering_direction_now(const SectorObject& o) {
+  if (!o.info || !o.info->direction) return std::nullopt;
+  if (!o.info->second_direction) return o.info->direction;
+  return o.image_index <= kRotatingArrowLastFirstFrame ? o.info->direction
+                                                       : o.info->second_direction;
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/kinds.h"
+#include "game/game.h"
+#include "game/sector/level_table.h"
+#include "game/sector/objects/paths.h"
+
+namespace game {
+
+// What every sector is built from: the level table and the movement paths, loaded once
+// when the sector screen is registered.
+struct SectorContent {
+  explicit SectorContent(const std::filesystem::path& data_dir);
+  LevelTable levels;
+  PathSet paths;
+  // Path files that were missing or unusable (their followers hold still).
+  std::vector<std::string> problems;
+};
+
+// Base of the sector screen's kinds: they reach the level table and the paths.
+class SectorEntity : public GameEntity {
+ public:
+  SectorContent* content = nullptr;
+};
+
+// Registers kind T under `name`, handing every new entity the sector content.
+template <class T>
+void add_sector_kind(engine::KindRegistry& kinds, std::string name, std::string parent,
+                     const std::shared_ptr<SectorContent>& content) {
+  kinds.add(std::move(name), std::move(parent), [content] {
+    auto e = std::make_unique<T>();
+    e->content = content.get();
+    return e;
+  });
+}
+
+}  // namespace game

@@ -1,0 +1,92 @@
+#include "game/sector/sector_screen.h"
+
+#include <memory>
+
+#include "engine/runtime.h"
+#include "game/frame/screens.h"
+#include "game/game.h"
+#include "game/sector/camera.h"
+#include "game/sector/exit_door.h"
+#include "game/sector/game_init.h"
+#include "game/sector/hero.h"
+#include "game/sector/hero_effects.h"
+#include "game/sector/hero_skins.h"
+#include "game/sector/hints.h"
+#include "game/sector/interim_end.h"
+#include "game/sector/objects/mine.h"
+#include "game/sector/objects/sector_object.h"
+#include "game/sector/objects/steering.h"
+#include "game/store/profile_io.h"
+#include "game/store/save_file.h"
+
+namespace game {
+
+namespace {
+
+// `o_Hero_Belirle`: reads the profile and puts the skin's pictures in place before the
+// hero is made.
+class HeroSkinSelection : public SectorEntity {
+ public:
+  void on_create() override {
+    visible = false;
+    SaveFile save(game().config.save_dir, game().config.seed);
+    Pref_Oku(save, profile(), state());
+    HeroBelirle(state(), profile().Get_Hero_Skin_ID());
+  }
+};
+
+void register_objects(engine::KindRegistry& kinds, const std::shared_ptr<SectorContent>& c) {
+  for (const KindInfo& k : all_kinds()) {
+    std::string name(k.name), parent(k.parent);
+    if (k.role == Role::kFamilyHead) {
+      kinds.add_family(name, parent);
+      continue;
+    }
+    switch (k.role) {
+      case Role::kStation:
+      case Role::kTurboStation:
+      case Role::kTurnArrow:
+      case Role::kRotatingTurnArrow:
+      case Role::kBooster:
+        add_sector_kind<SteeringObject>(kinds, name, parent, c);
+        break;
+      case Role::kMine:
+        add_sector_kind<Mine>(kinds, name, parent, c);
+        break;
+      default:
+        add_sector_kind<SectorObject>(kinds, name, parent, c);
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+void register_sector_screen(Game& g) {
+  auto content = std::make_shared<SectorContent>(g.config.data_dir);
+  engine::KindRegistry& kinds = g.rt.kinds();
+  register_objects(kinds, content);
+  add_sector_kind<HeroSkinSelection>(kinds, "o_Hero_Belirle", "", content);
+  add_sector_kind<GameInit>(kinds, "o_game_init", "", content);
+  add_sector_kind<Hero>(kinds, "o_Hero_v2", "", content);
+  add_sector_kind<ExitDoor>(kinds, "END", "", content);
+  add_sector_kind<Camera>(kinds, "o_Camera_Main", "", content);
+  add_sector_kind<Shake>(kinds, "o_Shake", "", content);
+  add_sector_kind<ExplosionOverlay>(kinds, "o_hero_patlama", "", content);
+  add_sector_kind<SmokeTrail>(kinds, "o_hero_duman", "", content);
+  add_sector_kind<Ash>(kinds, "o_god_kul", "", content);
+  add_sector_kind<ElectricContact>(kinds, "o_elektrik_kontak", "", content);
+  add_sector_kind<Hint>(kinds, "o_help", "", content);
+  add_sector_kind<DimmingOverlay>(kinds, "o_draw_siyahlik", "", content);
+  for (const char* end : {"o_complete", "o_failed", "o_bonus_end_zemin"})
+    add_sector_kind<InterimEndPanel>(kinds, end, "", content);
+
+  engine::ScreenDef def;
+  def.id = kGame;
+  def.name = "game";
+  def.placements = {{"o_Hero_Belirle", 0, 0}, {"o_game_init", 0, 0}};
+  def.setup = [](engine::Runtime& rt) { sector_screen_setup(rt); };
+  g.rt.add_screen(std::move(def));
+}
+
+}  // namespace game
