@@ -30,8 +30,8 @@ constexpr std::array<FontSpec, 11> kFonts{{
     {"fnt_def9", kSansBold, kDejaVu, 0, 16, kFontNormal},
     {"fnt_def24", kSansBold, kDejaVu, 0, 44, kFontNormal},
     {"fnt_def_rus", kSansBold, kDejaVu, 0, 28, kFontNormal},
-    // WenQuanYi has no bold face; the drawn-on bold matches the weight of fnt_def.
-    {"fnt_def_chn", "truetype/wqy/wqy-microhei.ttc", "fonts-wqy-microhei", 0, 28, kFontBold},
+    // WenQuanYi has no bold face, and a drawn-on bold clogs the strokes at caption scale.
+    {"fnt_def_chn", "truetype/wqy/wqy-microhei.ttc", "fonts-wqy-microhei", 0, 28, kFontNormal},
     {"fnt_elyazisi", kHand, kHandPackage, 0, 34, kFontNormal},
     {"fnt_elyazisi_24", kHand, kHandPackage, 0, 46, kFontNormal},
     {"fnt_mini", kSans, kDejaVu, 0, 12, kFontNormal},

@@ -34,7 +34,9 @@ struct ProgramRun {
 
 // Runs a program with arguments (no shell), capturing stdout and stderr together.
 ProgramRun run(const std::vector<std::string>& args) {
-  const auto out = std::filesystem::path(testing::TempDir()) / "text_catalogues_run.txt";
+  static int runs = 0;
+  const auto out = std::filesystem::path(testing::TempDir()) /
+                   ("text_catalogues_" + std::to_string(getpid()) + "_" + std::to_string(++runs));
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -50,10 +52,13 @@ ProgramRun run(const std::vector<std::string>& args) {
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   posix_spawn_file_actions_destroy(&actions);
-  std::ifstream in(out);
-  std::ostringstream s;
-  s << in.rdbuf();
-  result.output = s.str();
+  {
+    std::ifstream in(out);
+    std::ostringstream s;
+    s << in.rdbuf();
+    result.output = s.str();
+  }
+  std::filesystem::remove(out);
   return result;
 }
 
@@ -72,9 +77,11 @@ TEST(TextCatalogues, PassMsgfmtCheck) {
 
 TEST(TextCatalogues, MsgfmtCheckCatchesABrokenCatalogue) {
   // So a passing check above means something.
-  const auto bad = std::filesystem::path(testing::TempDir()) / "text_catalogues_bad.po";
+  const auto bad = std::filesystem::path(testing::TempDir()) /
+                   ("text_catalogues_bad_" + std::to_string(getpid()) + ".po");
   std::ofstream(bad) << "msgid \"_A\"\nmsgstr \"a\"\nmsgid \"_A\"\nmsgstr \"b\"\n";
   EXPECT_NE(run({"msgfmt", "--check", "-o", "/dev/null", bad.string()}).status, 0);
+  std::filesystem::remove(bad);
 }
 
 TEST(TextCatalogues, EveryKeyTranslatedWithItsLineBreaksAndPlaceholder) {

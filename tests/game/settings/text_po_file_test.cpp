@@ -1,6 +1,7 @@
 #include "game/settings/text_po_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <filesystem>
@@ -120,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(TextPoFile, ReadsFilesAndNamesWhatIsWrongWithOne) {
-  const auto dir = std::filesystem::path(testing::TempDir()) / "text_po_file_test";
+  const auto dir =
+      std::filesystem::path(testing::TempDir()) / ("text_po_file_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "ok.po") << with_header("msgid \"_YES\"\nmsgstr \"Oui\"\n");
   const PoFile ok = read_po_file(dir / "ok.po");
@@ -135,6 +137,7 @@ TEST(TextPoFile, ReadsFilesAndNamesWhatIsWrongWithOne) {
     big << std::string((1 << 20) + 1, '#');
   }
   EXPECT_EQ(read_po_file(dir / "big.po").error, "too large to be a text catalogue");
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/settings/text_table.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -98,6 +99,7 @@ class TextTableCatalogues : public testing::Test {
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_ / "text");
   }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
   void write(std::string_view stem, std::string_view body) {
     std::ofstream(dir_ / "text" / (std::string(stem) + ".po"))
         << "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
