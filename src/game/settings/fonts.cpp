@@ -25,7 +25,7 @@ constexpr std::string_view kHandPackage = "fonts-kaushanscript";
 // the settings captions. Kaushan Script is a quick brush hand for the tutorial notes and
 // covers every Latin letter the translations use, Turkish included. DotGothic16 is drawn
 // on a 16-pixel grid, so 32 keeps its pixels square.
-constexpr std::array<FontSpec, 11> kFonts{{
+constexpr std::array<FontFace, 11> kFonts{{
     {"fnt_def", kSansBold, kDejaVu, 0, 28, kFontNormal},
     {"fnt_def9", kSansBold, kDejaVu, 0, 16, kFontNormal},
     {"fnt_def24", kSansBold, kDejaVu, 0, 44, kFontNormal},
@@ -57,11 +57,11 @@ void add_root(std::vector<std::filesystem::path>& roots, std::filesystem::path p
 
 }  // namespace
 
-std::span<const FontSpec> font_table() {
+std::span<const FontFace> font_table() {
   return kFonts;
 }
 
-const FontSpec* find_font(std::string_view name) {
+const FontFace* find_font(std::string_view name) {
   for (const auto& f : kFonts) {
     if (f.name == name) return &f;
   }
@@ -113,8 +113,8 @@ std::vector<std::filesystem::path> default_font_roots() {
   return roots;
 }
 
-FontFile locate_font(const FontSpec& spec, std::span<const std::filesystem::path> roots) {
-  const std::filesystem::path rel(spec.file);
+FontFile locate_font(const FontFace& face, std::span<const std::filesystem::path> roots) {
+  const std::filesystem::path rel(face.file);
   std::vector<std::filesystem::path> tries{rel};
   const auto first = rel.begin()->string();
   const auto rest = rel.lexically_relative(*rel.begin());
@@ -130,16 +130,16 @@ FontFile locate_font(const FontSpec& spec, std::span<const std::filesystem::path
     looked += root.string();
   }
   return FontFile{{},
-                  "font " + std::string(spec.name) + " needs " + rel.filename().string() +
+                  "font " + std::string(face.name) + " needs " + rel.filename().string() +
                       ", not found under " + (looked.empty() ? "any font folder" : looked) +
-                      "; install the Debian package " + std::string(spec.package)};
+                      "; install the Debian package " + std::string(face.package)};
 }
 
 FontFile locate_font(std::string_view name) {
-  const FontSpec* spec = find_font(name);
-  if (!spec) return FontFile{{}, "no font is named " + std::string(name)};
+  const FontFace* face = find_font(name);
+  if (!face) return FontFile{{}, "no font is named " + std::string(name)};
   const auto roots = default_font_roots();
-  return locate_font(*spec, roots);
+  return locate_font(*face, roots);
 }
 
 }  // namespace game

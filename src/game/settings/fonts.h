@@ -13,7 +13,7 @@ enum FontStyle : int { kFontNormal = 0, kFontBold = 1, kFontItalic = 2 };
 
 // A font the game names, and the system font file and size that draw it. Sizes are pixels
 // on the 540-unit-wide logical screen; drawing scales them further where a screen asks.
-struct FontSpec {
+struct FontFace {
   std::string_view name;     // "fnt_def"
   std::string_view file;     // below a fonts root: "truetype/dejavu/DejaVuSans-Bold.ttf"
   std::string_view package;  // the Debian package that installs the file
@@ -23,9 +23,9 @@ struct FontSpec {
 };
 
 // Every font the game draws with.
-std::span<const FontSpec> font_table();
+std::span<const FontFace> font_table();
 // The entry of a font name, or nullptr for a name the game does not have.
-const FontSpec* find_font(std::string_view name);
+const FontFace* find_font(std::string_view name);
 
 // The font for table texts in a language: Cyrillic and Chinese have their own.
 std::string_view FontSet(double language);
@@ -47,7 +47,7 @@ struct FontFile {
 
 // Finds the file of a font under the roots. Debian has moved faces between its truetype/
 // and opentype/ folders over the years, so both are tried.
-FontFile locate_font(const FontSpec& spec, std::span<const std::filesystem::path> roots);
+FontFile locate_font(const FontFace& face, std::span<const std::filesystem::path> roots);
 FontFile locate_font(std::string_view name);
 
 }  // namespace game

@@ -80,13 +80,13 @@ class FontGlyphs : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
-    for (const auto& spec : font_table()) {
-      const FontFile file = locate_font(spec.name);
+    for (const auto& face : font_table()) {
+      const FontFile file = locate_font(face.name);
       ASSERT_TRUE(file.ok()) << file.error;
-      TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), spec.pixel_size, spec.face_index);
-      ASSERT_NE(font, nullptr) << spec.name << ": " << TTF_GetError();
-      TTF_SetFontStyle(font, spec.style);
-      fonts_[std::string(spec.name)] = font;
+      TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), face.pixel_size, face.face_index);
+      ASSERT_NE(font, nullptr) << face.name << ": " << TTF_GetError();
+      TTF_SetFontStyle(font, face.style);
+      fonts_[std::string(face.name)] = font;
     }
     table_ = std::make_unique<TextTable>();
     const auto problems = table_->load_translations(STARLANE_BUILD_DATA_DIR);
