@@ -138,12 +138,13 @@ void render_layer(const Layer& l, double hz, double gate, double velocity, Buffe
   if (out.size() < first + count) out.resize(first + count, 0.0f);
 
   Rng rng(seed);
-  double phases[8];
-  double spread[8];
+  double phases[8], ratio[8], step[8];
   for (int u = 0; u < l.unison; ++u) {
     phases[u] = l.unison > 1 ? rng.uniform() : 0;
-    spread[u] = l.unison > 1 ? (u / double(l.unison - 1) - 0.5) * l.detune : 0;
+    double cents = l.unison > 1 ? (u / double(l.unison - 1) - 0.5) * l.detune : 0;
+    ratio[u] = std::exp2(cents / 1200.0);
   }
+  double f = base;
   double fm_phase = 0;
   Svf svf;
   double hp_state = 0, hp_prev = 0;
@@ -172,14 +173,17 @@ void render_layer(const Layer& l, double hz, double gate, double velocity, Buffe
     }
     if ((t >= g || l.s <= 0) && env <= 0 && t > l.a) break;
 
-    // Pitch.
-    double semis = l.semi + l.glide * std::min(1.0, t / std::max(g, 1e-4));
-    if (l.sweep != 0) semis += l.sweep * std::exp(-t / std::max(l.sweep_time, 1e-4));
-    if (l.vib_depth > 0 && t > l.vib_delay) {
-      double ramp = std::min(1.0, (t - l.vib_delay) / 0.3);
-      semis += ramp * l.vib_depth * std::sin(kTwoPi * l.vib_rate * t);
+    // Pitch moves slowly next to the audio rate: update it every 8 samples.
+    if ((i & 7) == 0) {
+      double semis = l.semi + l.glide * std::min(1.0, t / std::max(g, 1e-4));
+      if (l.sweep != 0) semis += l.sweep * std::exp(-t / std::max(l.sweep_time, 1e-4));
+      if (l.vib_depth > 0 && t > l.vib_delay) {
+        double ramp = std::min(1.0, (t - l.vib_delay) / 0.3);
+        semis += ramp * l.vib_depth * std::sin(kTwoPi * l.vib_rate * t);
+      }
+      f = base * std::exp2(semis / 12.0);
+      for (int u = 0; u < l.unison; ++u) step[u] = std::min(f * ratio[u] * dt_s, 0.5);
     }
-    double f = base * std::exp2(semis / 12.0);
 
     // Source.
     double v = 0;
@@ -194,13 +198,11 @@ void render_layer(const Layer& l, double hz, double gate, double velocity, Buffe
         fm_phase -= std::floor(fm_phase);
       }
       for (int u = 0; u < l.unison; ++u) {
-        double fu = f * std::exp2(spread[u] / 1200.0);
-        double dt = std::min(fu * dt_s, 0.5);
         double ph = phases[u] + mod;
         ph -= std::floor(ph);
-        v += oscillator(l.wave, ph, dt, l.pw);
-        phases[u] += dt;
-        phases[u] -= std::floor(phases[u]);
+        v += oscillator(l.wave, ph, step[u], l.pw);
+        phases[u] += step[u];
+        if (phases[u] >= 1) phases[u] -= 1;
       }
       if (l.noise > 0) v += l.noise * rng.bipolar();
     }
