@@ -59,7 +59,11 @@ SdlMixerBackend::~SdlMixerBackend() {
 }
 
 bool SdlMixerBackend::load(const std::string& name, const std::filesystem::path& file) {
-  Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
+  // We close the file ourselves: SDL_mixer leaks it when a file is not a sound it knows.
+  SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
+  if (!rw) return false;
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
+  SDL_RWclose(rw);
   if (!chunk) return false;
   auto it = chunks_.find(name);
   if (it != chunks_.end()) {

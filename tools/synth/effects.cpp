@@ -36,8 +36,7 @@ std::vector<std::string> split_commas(const std::string& text) {
 bool add_layer(const Line& line, Effect* fx, std::string* error) {
   KeyValues kv;
   if (!kv.parse(line, 1, error)) return false;
-  Layer base;
-  base.dur = 0.1;
+  Layer base;  // dur 0: a one-shot's layer holds for 0.1 s, a loop's for the whole loop
   if (!read_layer(kv, &base, error)) {
     *error = line.where() + ": " + *error;
     return false;
@@ -71,7 +70,7 @@ bool render_one(const Effect& fx, const std::string& out_dir, int rate, std::str
   std::uint64_t seed = hash_text(fx.name.c_str());
   for (size_t i = 0; i < fx.layers.size(); ++i) {
     Layer l = fx.layers[i];
-    if (fx.loop > 0 && l.dur <= 0) l.dur = fx.loop + fx.xfade;
+    if (l.dur <= 0) l.dur = fx.loop > 0 ? fx.loop + fx.xfade : 0.1;
     render_layer(l, l.freq > 0 ? l.freq : 440, l.dur, 1.0, buf, 0, rate, seed + i * 7919);
   }
   if (fx.loop > 0) {

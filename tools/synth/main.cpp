@@ -4,6 +4,7 @@
 //   starlane_synth score SCORE OUT_DIR FRAGMENT.json        render the tracks of one score
 //   starlane_synth manifest OUT.json FRAGMENT.json...       join fragments into the manifest
 //   starlane_synth check FILE.wav...                        print level and loop-point figures
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -99,8 +100,10 @@ bool read_wav(const std::string& file, std::vector<float>* samples, int* rate, i
 
 int check(int argc, char** argv) {
   int failures = 0;
-  std::printf("%-28s %8s %9s %8s %9s %9s %9s\n", "file", "seconds", "peak dB", "rms dB", "dc",
-              "loop jump", "max step");
+  // loop_jump: the step from the last sample to the first, against p99_step, the step that
+  // 99 % of the file's sample-to-sample steps stay below.
+  std::printf("%-28s %8s %8s %8s %9s %9s %9s %9s\n", "file", "seconds", "peak_dB", "rms_dB", "dc",
+              "loop_jump", "max_step", "p99_step");
   for (int i = 2; i < argc; ++i) {
     std::vector<float> s;
     int rate = 0, channels = 0;
@@ -117,10 +120,20 @@ int check(int argc, char** argv) {
       if (k) max_step = std::max(max_step, double(std::fabs(s[k] - s[k - 1])));
     }
     double jump = std::fabs(s.back() - s.front());
-    std::printf("%-28s %8.2f %9.2f %8.2f %9.5f %9.5f %9.5f\n",
+    // How ordinary the step across the loop point is: the 99th percentile of all steps.
+    std::vector<float> steps(s.size() - 1);
+    for (size_t k = 1; k < s.size(); ++k) steps[k - 1] = std::fabs(s[k] - s[k - 1]);
+    double seam = 0;
+    if (!steps.empty()) {
+      auto nth = steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 99 / 100);
+      std::nth_element(steps.begin(), nth, steps.end());
+      seam = *nth;
+    }
+    std::printf("%-28s %8.2f %8.2f %8.2f %9.5f %9.5f %9.5f %9.5f\n",
                 std::filesystem::path(argv[i]).filename().c_str(),
                 double(s.size()) / rate / channels, 20 * std::log10(std::max(pk, 1e-9)),
-                10 * std::log10(std::max(sq / s.size(), 1e-18)), sum / s.size(), jump, max_step);
+                10 * std::log10(std::max(sq / s.size(), 1e-18)), sum / s.size(), jump, max_step,
+                seam);
     if (pk > std::pow(10.0, -1.0 / 20.0) + 1e-4 || pk < 1e-3) ++failures;
   }
   return failures ? 1 : 0;

@@ -343,7 +343,8 @@ bool render_score(const std::string& score_file, const std::string& out_dir, int
   for (const auto& [lane, items] : score.lanes) {
     std::map<std::string, Buffer> per_inst;
     int pos = 0;
-    std::uint64_t seed = hash_text(lane.c_str(), hash_text(score_file.c_str()));
+    std::uint64_t seed = hash_text(
+        lane.c_str(), hash_text(std::filesystem::path(score_file).filename().string().c_str()));
     for (const Item& item : items) {
       if (item.pattern.empty()) {
         pos += item.rest_bars * score.bar_steps();
