@@ -1,5 +1,6 @@
 #include "game/settings/sound.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/settings/sound_catalogue.h"
@@ -62,9 +63,8 @@ void Sound::SesCal_Uzak(int id, double range, double at_frame, double current_fr
 
 void Sound::MuzikCal(int track) {
   if (!music_on()) return;
-  if (track != kMusicMenu && track < kMusicTerra) return;
+  if (track != kMusicMenu && (track < kMusicTerra || track > kMusicPluton)) return;
   std::string_view name = sound_name(track);
-  if (name.empty() || track > kMusicPluton) return;
   if (audio_.is_playing(std::string(name))) return;
   if (track == kMusicMenu) {
     int half = audio_.play(std::string(kMenuHalf), kPriorityOnce, true);
@@ -113,9 +113,9 @@ void Sound::stop_menu_music() {
   audio_.stop_sound(std::string(kMenuHalf));
 }
 
-void Sound::play_direct(std::string_view name, int priority) {
+void Sound::play_direct(std::string_view name, int priority, bool loop) {
   std::string n(name);
-  if (audio_.play(n, priority, false) < 0) return;
+  if (audio_.play(n, priority, loop) < 0) return;
   int id = -1;
   for (const SoundEntry& e : sound_catalogue())
     if (e.name == name) id = e.id;

@@ -54,8 +54,9 @@ class Sound {
   void stop_sound(std::string_view name);
   // A sector node was tapped: the menu music ends.
   void stop_menu_music();
-  // Plays a sound by name once, whatever the preferences say (the intro's typing).
-  void play_direct(std::string_view name, int priority);
+  // Plays a sound by name, whatever the preferences say (the intro's typing; a laser's hum
+  // with `loop`, stopped by name when the laser goes).
+  void play_direct(std::string_view name, int priority, bool loop = false);
 
   // The music rule of a screen being entered, by the screen's name.
   void music_for_screen(std::string_view screen);
