@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "engine/audio_sdl.h"
 #include "engine/data_paths.h"
 #include "game/frame/screens.h"
 #include "game/frame/state_dump.h"
@@ -81,7 +82,15 @@ int run(const engine::Options& o) {
   }
   int code = 0;
   {
-    engine::Runtime rt(rc);
+    // A window plays through the sound card; headless runs record what would play.
+    std::unique_ptr<engine::AudioBackend> audio;
+    if (!o.headless) {
+      std::string audio_error;
+      audio = engine::SdlMixerBackend::open(32, &audio_error);
+      if (!audio)
+        std::fprintf(stderr, "starlane: playing without sound: %s\n", audio_error.c_str());
+    }
+    engine::Runtime rt(rc, std::move(audio));
     rt.set_window(window);
     if (!rt.init_video(window)) {
       std::fprintf(stderr, "starlane: cannot start drawing: %s\n", SDL_GetError());
