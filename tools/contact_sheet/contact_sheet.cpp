@@ -1,0 +1,230 @@
+// contact_sheet: draws every picture and frame of the built art (manifest.json + atlases)
+// into one PNG, labelled with its name, with its bbox (green) and origin (red cross).
+//
+//   contact_sheet --art <data/art> --out sheet.png [--width 1800] [--max-cell 256]
+//                 [--filter REGEX] [--scale 1] [--font FILE.ttf]
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+struct FontDeleter {
+  void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
+};
+
+struct FrameRef {
+  int atlas, x, y;
+};
+
+struct Pic {
+  std::string name;
+  int w, h;
+  double ox, oy;
+  int bbox[4];
+  std::vector<FrameRef> frames;
+};
+
+constexpr int kPad = 8;
+constexpr int kLabelH = 18;
+constexpr int kIndexH = 13;
+
+int fail(const std::string& m) {
+  std::fprintf(stderr, "contact_sheet: error: %s\n", m.c_str());
+  return 1;
+}
+
+void fill(SDL_Surface* s, int x, int y, int w, int h, Uint32 c) {
+  SDL_Rect r{x, y, w, h};
+  SDL_FillRect(s, &r, c);
+}
+
+void outline(SDL_Surface* s, int x, int y, int w, int h, Uint32 c) {
+  fill(s, x, y, w, 1, c);
+  fill(s, x, y + h - 1, w, 1, c);
+  fill(s, x, y, 1, h, c);
+  fill(s, x + w - 1, y, 1, h, c);
+}
+
+void text(SDL_Surface* dst, TTF_Font* font, const std::string& t, int x, int y, SDL_Color c) {
+  Surface s(TTF_RenderUTF8_Blended(font, t.c_str(), c));
+  if (!s) return;
+  SDL_Rect r{x, y, s->w, s->h};
+  SDL_BlitSurface(s.get(), nullptr, dst, &r);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  fs::path art, out;
+  int width = 1800, max_cell = 256;
+  double scale = 1.0;
+  std::string filter = ".*";
+  std::string font_path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    std::string v = i + 1 < argc ? argv[i + 1] : "";
+    if (a == "--art")
+      art = v;
+    else if (a == "--out")
+      out = v;
+    else if (a == "--width")
+      width = std::atoi(v.c_str());
+    else if (a == "--max-cell")
+      max_cell = std::atoi(v.c_str());
+    else if (a == "--scale")
+      scale = std::atof(v.c_str());
+    else if (a == "--filter")
+      filter = v;
+    else if (a == "--font")
+      font_path = v;
+    else
+      return fail("unknown argument '" + a + "'");
+    ++i;
+  }
+  if (art.empty() || out.empty() || width < 200 || max_cell < 16 || scale <= 0) {
+    return fail(
+        "usage: contact_sheet --art DIR --out FILE.png [--width N] [--max-cell N] "
+        "[--filter REGEX] [--scale S] [--font FILE]");
+  }
+
+  std::ifstream in(art / "manifest.json");
+  nlohmann::json m = nlohmann::json::parse(in, nullptr, false);
+  if (m.is_discarded() || !m.contains("atlases") || !m.contains("pictures")) {
+    return fail((art / "manifest.json").string() + " is missing or not a manifest");
+  }
+  std::vector<Surface> atlases;
+  for (const auto& name : m["atlases"]) {
+    fs::path p = art / name.get<std::string>();
+    Surface s(IMG_Load(p.c_str()));
+    if (!s) return fail("cannot load " + p.string() + ": " + IMG_GetError());
+    atlases.emplace_back(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+
+  std::regex re;
+  try {
+    re = std::regex(filter);
+  } catch (const std::regex_error&) {
+    return fail("bad --filter expression '" + filter + "'");
+  }
+  std::vector<Pic> pics;
+  for (const auto& [name, p] : m["pictures"].items()) {
+    if (!std::regex_search(name, re)) continue;
+    Pic pic{name, p["w"], p["h"], p["origin"][0], p["origin"][1], {}, {}};
+    for (int k = 0; k < 4; ++k) pic.bbox[k] = p["bbox"][k];
+    for (const auto& f : p["frames"]) pic.frames.push_back({f[0], f[1], f[2]});
+    pics.push_back(pic);
+  }
+  if (pics.empty()) return fail("no picture matches '" + filter + "'");
+
+  if (TTF_Init() != 0) return fail(std::string("TTF_Init: ") + TTF_GetError());
+  std::unique_ptr<TTF_Font, FontDeleter> font(TTF_OpenFont(font_path.c_str(), 13));
+  std::unique_ptr<TTF_Font, FontDeleter> small(TTF_OpenFont(font_path.c_str(), 10));
+  if (!font || !small) return fail("cannot open font " + font_path);
+
+  // Layout: each picture starts a block with its label; its frames flow left to right.
+  struct Placed {
+    size_t pic;
+    size_t frame;
+    int x, y, w, h;
+  };
+  std::vector<Placed> placed;
+  std::vector<std::pair<size_t, int>> labels;  // picture, y
+  int y = kPad;
+  for (size_t p = 0; p < pics.size(); ++p) {
+    const Pic& pic = pics[p];
+    double s = scale * std::min(1.0, double(max_cell) / std::max(pic.w, pic.h));
+    int cw = std::max(1, int(std::lround(pic.w * s))),
+        ch = std::max(1, int(std::lround(pic.h * s)));
+    labels.push_back({p, y});
+    y += kLabelH;
+    int x = kPad;
+    for (size_t f = 0; f < pic.frames.size(); ++f) {
+      if (x + cw > width - kPad && x > kPad) {
+        x = kPad;
+        y += ch + kIndexH + kPad;
+      }
+      placed.push_back({p, f, x, y, cw, ch});
+      x += std::max(cw, 22) + kPad;
+    }
+    y += ch + kIndexH + kPad * 2;
+  }
+  const int height = y;
+  if (height > 32000) return fail("sheet would be too tall; narrow it with --filter");
+
+  Surface sheet(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!sheet) return fail(std::string("cannot create sheet: ") + SDL_GetError());
+  const SDL_PixelFormat* fmt = sheet->format;
+  fill(sheet.get(), 0, 0, width, height, SDL_MapRGB(fmt, 0x0b, 0x0e, 0x2a));
+  const Uint32 cell_a = SDL_MapRGB(fmt, 0x1b, 0x1f, 0x4b),
+               cell_b = SDL_MapRGB(fmt, 0x24, 0x29, 0x5a);
+  const Uint32 green = SDL_MapRGB(fmt, 0x30, 0xff, 0x60), red = SDL_MapRGB(fmt, 0xff, 0x30, 0x30);
+  const SDL_Color white{235, 240, 255, 255}, grey{150, 155, 190, 255};
+
+  for (const auto& [p, ly] : labels) {
+    const Pic& pic = pics[p];
+    std::string label = pic.name + "   " + std::to_string(pic.w) + "x" + std::to_string(pic.h) +
+                        "   " + std::to_string(pic.frames.size()) + " frame" +
+                        (pic.frames.size() == 1 ? "" : "s");
+    text(sheet.get(), font.get(), label, kPad, ly, white);
+  }
+  for (const auto& pl : placed) {
+    const Pic& pic = pics[pl.pic];
+    const FrameRef& fr = pic.frames[pl.frame];
+    // Checkerboard behind the frame shows its transparent parts.
+    for (int cy = 0; cy < pl.h; cy += 8) {
+      for (int cx = 0; cx < pl.w; cx += 8) {
+        fill(sheet.get(), pl.x + cx, pl.y + cy, std::min(8, pl.w - cx), std::min(8, pl.h - cy),
+             ((cx + cy) / 8) % 2 ? cell_a : cell_b);
+      }
+    }
+    if (fr.atlas < 0 || fr.atlas >= int(atlases.size())) continue;
+    SDL_Surface* atlas = atlases[fr.atlas].get();
+    SDL_SetSurfaceBlendMode(atlas, SDL_BLENDMODE_BLEND);
+    SDL_Rect src{fr.x, fr.y, pic.w, pic.h};
+    SDL_Rect dst{pl.x, pl.y, pl.w, pl.h};
+    if (pl.w == pic.w && pl.h == pic.h) {
+      SDL_BlitSurface(atlas, &src, sheet.get(), &dst);
+    } else {
+      SDL_BlitScaled(atlas, &src, sheet.get(), &dst);
+    }
+    const double s = double(pl.w) / pic.w;
+    const int bl = pl.x + int(pic.bbox[0] * s), bt = pl.y + int(pic.bbox[1] * s);
+    const int bw = std::max(1, int((pic.bbox[2] - pic.bbox[0]) * s));
+    const int bh = std::max(1, int((pic.bbox[3] - pic.bbox[1]) * s));
+    outline(sheet.get(), bl, bt, bw, bh, green);
+    const int ox = pl.x + int(std::lround(pic.ox * s)), oy = pl.y + int(std::lround(pic.oy * s));
+    fill(sheet.get(), ox - 4, oy, 9, 1, red);
+    fill(sheet.get(), ox, oy - 4, 1, 9, red);
+    text(sheet.get(), small.get(), std::to_string(pl.frame), pl.x, pl.y + pl.h + 1, grey);
+  }
+
+  if (IMG_SavePNG(sheet.get(), out.c_str()) != 0) {
+    return fail("cannot write " + out.string() + ": " + IMG_GetError());
+  }
+  std::printf("contact_sheet: %zu pictures, %zu frames -> %s (%dx%d)\n", pics.size(), placed.size(),
+              out.c_str(), width, height);
+  font.reset();
+  small.reset();
+  TTF_Quit();
+  return 0;
+}
