@@ -148,26 +148,40 @@ int main(int argc, char** argv) {
     int x, y, w, h;
   };
   std::vector<Placed> placed;
-  std::vector<std::pair<size_t, int>> labels;  // picture, y
-  int y = kPad;
+  struct Label {
+    size_t pic;
+    int x, y;
+  };
+  std::vector<Label> labels;
+  // Pictures flow left to right like words; a picture with many frames wraps inside its
+  // own block. Each block is at least as wide as its label.
+  int x0 = kPad, y = kPad, row_h = 0;
   for (size_t p = 0; p < pics.size(); ++p) {
     const Pic& pic = pics[p];
     double s = scale * std::min(1.0, double(max_cell) / std::max(pic.w, pic.h));
-    int cw = std::max(1, int(std::lround(pic.w * s))),
-        ch = std::max(1, int(std::lround(pic.h * s)));
-    labels.push_back({p, y});
-    y += kLabelH;
-    int x = kPad;
-    for (size_t f = 0; f < pic.frames.size(); ++f) {
-      if (x + cw > width - kPad && x > kPad) {
-        x = kPad;
-        y += ch + kIndexH + kPad;
-      }
-      placed.push_back({p, f, x, y, cw, ch});
-      x += std::max(cw, 22) + kPad;
+    int cw = std::max(1, int(std::lround(pic.w * s)));
+    int ch = std::max(1, int(std::lround(pic.h * s)));
+    const int step = std::max(cw, 22) + kPad;
+    const int label_w = int(pics[p].name.size()) * 7 + 90;
+    const int avail = width - 2 * kPad;
+    const int per_row = std::max(1, std::min(int(pic.frames.size()), (avail + kPad) / step));
+    const int rows = (int(pic.frames.size()) + per_row - 1) / per_row;
+    const int block_w = std::max(per_row * step, label_w);
+    const int block_h = kLabelH + rows * (ch + kIndexH + kPad) + kPad;
+    if (x0 + block_w > width - kPad && x0 > kPad) {
+      x0 = kPad;
+      y += row_h;
+      row_h = 0;
     }
-    y += ch + kIndexH + kPad * 2;
+    labels.push_back({p, x0, y});
+    for (size_t f = 0; f < pic.frames.size(); ++f) {
+      const int col = int(f) % per_row, row = int(f) / per_row;
+      placed.push_back({p, f, x0 + col * step, y + kLabelH + row * (ch + kIndexH + kPad), cw, ch});
+    }
+    x0 += block_w + kPad;
+    row_h = std::max(row_h, block_h);
   }
+  y += row_h;
   const int height = y;
   if (height > 32000) return fail("sheet would be too tall; narrow it with --filter");
 
@@ -180,12 +194,11 @@ int main(int argc, char** argv) {
   const Uint32 green = SDL_MapRGB(fmt, 0x30, 0xff, 0x60), red = SDL_MapRGB(fmt, 0xff, 0x30, 0x30);
   const SDL_Color white{235, 240, 255, 255}, grey{150, 155, 190, 255};
 
-  for (const auto& [p, ly] : labels) {
-    const Pic& pic = pics[p];
+  for (const auto& label_at : labels) {
+    const Pic& pic = pics[label_at.pic];
     std::string label = pic.name + "   " + std::to_string(pic.w) + "x" + std::to_string(pic.h) +
-                        "   " + std::to_string(pic.frames.size()) + " frame" +
-                        (pic.frames.size() == 1 ? "" : "s");
-    text(sheet.get(), font.get(), label, kPad, ly, white);
+                        "  " + std::to_string(pic.frames.size()) + "f";
+    text(sheet.get(), font.get(), label, label_at.x, label_at.y, white);
   }
   for (const auto& pl : placed) {
     const Pic& pic = pics[pl.pic];
