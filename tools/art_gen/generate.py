@@ -13,10 +13,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from svg import Writer  # noqa: E402
 import hero  # noqa: E402
 import objects  # noqa: E402
+import hazards  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                                      "assets", "art"))
-GROUPS = {"hero": hero.make, "objects": objects.make}
+GROUPS = {"hero": hero.make, "objects": objects.make, "hazards": hazards.make}
 
 
 def main(argv):
