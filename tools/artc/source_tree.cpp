@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -27,25 +27,67 @@ std::string read_head(const fs::path& path, size_t limit) {
   return text;
 }
 
+// Value of attribute `name` inside one start tag, or nullopt.
+std::optional<std::string> attribute(const std::string& tag, const std::string& name) {
+  for (size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
+    if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
+    size_t i = at + name.size();
+    while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+    if (i >= tag.size() || tag[i] != '=') continue;
+    ++i;
+    while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+    if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+    const size_t close = tag.find(tag[i], i + 1);
+    if (close == std::string::npos) return std::nullopt;
+    return tag.substr(i + 1, close - i - 1);
+  }
+  return std::nullopt;
+}
+
+// A plain pixel length: digits with an optional fraction and an optional "px".
+bool pixel_length(std::string v) {
+  while (!v.empty() && std::isspace(static_cast<unsigned char>(v.back()))) v.pop_back();
+  if (v.size() > 2 && v.compare(v.size() - 2, 2, "px") == 0) v.resize(v.size() - 2);
+  if (v.empty()) return false;
+  char* end = nullptr;
+  const double d = std::strtod(v.c_str(), &end);
+  return end && *end == '\0' && d > 0;
+}
+
 // The pixel size comes from the root element's width and height; without them librsvg
 // guesses, and the picture would not have the size its author meant.
 void check_svg(const fs::path& root, const fs::path& relative, std::vector<std::string>& errors) {
-  std::string head = read_head(root / relative, 8192);
-  static const std::regex svg_tag(R"(<svg\b[^>]*>)");
-  std::smatch tag;
-  if (!std::regex_search(head, tag, svg_tag)) {
+  const std::string head = read_head(root / relative, 8192);
+  size_t start = head.find("<svg");
+  while (start != std::string::npos && start + 4 < head.size() &&
+         !std::isspace(static_cast<unsigned char>(head[start + 4])) && head[start + 4] != '>') {
+    start = head.find("<svg", start + 1);
+  }
+  const size_t end = start == std::string::npos ? start : head.find('>', start);
+  if (end == std::string::npos) {
     errors.push_back(relative.string() + ": not an SVG file (no <svg> element near the start)");
     return;
   }
-  const std::string element = tag.str();
+  const std::string element = head.substr(start, end - start);
   for (const char* attr : {"width", "height"}) {
-    std::regex re(std::string(R"(\s)") + attr + R"(\s*=\s*["']\s*([0-9.]+)(px)?\s*["'])");
-    std::smatch m;
-    if (!std::regex_search(element, m, re)) {
+    auto value = attribute(element, attr);
+    if (!value || !pixel_length(*value)) {
       errors.push_back(relative.string() + ": the <svg> element needs a pixel " + attr +
                        " attribute (for example " + attr + "=\"64\")");
     }
   }
+}
+
+// "00.svg" .. "999.svg": the frame number and its digit count, or -1.
+int frame_number(const std::string& file, size_t& digits) {
+  if (file.size() < 6 || file.compare(file.size() - 4, 4, ".svg") != 0) return -1;
+  const std::string stem = file.substr(0, file.size() - 4);
+  if (stem.size() < 2 || stem.size() > 3) return -1;
+  for (char c : stem) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return -1;
+  }
+  digits = stem.size();
+  return std::stoi(stem);
 }
 
 void read_sidecar(Picture& pic, const fs::path& root, std::vector<std::string>& errors) {
@@ -98,15 +140,14 @@ void scan_frames(Picture& pic, const fs::path& root, const fs::path& dir_rel,
   for (const auto& entry : fs::directory_iterator(root / dir_rel)) {
     const std::string file = entry.path().filename().string();
     if (file[0] == '.') continue;
-    static const std::regex frame_re(R"(([0-9]{2,3})\.svg)");
-    std::smatch m;
-    if (!entry.is_regular_file() || !std::regex_match(file, m, frame_re)) {
+    size_t digits = 0;
+    const int n = frame_number(file, digits);
+    if (!entry.is_regular_file() || n < 0) {
       errors.push_back((dir_rel / file).string() +
                        ": unexpected entry in a frame folder (frames are 00.svg, 01.svg, ...)");
       continue;
     }
-    const int n = std::stoi(m[1].str());
-    ++digit_counts[m[1].str().size()];
+    ++digit_counts[digits];
     numbered[n] = dir_rel / file;
   }
   if (numbered.empty()) {
