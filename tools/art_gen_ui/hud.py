@@ -395,7 +395,7 @@ def gift_tray():
         rays.append("M232 65 L%s %s L%s %s Z" % (f(232 + 150 * math.cos(a0)), f(65 + 150 * math.sin(a0)),
                                                  f(232 + 150 * math.cos(a1)), f(65 + 150 * math.sin(a1))))
     clipid = s.clip(el("rect", x=0, y=22, width=640, height=248))
-    s.add(el("path", d="".join(rays), fill=GOLD, opacity=0.12, clip_path=clipid))
+    s.add(el("path", d="".join(rays), fill=GOLD, opacity=0.07, clip_path=clipid))
     s.add(outlined("ellipse", "#2c2766", cx=232, cy=134, rx=80, ry=18))
     s.add(el("ellipse", cx=232, cy=130, rx=70, ry=12, fill=CYAN, opacity=0.45))
     for x, y, r in ((70, 60, 7), (150, 200, 5), (470, 210, 6), (590, 70, 8), (560, 160, 5),
