@@ -6,7 +6,9 @@ from kit import ring_of_sparks, sparkle, word
 from svg import (CORAL, CREAM, CYAN, GOLD, INK, NAVY, PURPLE, WHITE, Svg, darken, ease_out_back,
                  el, f, g, lighten)
 
-W, H = 440, 300
+W, H = 360, 280
+# the logo is laid out on a 440 x 300 board and framed tightly by this offset
+OX, OY = -40, -8
 N = 32
 BX, BY, BR = 220, 108, 72
 NAME = "BRINDLEWICK"
@@ -136,6 +138,7 @@ def frame_at(i):
         for j, (x, y, r) in enumerate(((120, 60, 7), (330, 52, 6), (348, 150, 5), (96, 150, 5))):
             tw = 0.5 + 0.5 * math.cos((i - 26 + j * 2) * 1.3)
             s.add(sparkle(x, y, r * (0.6 + 0.4 * tw), WHITE, 0.5 + 0.5 * tw))
+    s.body = [g(*s.body, transform="translate(%s %s)" % (f(OX), f(OY)))]
     return s
 
 
