@@ -68,8 +68,6 @@ def star_field(rnd, n, w, h, big=0.04, wrap=False, rmin=0.5, rmax=1.6):
         offs = wrap_offsets(x, y, w, h, 12) if wrap else [(0, 0)]
         for dx, dy in offs:
             out.append(el("circle", cx=x + dx, cy=y + dy, r=r, fill=col, opacity=op))
-            if rnd.random() < big:
-                pass
         if rnd.random() < big:
             s = rnd.uniform(4, 9)
             for dx, dy in offs:
@@ -372,13 +370,37 @@ def gold_dust(s, rnd, cols):
 TILE = 512
 
 
+def soft_clouds(s, rnd, cols, n, w, h, rmin, rmax, op, cache):
+    """Seamlessly wrapping wisps built from soft gradient ellipses (no filters, whose work
+    area stops at the picture's edge and would leave a seam)."""
+    items = []
+    for i in range(n):
+        cx, cy = rnd.uniform(0, w), rnd.uniform(0, h)
+        col = cols[i % len(cols)]
+        rot = rnd.uniform(0, 180)
+        for _ in range(rnd.randint(4, 7)):
+            rx = rnd.uniform(rmin, rmax)
+            ry = rx * rnd.uniform(0.35, 0.7)
+            a = math.radians(rot)
+            d = rnd.gauss(0, rmax * 0.6)
+            x = cx + d * math.cos(a) + rnd.gauss(0, rmin * 0.3)
+            y = cy + d * math.sin(a) + rnd.gauss(0, rmin * 0.3)
+            fill = soft_grad(s, cache, col, rnd.uniform(op * 0.6, op))
+            turn = rot + rnd.uniform(-20, 20)
+            for dx, dy in wrap_offsets(x, y, w, h, rx + 2):
+                items.append(el("ellipse", cx=x + dx, cy=y + dy, rx=rx, ry=ry, fill=fill,
+                                transform="rotate(%s %s %s)" % (f(turn), f(x + dx), f(y + dy))))
+    return "".join(items)
+
+
 def dust_tile(seed, cols, wisps=True, motes=40, mote_cols=None, shards=False):
     rnd = random.Random(seed)
     s = Svg(TILE, TILE)
+    cache = {}
     if wisps:
-        s.add(clouds(s, rnd, cols, 7, TILE, TILE, 50, 130, 0.2, 26, wrap=True))
-        s.add(clouds(s, rnd, [lighten(c, 0.3) for c in cols], 6, TILE, TILE, 18, 45, 0.12,
-                     9, wrap=True))
+        s.add(soft_clouds(s, rnd, cols, 6, TILE, TILE, 70, 150, 0.11, cache))
+        s.add(soft_clouds(s, rnd, [lighten(c, 0.3) for c in cols], 5, TILE, TILE, 20, 45,
+                          0.08, cache))
     mote_cols = mote_cols or [WHITE]
     items = []
     for _ in range(motes):
