@@ -7,11 +7,13 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "engine/audio_sdl.h"
 #include "engine/data_paths.h"
 #include "game/frame/geometry.h"
 #include "game/frame/screens.h"
-#include "game/frame/seams.h"
 #include "game/frame/state_dump.h"
+#include "game/settings/fonts.h"
+#include "game/settings/sound_files.h"
 #include "game/store/achievements.h"
 #include "game/store/profile_io.h"
 #include "platform/local_game_services.h"
@@ -23,7 +25,8 @@ Game::Game(engine::Runtime& runtime, GameConfig cfg,
     : rt(runtime),
       config(std::move(cfg)),
       save(config.save_dir, config.seed),
-      services(std::move(game_services)) {
+      services(std::move(game_services)),
+      sound(rt.audio(), profile, state) {
   if (!services)
     services = std::make_unique<platform::LocalGameServices>(
         config.save_dir / platform::LocalGameServices::kFileName);
@@ -38,7 +41,7 @@ Game::~Game() {
 }
 
 void Game::Pref_Oku() {
-  game::Pref_Oku(save, profile, state, [this](double language) { seam_language(*this, language); });
+  game::Pref_Oku(save, profile, state, [this](double language) { text.scr_translate(language); });
 }
 
 bool Game::Pref_Yaz() {
@@ -53,6 +56,7 @@ bool Game::post_achievement(std::string_view variable) {
 }
 
 void Game::frame_start() {
+  sound.set_frame(static_cast<long>(rt.frame()));
   services->poll();
   if (rt.dialogs().open()) return;
   std::string notice;
@@ -70,10 +74,20 @@ void Game::frame_start() {
 
 std::string Game::load_content() {
   std::string error;
+  for (const FontFace& face : font_table()) {
+    FontFile file = locate_font(face.name);
+    std::string e = file.ok() ? rt.fonts().add(std::string(face.name), file.path, face.pixel_size,
+                                               face.style & kFontBold)
+                              : file.error;
+    if (!e.empty()) error += e + "\n";
+  }
   if (rt.renderer()) {
     std::string e = rt.sprites().load(rt.renderer()->sdl(), config.data_dir / "art");
     if (!e.empty()) error += e + "\n";
   }
+  SoundFiles sounds = load_sound_files(rt.audio(), config.data_dir);
+  for (const std::string& p : sounds.problems) error += p + "\n";
+  for (const std::string& p : text.load_translations(config.data_dir)) error += p + "\n";
   return error;
 }
 
@@ -85,6 +99,13 @@ void Game::dump(nlohmann::json& out) const {
   nlohmann::json list = nlohmann::json::array();
   for (const Posted& p : posted_) list.push_back({{"frame", p.frame}, {"achievement", p.id}});
   out["posted"] = list;
+  nlohmann::json sounds = nlohmann::json::array();
+  for (const Sound::LogEntry& e : sound.log()) {
+    nlohmann::json entry = {{"frame", e.frame}, {"op", e.op}, {"id", e.id}};
+    if (e.id < 0) entry["name"] = e.name;
+    sounds.push_back(entry);
+  }
+  out["sounds"] = sounds;
 }
 
 int run(const engine::Options& o) {
@@ -137,14 +158,20 @@ int run(const engine::Options& o) {
   }
   int code = 0;
   {
-    engine::Runtime rt(rc);
+    std::unique_ptr<engine::AudioBackend> backend;
+    if (!o.headless) {
+      std::string audio_error;
+      backend = engine::SdlMixerBackend::open(16, &audio_error);
+      if (!backend)
+        std::fprintf(stderr, "starlane: playing without sound: %s\n", audio_error.c_str());
+    }
+    engine::Runtime rt(rc, std::move(backend));
     rt.set_window(window);
     if (!rt.init_video(window)) {
       std::fprintf(stderr, "starlane: cannot start drawing: %s\n", SDL_GetError());
       code = 1;
     } else {
       Game g(rt, cfg);
-      seam_load_fonts(g);
       std::string missing = g.load_content();
       if (!missing.empty()) std::fprintf(stderr, "starlane: %s", missing.c_str());
       register_screens(g);

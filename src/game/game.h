@@ -13,6 +13,8 @@
 #include "engine/harness.h"
 #include "engine/runtime.h"
 #include "game/frame/game_state.h"
+#include "game/settings/sound.h"
+#include "game/settings/text_table.h"
 #include "game/store/profile.h"
 #include "game/store/save_file.h"
 #include "platform/game_services.h"
@@ -46,6 +48,8 @@ class Game {
   Profile profile;
   SaveFile save;
   std::unique_ptr<platform::GameServices> services;
+  TextTable text;
+  Sound sound;
 
   // Reads the profile from the save file (and switches the text table to its language).
   void Pref_Oku();
@@ -68,8 +72,8 @@ class Game {
   // The window is sized to the design layout once, at start-up.
   bool window_sized = false;
 
-  // Loads pictures and fonts from the data directory. Returns an error text, empty when
-  // everything the game needs was found.
+  // Loads pictures, fonts, sounds and translations. Returns what was missing (one line
+  // each), empty when everything the game needs was found.
   std::string load_content();
   // The game's part of the state dump: state, profile, sounds, posted achievements.
   void dump(nlohmann::json& out) const;

@@ -29,7 +29,7 @@ class BackControl final : public GameEntity {
     if (!held_) return;
     held_ = false;
     Game& g = game();
-    seam_click(g);
+    g.sound.SesCal(kSoundClick);
     rt().destroy_all("o_efekt_garage");
     rt().destroy_all("o_efekt_hero");
     rt().particles().clear();
@@ -41,7 +41,7 @@ class BackControl final : public GameEntity {
         Goto(g, kMap);
         break;
       case kMap:
-        seam_stop_planet_tracks(g);
+        g.sound.TumMuziklerKapa(1);
         g.Pref_Yaz();
         Goto(g, kMenu);
         break;

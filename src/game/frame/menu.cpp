@@ -6,12 +6,14 @@
 #include "game/frame/play_button.h"
 #include "game/frame/pressed_button.h"
 #include "game/frame/screens.h"
-#include "game/frame/seams.h"
 #include "game/frame/services_view.h"
+#include "game/settings/sound_catalogue.h"
 
 namespace game {
 
 namespace {
+
+constexpr engine::Colour kSpace{8, 10, 30};
 
 // The menu's buttons sit along the bottom edge: settings and achievements in the left
 // corner, the map in the middle, leaderboards and the shop in the right corner.
@@ -69,7 +71,8 @@ class MenuMusic final : public GameEntity {
   void on_create() override {
     visible = false;
     touchable = false;
-    seam_menu_music(game());
+    game().sound.TumMuziklerKapa(1);
+    game().sound.MuzikCal(kMusicMenu);
   }
 };
 
@@ -126,7 +129,8 @@ void register_menu_screen(Game& g) {
     Ekran(g);
     rt.particles().clear();
     g.state.hudmenu = 0;
-    seam_menu_layer(g, 0);
+    g.sound.MuzikSesDusur(0);
+    rt.backdrop().colour = kSpace;
     rt.backdrop().layer(0).picture = "bg_menu";
     rt.backdrop().layer(0).visible = true;
     rt.backdrop().layer(4).picture = "bg_stars_far";

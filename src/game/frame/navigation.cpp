@@ -5,7 +5,6 @@
 #include "engine/render.h"
 #include "game/frame/geometry.h"
 #include "game/frame/screens.h"
-#include "game/frame/seams.h"
 
 namespace game {
 
@@ -25,7 +24,7 @@ void clear_sector_state(Game& g) {
   for (engine::Entity* e : g.rt.entities())
     if (auto* counter = dynamic_cast<StarCounter*>(e)) counter->clear_collected();
   s.sindi_retry = 1;
-  seam_click(g);
+  g.sound.SesCal(kSoundClick);
 }
 
 namespace {

@@ -4,6 +4,9 @@
 
 namespace game {
 
+// The button click.
+inline constexpr int kSoundClick = 12;
+
 // Opens a screen through the one-frame loading screen. The change happens at the end of
 // the frame; when several are asked for in one frame, the last one wins.
 void Goto(Game& g, int screen_id);

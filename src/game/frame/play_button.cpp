@@ -9,13 +9,13 @@
 #include "game/frame/navigation.h"
 #include "game/frame/pressed_button.h"
 #include "game/frame/screens.h"
-#include "game/frame/seams.h"
+#include "game/settings/text_table.h"
 
 namespace game {
 
 std::string play_label(Game& g) {
   auto sector = static_cast<long long>(g.profile.Get_Hero_Current_Level());
-  return seam_text(g, "_PLAY") + " " + std::to_string(sector);
+  return g.text.get("_PLAY") + " " + std::to_string(sector);
 }
 
 namespace {
@@ -49,8 +49,8 @@ class PlayButton final : public PressedButton {
   void on_released(const engine::Touch&) override {
     if (blocked()) return;
     Game& g = game();
-    seam_stop_all(g);
-    seam_click(g);
+    g.sound.stop_all();
+    g.sound.SesCal(kSoundClick);
     release_rule();
     pressed_ = false;
     image_speed = 0.5;
@@ -79,7 +79,11 @@ class PlayButton final : public PressedButton {
     }
     Game& g = game();
     std::string label = play_label(g);
-    std::string font = seam_caption_font(g);
+    // Russian and Chinese captions need their own faces.
+    int language = language_index(g.profile.Get_Pref_Language());
+    std::string font = language == kRussian   ? "fnt_def_rus"
+                       : language == kChinese ? "fnt_def_chn"
+                                              : "fnt_def24";
     double scale = pressed_ ? 0.9 : 1;
     engine::FontBank& fonts = rt().fonts();
     for (int dx = -3; dx <= 2; ++dx)

@@ -6,7 +6,6 @@
 #include "game/frame/geometry.h"
 #include "game/frame/navigation.h"
 #include "game/frame/screens.h"
-#include "game/frame/seams.h"
 #include "game/frame/services_view.h"
 
 namespace game {
@@ -95,7 +94,7 @@ void ShadowedButton::on_released(const engine::Touch&) {
   if (blocked()) return;
   state().sec_miknatis = 0;
   state().sec_hizlanma = 0;
-  seam_click(game());
+  game().sound.SesCal(kSoundClick);
   release_rule();
 }
 

@@ -6,7 +6,6 @@
 #include "game/frame/fps_meter.h"
 #include "game/frame/geometry.h"
 #include "game/frame/screens.h"
-#include "game/frame/seams.h"
 
 namespace game {
 
@@ -46,7 +45,7 @@ class ScreenTitle final : public GameEntity {
       title_ += " " + std::to_string(static_cast<long long>(profile().Get_Hero_Current_Level()));
   }
   void on_draw(engine::Renderer& r) override {
-    r.draw_text(rt().fonts(), "fnt_def24", title_, state().en / 2, 56, engine::HAlign::Center,
+    r.draw_text(rt().fonts(), "fnt_def", title_, state().en / 2, 56, engine::HAlign::Center,
                 engine::VAlign::Middle, engine::kWhite);
   }
 
@@ -67,9 +66,10 @@ void register_route_screens(Game& g) {
     def.name = route.name;
     def.placements = {{"o_geri", 44, 56}, {"o_screen_title", 270, 56}};
     int layer = route.music_layer;
-    def.setup = [&g, layer](engine::Runtime&) {
+    def.setup = [&g, layer](engine::Runtime& rt) {
       Ekran(g);
-      if (layer >= 0) seam_menu_layer(g, layer);
+      rt.backdrop().colour = engine::Colour{8, 10, 30};
+      if (layer >= 0) g.sound.MuzikSesDusur(layer);
       GameGrafAyar(g);
     };
     g.rt.add_screen(std::move(def));

@@ -82,9 +82,9 @@ class ServicesView : public GameEntity {
     r.draw_rect(left, kTop, right, bottom, kEdge);
     r.draw_rect(left + 3, kTop + 3, right - 3, bottom - 3, kEdge, 0.35);
 
-    r.draw_text(fonts, "fnt_def24", title(), s.en / 2, kTop + 38, HAlign::Center, VAlign::Middle,
+    r.draw_text(fonts, "fnt_def", title(), s.en / 2, kTop + 38, HAlign::Center, VAlign::Middle,
                 engine::kWhite);
-    r.draw_text(fonts, "fnt_small", summary(), s.en / 2, kTop + 74, HAlign::Center, VAlign::Middle,
+    r.draw_text(fonts, "fnt_mini", summary(), s.en / 2, kTop + 74, HAlign::Center, VAlign::Middle,
                 kDim);
     r.draw_line(left + 20, kListTop - 10, right - 20, kListTop - 10, kEdge, 0.6);
 
@@ -114,7 +114,7 @@ class ServicesView : public GameEntity {
       double at = kListTop + (shown - bar) * scroll_ / (full - shown);
       r.fill_rect(right - 9, at, right - 5, at + bar, kEdge, 0.8);
     }
-    r.draw_text(fonts, "fnt_small", footer(), s.en / 2, bottom - 24, HAlign::Center, VAlign::Middle,
+    r.draw_text(fonts, "fnt_mini", footer(), s.en / 2, bottom - 24, HAlign::Center, VAlign::Middle,
                 kDim);
   }
 
@@ -160,10 +160,10 @@ class ServicesView : public GameEntity {
     }
     Colour text = row.lit ? engine::kWhite : kDim;
     double tx = left + 46;
-    r.draw_text(fonts, "fnt_def", row.title, tx, mid - 10, HAlign::Left, VAlign::Middle, text);
-    r.draw_text(fonts, "fnt_small", row.detail, tx, mid + 12, HAlign::Left, VAlign::Middle, kDim);
+    r.draw_text(fonts, "fnt_def9", row.title, tx, mid - 10, HAlign::Left, VAlign::Middle, text);
+    r.draw_text(fonts, "fnt_mini", row.detail, tx, mid + 12, HAlign::Left, VAlign::Middle, kDim);
     if (!row.value.empty())
-      r.draw_text(fonts, "fnt_def", row.value, right - 8, mid, HAlign::Right, VAlign::Middle,
+      r.draw_text(fonts, "fnt_def9", row.value, right - 8, mid, HAlign::Right, VAlign::Middle,
                   row.lit ? kGold : kDim);
     r.draw_line(left, top + kRowHeight, right, top + kRowHeight, kRowLine);
   }

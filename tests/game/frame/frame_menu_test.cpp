@@ -55,9 +55,9 @@ TEST_F(Menu, EveryButtonReachesItsScreenAndTheBackKeyComesBack) {
 }
 
 TEST_F(Menu, PlayLabelEndsInTheCurrentSector) {
-  EXPECT_EQ(game::play_label(*fg.g), "PLAY 1");
+  EXPECT_EQ(game::play_label(*fg.g), "Play 1");
   fg.g->profile.Set_Hero_Current_Level(12);
-  EXPECT_EQ(game::play_label(*fg.g), "PLAY 12");
+  EXPECT_EQ(game::play_label(*fg.g), "Play 12");
 }
 
 TEST_F(Menu, PlayPressedAndReleasedElsewhereStartsNothing) {
