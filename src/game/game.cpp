@@ -158,14 +158,15 @@ int run(const engine::Options& o) {
   }
   int code = 0;
   {
-    std::unique_ptr<engine::AudioBackend> backend;
+    // A window plays through the sound card; headless runs record what would play.
+    std::unique_ptr<engine::AudioBackend> audio;
     if (!o.headless) {
       std::string audio_error;
-      backend = engine::SdlMixerBackend::open(16, &audio_error);
-      if (!backend)
+      audio = engine::SdlMixerBackend::open(32, &audio_error);
+      if (!audio)
         std::fprintf(stderr, "starlane: playing without sound: %s\n", audio_error.c_str());
     }
-    engine::Runtime rt(rc, std::move(backend));
+    engine::Runtime rt(rc, std::move(audio));
     rt.set_window(window);
     if (!rt.init_video(window)) {
       std::fprintf(stderr, "starlane: cannot start drawing: %s\n", SDL_GetError());
