@@ -1,5 +1,7 @@
 #include "game/frame/menu.h"
 
+#include <algorithm>
+
 #include "game/frame/fps_meter.h"
 #include "game/frame/geometry.h"
 #include "game/frame/menu_decor.h"
@@ -131,10 +133,14 @@ void register_menu_screen(Game& g) {
     g.state.hudmenu = 0;
     g.sound.MuzikSesDusur(0);
     rt.backdrop().colour = kSpace;
-    rt.backdrop().layer(0).picture = "bg_menu";
-    rt.backdrop().layer(0).visible = true;
-    rt.backdrop().layer(4).picture = "bg_stars_far";
-    rt.backdrop().layer(5).picture = "bg_stars_near";
+    // The sky is drawn for 540 × 960 and grows to cover taller screens.
+    engine::BackdropLayer& sky = rt.backdrop().layer(0);
+    sky.picture = "s_backdrop_06";
+    sky.visible = true;
+    sky.xscale = sky.yscale = std::max(1.0, g.state.boy / 960.0);
+    sky.x = (540 - 540 * sky.xscale) / 2;
+    rt.backdrop().layer(4).picture = "s_backdrop_04";
+    rt.backdrop().layer(5).picture = "s_backdrop_05";
     rt.backdrop().layer(4).tile_x = rt.backdrop().layer(4).tile_y = true;
     rt.backdrop().layer(5).tile_x = rt.backdrop().layer(5).tile_y = true;
     GameGrafAyar(g);
