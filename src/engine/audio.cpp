@@ -39,6 +39,8 @@ double wav_length_ms(const std::filesystem::path& file) {
 }  // namespace
 
 bool NullAudioBackend::load(const std::string& name, const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return false;
   double ms = wav_length_ms(file);
   lengths_[name] = ms > 0 ? ms : 1000;
   return true;
@@ -92,20 +94,27 @@ double NullAudioBackend::length_ms(const std::string& name) const {
 
 void Audio::Fade::set(double gain, double ms) {
   target = std::clamp(gain, 0.0, 1.0);
-  if (ms <= 0) {
+  if (ms <= 0 || target == value) {
     value = target;
     per_ms = 0;
+    left_ms = 0;
   } else {
     per_ms = (target - value) / ms;
+    left_ms = ms;
   }
 }
 
 void Audio::Fade::step(double ms) {
   if (per_ms == 0) return;
-  value += per_ms * ms;
-  if ((per_ms > 0 && value >= target) || (per_ms < 0 && value <= target)) {
+  // Summing per-frame steps drifts; a fade of 10 000 ms must end after 600 frames of
+  // 1000/60 ms, not one frame later, so it ends when its time is up.
+  left_ms -= ms;
+  if (left_ms <= 1e-6) {
     value = target;
     per_ms = 0;
+    left_ms = 0;
+  } else {
+    value += per_ms * ms;
   }
 }
 

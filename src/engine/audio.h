@@ -27,7 +27,7 @@ class AudioBackend {
 };
 
 // Records every backend call and plays sounds silently for their file's length (WAV files
-// are measured; anything else counts as one second).
+// are measured; any other existing file counts as one second; a missing file does not load).
 class NullAudioBackend final : public AudioBackend {
  public:
   struct Call {
@@ -96,7 +96,8 @@ class Audio {
   struct Fade {
     double value = 1;
     double target = 1;
-    double per_ms = 0;  // change per millisecond toward target
+    double per_ms = 0;   // change per millisecond toward target
+    double left_ms = 0;  // time still to go: the fade lands on its target exactly on time
     void set(double gain, double ms);
     void step(double ms);
   };

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -20,14 +21,23 @@ Uint8 to_byte(double a) {
 
 }  // namespace
 
+namespace {
+// Software renderers draw onto a surface tall enough for any phone, so a change of logical
+// size only moves the viewport and every texture made so far stays valid.
+constexpr int kSoftwareMinHeight = 2400;
+}  // namespace
+
 std::unique_ptr<Renderer> Renderer::create_software(int w, int h) {
   std::unique_ptr<Renderer> r(new Renderer());
-  r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, std::max(h, kSoftwareMinHeight), 32,
+                                               SDL_PIXELFORMAT_ARGB8888);
   if (!r->surface_) return nullptr;
   r->renderer_ = SDL_CreateSoftwareRenderer(r->surface_);
   if (!r->renderer_) return nullptr;
   r->w_ = w;
   r->h_ = h;
+  SDL_Rect vp{0, 0, w, h};
+  SDL_RenderSetViewport(r->renderer_, &vp);
   SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
   return r;
 }
@@ -61,12 +71,18 @@ void Renderer::resize(int w, int h) {
   }
   if (windowed_) {
     SDL_RenderSetLogicalSize(renderer_, w, h);
+  } else if (surface_ && w <= surface_->w && h <= surface_->h) {
+    SDL_Rect vp{0, 0, w, h};
+    SDL_RenderSetViewport(renderer_, &vp);
   } else if (surface_) {
-    // The software renderer draws onto its surface: make a new pair of the new size.
+    // Larger than the surface: a new pair of the new size (textures made before are lost).
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, std::max(h, kSoftwareMinHeight), 32,
+                                              SDL_PIXELFORMAT_ARGB8888);
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    SDL_Rect vp{0, 0, w, h};
+    SDL_RenderSetViewport(renderer_, &vp);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   }
 }
@@ -195,7 +211,12 @@ void Renderer::begin_capture() {
 void Renderer::present_capture(Colour tint, double alpha, double ox, double oy) {
   if (!capturing_) return;
   SDL_SetRenderTarget(renderer_, nullptr);
-  if (windowed_) SDL_RenderSetLogicalSize(renderer_, w_, h_);
+  if (windowed_) {
+    SDL_RenderSetLogicalSize(renderer_, w_, h_);
+  } else {
+    SDL_Rect vp{0, 0, w_, h_};
+    SDL_RenderSetViewport(renderer_, &vp);
+  }
   capturing_ = false;
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -216,7 +237,8 @@ bool Renderer::save_png(const std::filesystem::path& file) {
   bool ok = false;
   if (surface_) {
     SDL_RenderFlush(renderer_);
-    ok = SDL_BlitSurface(surface_, nullptr, shot, nullptr) == 0;
+    SDL_Rect area{0, 0, w_, h_};
+    ok = SDL_BlitSurface(surface_, &area, shot, nullptr) == 0;
   } else {
     // In a window the logical screen is scaled: read back at window size and scale down.
     int ww = 0, wh = 0;

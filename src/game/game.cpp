@@ -3,36 +3,109 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "engine/audio_sdl.h"
 #include "engine/data_paths.h"
+#include "game/frame/geometry.h"
 #include "game/frame/screens.h"
 #include "game/frame/state_dump.h"
+#include "game/settings/fonts.h"
+#include "game/settings/sound_files.h"
+#include "game/store/achievements.h"
+#include "game/store/profile_io.h"
+#include "platform/local_game_services.h"
 
 namespace game {
 
-Game::Game(engine::Runtime& runtime, GameConfig cfg) : rt(runtime), config(std::move(cfg)) {
+Game::Game(engine::Runtime& runtime, GameConfig cfg,
+           std::unique_ptr<platform::GameServices> game_services)
+    : rt(runtime),
+      config(std::move(cfg)),
+      save(config.save_dir, config.seed),
+      services(std::move(game_services)),
+      sound(rt.audio(), profile, state) {
+  if (!services)
+    services = std::make_unique<platform::LocalGameServices>(
+        config.save_dir / platform::LocalGameServices::kFileName);
   rt.set_context(this);
   rt.back_keys = {"Backspace", "Escape"};
+  rt.on_frame_start = [this] { frame_start(); };
 }
 
 Game::~Game() {
+  rt.on_frame_start = nullptr;
   rt.set_context(nullptr);
+}
+
+void Game::Pref_Oku() {
+  game::Pref_Oku(save, profile, state, [this](double language) { text.scr_translate(language); });
+}
+
+bool Game::Pref_Yaz() {
+  return game::Pref_Yaz(save, profile);
+}
+
+bool Game::post_achievement(std::string_view variable) {
+  std::string id = PostList().achievement(variable);
+  if (!PostGo(save, *services, id, 100)) return false;
+  posted_.push_back({rt.frame(), id});
+  return true;
+}
+
+void Game::frame_start() {
+  sound.set_frame(static_cast<long>(rt.frame()));
+  services->poll();
+  if (rt.dialogs().open()) return;
+  std::string notice;
+  if (auto kept = save.take_damage_notice())
+    notice = "Your save file could not be read. It was kept as#" + kept->string() +
+             "#and a fresh one was started.";
+  else if (auto file = save.take_save_failure_notice())
+    notice = "Your progress could not be saved to#" + file->string() +
+             "#Check that the folder is writable and the disk is not full.";
+  else if (auto* local = dynamic_cast<platform::LocalGameServices*>(services.get()))
+    if (auto kept_services = local->take_damage_notice())
+      notice = "The achievements file could not be read. It was kept as#" + kept_services->string();
+  if (!notice.empty()) rt.dialogs().message(notice);
 }
 
 std::string Game::load_content() {
   std::string error;
+  for (const FontFace& face : font_table()) {
+    FontFile file = locate_font(face.name);
+    std::string e = file.ok() ? rt.fonts().add(std::string(face.name), file.path, face.pixel_size,
+                                               face.style & kFontBold)
+                              : file.error;
+    if (!e.empty()) error += e + "\n";
+  }
   if (rt.renderer()) {
     std::string e = rt.sprites().load(rt.renderer()->sdl(), config.data_dir / "art");
     if (!e.empty()) error += e + "\n";
   }
+  SoundFiles sounds = load_sound_files(rt.audio(), config.data_dir);
+  for (const std::string& p : sounds.problems) error += p + "\n";
+  for (const std::string& p : text.load_translations(config.data_dir)) error += p + "\n";
   return error;
 }
 
 void Game::dump(nlohmann::json& out) const {
   out["state"] = state_to_json(state);
-  out["profile"] = profile_to_json(profile);
+  out["profile"] = profile_dump(profile);
+  // The logical height is not rounded; the engine's part holds the renderer's whole units.
+  out["display"] = {{"en", number(state.en)}, {"boy", number(state.boy)}};
+  nlohmann::json list = nlohmann::json::array();
+  for (const Posted& p : posted_) list.push_back({{"frame", p.frame}, {"achievement", p.id}});
+  out["posted"] = list;
+  nlohmann::json sounds = nlohmann::json::array();
+  for (const Sound::LogEntry& e : sound.log()) {
+    nlohmann::json entry = {{"frame", e.frame}, {"op", e.op}, {"id", e.id}};
+    if (e.id < 0) entry["name"] = e.name;
+    sounds.push_back(entry);
+  }
+  out["sounds"] = sounds;
 }
 
 int run(const engine::Options& o) {
@@ -62,6 +135,10 @@ int run(const engine::Options& o) {
 
   engine::RuntimeConfig rc;
   rc.headless = o.headless;
+  // The renderer starts at the size the screen geometry will give, so that the pictures
+  // loaded now are not lost to a resize.
+  if (cfg.display_w > 0 && cfg.display_h > 0)
+    rc.height = static_cast<int>(std::lround(logical_height(cfg.display_w, cfg.display_h)));
   // Windowed play is seeded by the clock unless a seed is given; headless runs default to 1
   // so that they repeat.
   cfg.seed =
@@ -81,7 +158,15 @@ int run(const engine::Options& o) {
   }
   int code = 0;
   {
-    engine::Runtime rt(rc);
+    // A window plays through the sound card; headless runs record what would play.
+    std::unique_ptr<engine::AudioBackend> audio;
+    if (!o.headless) {
+      std::string audio_error;
+      audio = engine::SdlMixerBackend::open(32, &audio_error);
+      if (!audio)
+        std::fprintf(stderr, "starlane: playing without sound: %s\n", audio_error.c_str());
+    }
+    engine::Runtime rt(rc, std::move(audio));
     rt.set_window(window);
     if (!rt.init_video(window)) {
       std::fprintf(stderr, "starlane: cannot start drawing: %s\n", SDL_GetError());

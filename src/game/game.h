@@ -1,8 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -10,7 +13,11 @@
 #include "engine/harness.h"
 #include "engine/runtime.h"
 #include "game/frame/game_state.h"
+#include "game/settings/sound.h"
+#include "game/settings/text_table.h"
 #include "game/store/profile.h"
+#include "game/store/save_file.h"
+#include "platform/game_services.h"
 
 namespace game {
 
@@ -22,11 +29,13 @@ struct GameConfig {
   std::uint64_t seed = 1;
 };
 
-// The game: owns the game state and the profile and reaches the runtime. Every entity of
-// the game reaches it through GameEntity::game().
+// The game: owns the game state, the profile, the save file and the game services, and
+// reaches the runtime. Every entity of the game reaches it through GameEntity::game().
 class Game {
  public:
-  Game(engine::Runtime& rt, GameConfig config);
+  // Uses the local game-services stand-in beside the save file unless `services` is given.
+  Game(engine::Runtime& rt, GameConfig config,
+       std::unique_ptr<platform::GameServices> services = nullptr);
   ~Game();
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
@@ -37,12 +46,43 @@ class Game {
   GameConfig config;
   GameState state;
   Profile profile;
+  SaveFile save;
+  std::unique_ptr<platform::GameServices> services;
+  TextTable text;
+  Sound sound;
 
-  // Loads pictures and fonts from the data directory. Returns an error text, empty when
-  // everything the game needs was found.
+  // Reads the profile from the save file (and switches the text table to its language).
+  void Pref_Oku();
+  // Writes the profile to the save file; false if the write did not go through.
+  bool Pref_Yaz();
+  // Posts an achievement, named by the game's own variable, at 100 % once per save file.
+  // True when it was posted now.
+  bool post_achievement(std::string_view variable);
+
+  struct Posted {
+    std::int64_t frame;
+    std::string id;
+  };
+  // Achievements posted in this run, for the state dump.
+  const std::vector<Posted>& posted() const { return posted_; }
+
+  // Dresses the hero in the profile's ship skin (HeroBelirle); set by the sector code.
+  std::function<void(Game&)> HeroBelirle;
+
+  // The window is sized to the design layout once, at start-up.
+  bool window_sized = false;
+
+  // Loads pictures, fonts, sounds and translations. Returns what was missing (one line
+  // each), empty when everything the game needs was found.
   std::string load_content();
   // The game's part of the state dump: state, profile, sounds, posted achievements.
   void dump(nlohmann::json& out) const;
+
+ private:
+  // Once a frame: lets the services finish their work and tells the player about a save
+  // file that could not be read or written.
+  void frame_start();
+  std::vector<Posted> posted_;
 };
 
 // Base of the game's kinds.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <SDL_image.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -227,6 +230,33 @@ TEST_F(FrameModel, LeavingTheWorldIsReported) {
 TEST_F(FrameModel, UnknownKindIsSkipped) {
   rt->enter_screen(3);
   EXPECT_EQ(rt->create("no_such_kind", 0, 0), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Pictures loaded before the logical size changes (the game applies its screen geometry
+// after loading) must still draw afterwards.
+TEST(Renderer, PicturesSurviveAChangeOfLogicalSize) {
+  engine::Runtime rt{engine::RuntimeConfig{}};
+  ASSERT_TRUE(rt.init_video());
+  demo::add_generated_picture(rt, "box", 32, 32, 1, engine::Colour{255, 0, 0});
+  rt.set_screen_size(540, 1170);
+  engine::Renderer& r = *rt.renderer();
+  r.clear(engine::kBlack);
+  r.draw_picture(*rt.sprites().find("box"), 0, 270, 1150);
+  auto file = std::filesystem::path(::testing::TempDir()) / "resized.png";
+  ASSERT_TRUE(r.save_png(file));
+  SDL_Surface* shot = IMG_Load(file.c_str());
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->w, 540);
+  EXPECT_EQ(shot->h, 1170);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
+  Uint32 px = static_cast<Uint32*>(rgba->pixels)[1150 * (rgba->pitch / 4) + 270];
+  EXPECT_GT((px >> 16) & 0xFF, 200u) << "the picture drawn near the new bottom edge";
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(shot);
 }
 
 }  // namespace

@@ -39,6 +39,11 @@ struct GameState {
   std::string son_hediye_roket;
   std::string son_hediye_fuel;
 
+  // The logical screen: always 540 wide, as high as the display's aspect gives (not
+  // rounded; the renderer gets it rounded).
+  double en = 540;
+  double boy = 960;
+
   // Screens, sound and editors.
   double loading_sonrasi = 1;
   double music_ne = 0;

@@ -1,50 +1,54 @@
 #include "game/frame/screens.h"
 
+#include <cstdio>
+
+#include "game/frame/back_control.h"
+#include "game/frame/fps_meter.h"
+#include "game/frame/menu.h"
+#include "game/frame/navigation.h"
+#include "game/frame/route_screens.h"
+#include "game/frame/services_view.h"
+#include "game/frame/startup.h"
 #include "game/game.h"
+
+// Sector play registers its own `game` screen (id 9) once it is there; until then the
+// route screen stands in for it.
+#if __has_include("game/sector/sector_screen.h")
 #include "game/sector/sector_screen.h"
+#define STARLANE_SECTOR_SCREEN 1
+#endif
 
 namespace game {
 
-namespace {
-
-struct ScreenName {
-  int id;
-  const char* name;
-};
-
-constexpr ScreenName kScreens[] = {
-    {kInit, "init"},
-    {kMenu, "Menu"},
-    {kMap, "Map"},
-    {kPref, "Pref"},
-    {kInfo, "Info"},
-    {kLanguage, "Language"},
-    {kGarage, "Garage"},
-    {kShop, "Shop"},
-    {kReset, "Reset"},
-    {kGame, "game"},
-    {kParticularEditor, "ParticularEditor"},
-    {kLevel0, "Level_0"},
-    {kLevel0d, "Level_0_d"},
-    {kEditor, "editor"},
-    {kLoading, "_loading"},
-};
-
-}  // namespace
-
 void register_screens(Game& g) {
-  for (const ScreenName& s : kScreens) {
-    engine::ScreenDef def;
-    def.id = s.id;
-    def.name = s.name;
-    g.rt.add_screen(def);
-  }
+  engine::KindRegistry& kinds = g.rt.kinds();
+  register_navigation_kinds(kinds);
+  register_back_control(kinds);
+  register_startup_kinds(kinds);
+  register_fps_meter(kinds);
+  register_menu_kinds(kinds);
+  register_services_views(kinds);
+  register_route_kinds(kinds);
+
+  register_loading_screen(g);
+  register_init_screen(g);
+  register_menu_screen(g);
+  // Later registrations under the same id replace these.
+  register_route_screens(g);
+#ifdef STARLANE_SECTOR_SCREEN
   register_sector_screen(g);
+#endif
 }
 
 void start(Game& g, std::optional<int> start_screen) {
   g.rt.enter_screen(kInit);
-  if (start_screen) g.rt.enter_screen(*start_screen);
+  if (!start_screen) return;
+  if (*start_screen == kLoading || !g.rt.screen_def(*start_screen)) {
+    std::fprintf(stderr, "starlane: there is no screen %d; starting from the start-up screen\n",
+                 *start_screen);
+    return;
+  }
+  g.rt.enter_screen(*start_screen);
 }
 
 }  // namespace game

@@ -2,16 +2,11 @@
 
 namespace game {
 
-namespace {
-
-// Whole numbers dump as integers ("25", not "25.0").
 nlohmann::json number(double v) {
   if (v == static_cast<double>(static_cast<long long>(v)) && v > -9e15 && v < 9e15)
     return static_cast<long long>(v);
   return v;
 }
-
-}  // namespace
 
 nlohmann::json state_to_json(const GameState& s) {
   nlohmann::json j = nlohmann::json::object();
@@ -62,30 +57,6 @@ nlohmann::json state_to_json(const GameState& s) {
   j["shiz"] = number(s.shiz);
   j["carpobjene"] = s.carpobjene;
   j["oyunicicoin"] = number(s.oyunicicoin);
-  return j;
-}
-
-nlohmann::json profile_to_json(const Profile& p) {
-  nlohmann::json j = nlohmann::json::object();
-  j["parameter_Hero_Skin_ID"] = number(p.parameter_Hero_Skin_ID);
-  j["parameter_Hero_Fuel_Type"] = number(p.parameter_Hero_Fuel_Type);
-  j["parameter_Hero_Last_Level"] = number(p.parameter_Hero_Last_Level);
-  j["parameter_Hero_Current_Level"] = number(p.parameter_Hero_Current_Level);
-  j["parameter_Total_Score"] = number(p.parameter_Total_Score);
-  j["parameter_Stars"] = number(p.parameter_Stars);
-  j["parameter_Pref_Language"] = number(p.parameter_Pref_Language);
-  j["parameter_Pref_Sound"] = number(p.parameter_Pref_Sound);
-  j["parameter_Pref_Music"] = number(p.parameter_Pref_Music);
-  j["parameter_Pref_Battery_Friendly"] = number(p.parameter_Pref_Battery_Friendly);
-  j["parameter_Pref_FPS"] = number(p.parameter_Pref_FPS);
-  j["parameter_From_Room"] = p.parameter_From_Room;
-  j["parameter_Map_Location"] = number(p.parameter_Map_Location);
-  j["parameter_Coin"] = number(p.parameter_Coin);
-  j["parameter_Ship_Bag"] = p.parameter_Ship_Bag;
-  j["parameter_Roket_Bag"] = p.parameter_Roket_Bag;
-  j["parameter_boost_magnet"] = number(p.parameter_boost_magnet);
-  j["parameter_boost_speed"] = number(p.parameter_boost_speed);
-  j["daha_once_calistimi"] = number(p.daha_once_calistimi);
   return j;
 }
 

@@ -1,0 +1,11 @@
+# Renders one SVG to PNG; run as: cmake -DRSVG=... -DIN=... -DOUT=... -P render_svg.cmake
+get_filename_component(out_dir "${OUT}" DIRECTORY)
+file(MAKE_DIRECTORY "${out_dir}")
+execute_process(COMMAND "${RSVG}" --format=png --output "${OUT}.tmp" "${IN}"
+  RESULT_VARIABLE result ERROR_VARIABLE err OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+  file(REMOVE "${OUT}.tmp")
+  string(STRIP "${err}" err)
+  message(FATAL_ERROR "art: cannot render ${IN}\n  ${err}")
+endif()
+file(RENAME "${OUT}.tmp" "${OUT}")

@@ -1,0 +1,106 @@
+#include "game/frame/back_control.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/render.h"
+#include "game/frame/navigation.h"
+#include "game/frame/screens.h"
+#include "game/frame/seams.h"
+
+namespace game {
+
+namespace {
+
+class BackControl final : public GameEntity {
+ public:
+  void on_create() override {
+    sprite = "s_geri";
+    image_speed = 0;
+    // Drawn and touched in screen units, so it stays put under a moving view.
+    ui = true;
+  }
+
+  void on_pressed(const engine::Touch&) override { held_ = true; }
+  void on_leave(const engine::Touch&) override { held_ = false; }
+  // A new touch starts disarmed; on_pressed runs after this when it lands on the control.
+  void on_touch_pressed(const engine::Touch&) override { held_ = false; }
+
+  void on_released(const engine::Touch&) override {
+    if (!held_) return;
+    held_ = false;
+    Game& g = game();
+    g.sound.SesCal(kSoundClick);
+    rt().destroy_all("o_efekt_garage");
+    rt().destroy_all("o_efekt_hero");
+    rt().particles().clear();
+    switch (rt().screen_id()) {
+      case kGame:
+        state().sec_miknatis = 0;
+        state().sec_hizlanma = 0;
+        if (state().bonus_level > 0) seam_bonus_exit(g);
+        Goto(g, kMap);
+        break;
+      case kMap:
+        g.sound.TumMuziklerKapa(1);
+        g.Pref_Yaz();
+        Goto(g, kMenu);
+        break;
+      case kPref:
+        g.Pref_Yaz();
+        Goto(g, kMenu);
+        break;
+      case kGarage:
+        g.Pref_Yaz();
+        Goto(g, kMap);
+        break;
+      case kShop:
+        Goto(g, kMap);
+        break;
+      case kInfo:
+      case kReset:
+      case kLanguage:
+        Goto(g, kPref);
+        break;
+      default:
+        break;
+    }
+  }
+
+  void on_back() override {
+    Game& g = game();
+    clear_sector_state(g);
+    if (rt().screen_id() == kGame && state().bonus_level > 0) {
+      seam_bonus_exit(g);
+      Goto(g, kMap);
+    } else if (rt().screen_id() == kMap) {
+      Goto(g, kMenu);
+    } else {
+      Goto(g, kMap);
+    }
+  }
+
+  void on_draw(engine::Renderer& r) override {
+    if (rt().count("o_draw_siyahlik") > 0) return;
+    const engine::Picture* p = rt().sprites().find(sprite);
+    if (!p) return;
+    double off = held_ && rt().touch_held() ? 1 : 0;
+    r.draw_picture(*p, 0, x - off, y + off);
+  }
+
+  void dump_vars(nlohmann::json& vars) const override;
+
+ private:
+  bool held_ = false;
+};
+
+void BackControl::dump_vars(nlohmann::json& vars) const {
+  vars["pressed"] = held_;
+}
+
+}  // namespace
+
+void register_back_control(engine::KindRegistry& kinds) {
+  kinds.add<BackControl>("o_geri");
+}
+
+}  // namespace game

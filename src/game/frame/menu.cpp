@@ -1,0 +1,153 @@
+#include "game/frame/menu.h"
+
+#include <algorithm>
+
+#include "game/frame/fps_meter.h"
+#include "game/frame/geometry.h"
+#include "game/frame/menu_decor.h"
+#include "game/frame/play_button.h"
+#include "game/frame/pressed_button.h"
+#include "game/frame/screens.h"
+#include "game/frame/services_view.h"
+#include "game/settings/sound_catalogue.h"
+
+namespace game {
+
+namespace {
+
+constexpr engine::Colour kSpace{8, 10, 30};
+
+// The menu's buttons sit along the bottom edge: settings and achievements in the left
+// corner, the map in the middle, leaderboards and the shop in the right corner.
+struct Anchor {
+  const char* kind;
+  const char* horizontal;
+  const char* vertical;
+};
+constexpr Anchor kAnchors[] = {
+    {"o_pref", "left", "bottom"},          {"o_leaderboard", "left", "bottom"},
+    {"o_MapM", "center", "bottom"},        {"o_score", "right", "bottom"},
+    {"o_shoppingcart", "right", "bottom"},
+};
+
+template <class Base>
+class MenuButton : public Base {
+ public:
+  void on_create() override {
+    Base::on_create();
+    for (const Anchor& a : kAnchors)
+      if (this->kind_name() == a.kind) this->anchor(a.horizontal, a.vertical);
+  }
+};
+
+// After the shared release rule, the leaderboards and achievements buttons open their
+// view when the platform is there to fill it.
+template <const char* View>
+class ServicesButton final : public MenuButton<MovingButton> {
+ protected:
+  void after_release() override {
+    if (game().services->available()) rt().create(View, 0, 0);
+  }
+};
+
+// Reads the profile again and dresses the hero in the chosen skin, so sector play finds it
+// ready. On the main menu the back key ends the game.
+class HeroBelirle final : public GameEntity {
+ public:
+  void on_create() override {
+    visible = false;
+    touchable = false;
+    Game& g = game();
+    g.Pref_Oku();
+    if (g.HeroBelirle) g.HeroBelirle(g);
+  }
+  void on_back() override {
+    // A services view open over the menu takes the back key for itself.
+    if (rt().screen_id() == kMenu && !services_view_open(rt())) rt().end_game();
+  }
+};
+
+// Stops the planet tracks and asks for the menu track.
+class MenuMusic final : public GameEntity {
+ public:
+  void on_create() override {
+    visible = false;
+    touchable = false;
+    game().sound.TumMuziklerKapa(1);
+    game().sound.MuzikCal(kMusicMenu);
+  }
+};
+
+// Where each thing sits on the 540 × 960 design layout, in creation order (the meteors'
+// looks follow their order: 0, 2, 1). Buttons anchor themselves to their edge.
+const std::vector<engine::Placement>& menu_layout() {
+  static const std::vector<engine::Placement> layout = {
+      {"o_Hero_Belirle", 0, 0},
+      {"o_menu_muzik", 0, 0},
+      {"o_donen_goktaslari", 270, 500},
+      {"o_menu_dunya", 118, 238},
+      {"o_menu_spacestation", 420, 300},
+      {"o_menu_goktasi", 460, 150},
+      {"o_menu_goktasi", 60, 420},
+      {"o_menu_goktasi", 380, 700},
+      {"o_play_button", 270, 480},
+      {"o_Buyuk_Ship", 270, 349},
+      {"o_pref", 58, 900},
+      {"o_leaderboard", 160, 906},
+      {"o_MapM", 270, 892},
+      {"o_score", 380, 906},
+      {"o_shoppingcart", 482, 900},
+  };
+  return layout;
+}
+
+}  // namespace
+
+void register_menu_kinds(engine::KindRegistry& kinds) {
+  kinds.add_family("o_button_bas_cek");
+  kinds.add_family("o_button_bas_golge");
+  kinds.add<MenuButton<ShadowedButton>>("o_pref", "o_button_bas_golge");
+  kinds.add<MenuButton<ShadowedButton>>("o_MapM", "o_button_bas_golge");
+  kinds.add<MenuButton<ShadowedButton>>("o_shoppingcart", "o_button_bas_golge");
+  kinds.add<ServicesButton<kLeaderboardsView>>("o_score", "o_button_bas_cek");
+  kinds.add<ServicesButton<kAchievementsView>>("o_leaderboard", "o_button_bas_cek");
+  kinds.add<HeroBelirle>("o_Hero_Belirle");
+  kinds.add<MenuMusic>("o_menu_muzik");
+  register_play_button(kinds);
+  register_menu_decor(kinds);
+}
+
+void register_menu_screen(Game& g) {
+  engine::ScreenDef def;
+  def.id = kMenu;
+  def.name = "Menu";
+  def.placements = menu_layout();
+  def.setup = [&g](engine::Runtime& rt) {
+    int look = 0;
+    for (engine::Entity* m : rt.all("o_menu_goktasi")) {
+      set_meteor_look(*m, look == 0 ? 0 : look == 1 ? 2 : 1);
+      ++look;
+    }
+    Ekran(g);
+    rt.particles().clear();
+    g.state.hudmenu = 0;
+    g.sound.MuzikSesDusur(0);
+    rt.backdrop().colour = kSpace;
+    // The sky is drawn for 540 × 960 and grows to cover taller screens.
+    engine::BackdropLayer& sky = rt.backdrop().layer(0);
+    sky.picture = "s_backdrop_06";
+    sky.visible = true;
+    sky.xscale = sky.yscale = std::max(1.0, g.state.boy / 960.0);
+    sky.x = (540 - 540 * sky.xscale) / 2;
+    rt.backdrop().layer(4).picture = "s_backdrop_04";
+    rt.backdrop().layer(5).picture = "s_backdrop_05";
+    rt.backdrop().layer(4).tile_x = rt.backdrop().layer(4).tile_y = true;
+    rt.backdrop().layer(5).tile_x = rt.backdrop().layer(5).tile_y = true;
+    GameGrafAyar(g);
+    rt.backdrop().layer(4).xscale = rt.backdrop().layer(4).yscale = 2.5;
+    rt.backdrop().layer(5).xscale = rt.backdrop().layer(5).yscale = 2.3;
+  };
+  g.rt.add_screen(std::move(def));
+}
+
+}  // namespace game

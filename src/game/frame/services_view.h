@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/kinds.h"
+
+namespace game {
+
+// The game-services views, drawn over the main menu as in-game screens: the achievements
+// (every achievement, the posted ones marked) and the leaderboards (each planet's best
+// total). A drag or the wheel scrolls, the close control or the back key closes.
+inline constexpr char kServicesViewFamily[] = "GS_VIEW";
+inline constexpr char kAchievementsView[] = "o_gs_achievements";
+inline constexpr char kLeaderboardsView[] = "o_gs_leaderboards";
+
+void register_services_views(engine::KindRegistry& kinds);
+
+}  // namespace game

@@ -1,0 +1,196 @@
+#include "game/settings/text_table.h"
+
+#include <cmath>
+
+#include "game/settings/text_po_file.h"
+
+namespace game {
+namespace {
+
+constexpr std::array<Language, kLanguageCount> kLanguages{{
+    {"English", "en", "English", "English"},
+    {"Russian", "ru", "русский", "русский"},
+    {"Spanish", "es", "Espanol", "Espanol"},
+    {"German", "de", "Deutsch", "Deutsch"},
+    {"French", "fr", "Francais", "francais"},
+    {"Italian", "it", "Italiano", "Italiano"},
+    {"Portuguese", "pt", "Portugues", "Portugues"},
+    {"Turkish", "tr", "Turkce", "Turkce"},
+    {"Chinese", "zh", "中文", "中文"},
+    {"Klingon", "tlh", "tlhIngan (Klingon)", "tlhIngan-Klingon"},
+}};
+
+// The English texts are shown exactly as the game has always shown them, slips included.
+constexpr std::array<TextKey, 35> kKeys{{
+    {"_YES", "Yes"},
+    {"_NO", "No"},
+    {"_SOUND", "Sound"},
+    {"_MUSIC", "Music"},
+    {"_LANGUAGE", "English"},
+    {"_SHOW_FPS", "Show FPS"},
+    {"_BATTERY_FRIENDLY", "Battery#Friendly"},
+    {"_INFO", "Info"},
+    {"_RESET_GAME_DATA", "Reset#Game Data"},
+    {"_LOG_IN", "Log In"},
+    {"_LOG_OUT", "Log Out"},
+    {"_ARE_YOU_SURE", "Are You Sure?"},
+    {"_PLAY", "Play"},
+    {"_OWNED", "Owned"},
+    {"_yazi1", "tap any where#to move"},
+    {"_yazi2", "this rotates you!"},
+    {"_yazi3", "this is station#you can take#a breath here"},
+    {"_yazi4", "be carefull!"},
+    {"_yazi5", "sometimes#you have#to be patient!"},
+    {"_yazi6", "and sometimes"},
+    {"_yazi7", "you#have#to#be#quick!"},
+    {"_yazi8", "starts are#your only friends"},
+    {"_yazi9", "so fast!!!"},
+    {"_yazi10", "turbo station"},
+    {"_yazi11", "turbo station"},
+    {"_yazi12", "it throws#you really#fast"},
+    {"_yazi13", "collect stars#to unlock#planets"},
+    {"_yazi14", "turbo station#throws you#really fast!"},
+    {"_yazi15", "<- Click"},
+    {"_yazi16", "Click ->"},
+    {"_LEVELFAILED", "Sector Failed"},
+    {"_LEVELCLEARED", "Sector @ Cleared"},
+    {"_CONTINUE", "Continue?"},
+    {"_BEST", "Best"},
+    {"_OR", "OR"},
+}};
+
+// What the nine other languages show between the two ways to continue.
+constexpr std::string_view kOrElsewhere = "Yada";
+
+constexpr size_t kFirstHint = 14;  // `_yazi1`
+constexpr int kHintCount = 16;
+
+constexpr int index_of(std::string_view key) {
+  for (size_t i = 0; i < kKeys.size(); ++i) {
+    if (kKeys[i].key == key) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+constexpr int kLanguageKey = index_of("_LANGUAGE");
+constexpr int kOrKey = index_of("_OR");
+constexpr int kArrowLeftKey = index_of("_yazi15");
+constexpr int kArrowRightKey = index_of("_yazi16");
+static_assert(index_of("_yazi1") == static_cast<int>(kFirstHint));
+static_assert(index_of("_yazi16") == static_cast<int>(kFirstHint) + kHintCount - 1);
+
+const std::string& empty_text() {
+  static const std::string empty;
+  return empty;
+}
+
+}  // namespace
+
+const std::array<Language, kLanguageCount>& languages() {
+  return kLanguages;
+}
+
+int language_index(double language) {
+  if (!std::isfinite(language) || language != std::floor(language)) return kEnglish;
+  if (language < 0 || language >= kLanguageCount) return kEnglish;
+  return static_cast<int>(language);
+}
+
+std::span<const TextKey> text_keys() {
+  return kKeys;
+}
+
+TextTable::TextTable() {
+  static_assert(kKeys.size() == kKeyCount);
+  scr_translate(kEnglish);
+}
+
+std::vector<std::string> TextTable::load_translations(const std::filesystem::path& data_dir) {
+  std::vector<std::string> problems;
+  for (int lang = 0; lang < kLanguageCount; ++lang) {
+    if (lang == kEnglish) continue;
+    const auto file = data_dir / "text" / (std::string(kLanguages[lang].file_stem) + ".po");
+    auto found = load_one(lang, file);
+    problems.insert(problems.end(), found.begin(), found.end());
+  }
+  scr_translate(language_);
+  return problems;
+}
+
+std::vector<std::string> TextTable::load_one(int lang, const std::filesystem::path& file) {
+  std::vector<std::string> problems;
+  const std::string where = "text/" + file.filename().string();
+  const std::string fallback = std::string(kLanguages[lang].english_name) + " stays English";
+  catalogues_[lang] = Texts{};
+  loaded_[lang] = false;
+
+  PoFile po = read_po_file(file);
+  if (!po.ok()) {
+    const char* sep = po.error.front() >= '0' && po.error.front() <= '9' ? ":" : ": ";
+    problems.push_back(where + sep + po.error + "; " + fallback);
+    return problems;
+  }
+  for (auto& entry : po.entries) {
+    const int key = index_of(entry.msgid);
+    const std::string at = where + ":" + std::to_string(entry.line) + ": ";
+    if (key < 0) {
+      problems.push_back(at + "unknown key " + entry.msgid + " ignored");
+    } else if (key == kOrKey) {
+      problems.push_back(at + "_OR is not translated (it reads \"Yada\"); entry ignored");
+    } else if (!entry.fuzzy) {
+      catalogues_[lang][key] = std::move(entry.msgstr);
+    }
+  }
+  loaded_[lang] = true;
+  return problems;
+}
+
+double TextTable::scr_translate(double language) {
+  const int lang = language_index(language);
+  current_[kOrKey] = kOrElsewhere;
+  for (size_t i = 0; i < kKeys.size(); ++i) {
+    const int key = static_cast<int>(i);
+    if (lang == kEnglish) {
+      current_[i] = kKeys[i].english;
+    } else if (key == kOrKey) {
+      continue;
+    } else if (key == kLanguageKey) {
+      current_[i] = kLanguages[lang].own_name;
+    } else if (key == kArrowLeftKey || key == kArrowRightKey) {
+      current_[i] = kKeys[i].english;
+    } else if (!catalogues_[lang][i].empty()) {
+      current_[i] = catalogues_[lang][i];
+    } else {
+      current_[i] = kKeys[i].english;
+    }
+  }
+  language_ = lang;
+  return language;
+}
+
+const std::string& TextTable::get(std::string_view key) const {
+  const int i = index_of(key);
+  return i < 0 ? empty_text() : current_[i];
+}
+
+const std::string& TextTable::help_text(int number) const {
+  if (number < 1 || number > kHintCount) return empty_text();
+  return current_[kFirstHint + number - 1];
+}
+
+bool TextTable::has_catalogue(int language) const {
+  if (language == kEnglish) return true;
+  return language > 0 && language < kLanguageCount && loaded_[language];
+}
+
+const std::string& TextTable::catalogue_text(int language, std::string_view key) const {
+  const int i = index_of(key);
+  if (i < 0 || language <= 0 || language >= kLanguageCount) return empty_text();
+  return catalogues_[language][i];
+}
+
+std::string Lokalizasyon(std::string_view text) {
+  return std::string(text);
+}
+
+}  // namespace game

@@ -1,0 +1,244 @@
+// Every text of every language drawn with the real fonts: each letter must be in the font
+// that draws it, and each text must fit where the game shows it on the 540-unit screen.
+// With STARLANE_TEXT_SHEETS=<dir> set, a PNG sheet per language is written there to look at.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "game/settings/fonts.h"
+#include "game/settings/text_table.h"
+
+namespace game {
+namespace {
+
+std::vector<char32_t> code_points(std::string_view s) {
+  std::vector<char32_t> out;
+  for (size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    char32_t cp = n == 1 ? c : n == 2 ? c & 0x1F : n == 3 ? c & 0x0F : c & 0x07;
+    for (int k = 1; k < n && i + k < s.size(); ++k) cp = (cp << 6) | (s[i + k] & 0x3F);
+    out.push_back(cp);
+    i += n;
+  }
+  return out;
+}
+
+std::vector<std::string> lines(std::string_view text) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  for (;;) {
+    const auto hash = text.find('#', start);
+    out.emplace_back(text.substr(start, hash - start));
+    if (hash == std::string_view::npos) return out;
+    start = hash + 1;
+  }
+}
+
+// Where a key is shown: the font it is drawn in, the drawing scale, and the widest line it
+// may take there, in logical units.
+struct Place {
+  std::string font;
+  double scale;
+  int max_width;
+  std::string text;  // as the game fills it in
+};
+
+Place place_of(std::string_view key, const std::string& text, int lang) {
+  const std::string table_font(FontSet(lang));
+  if (key.starts_with("_yazi")) {
+    const int n = std::atoi(std::string(key.substr(5)).c_str());
+    return {std::string(HintFont(lang, n)), 1.0, 520, text};
+  }
+  if (key == "_PLAY") {
+    const std::string font = lang == kRussian || lang == kChinese ? table_font : "fnt_def24";
+    return {font, 1.0, 340, text + " 65"};
+  }
+  if (key == "_LEVELCLEARED" || key == "_LEVELFAILED") {
+    std::string filled = text;
+    for (auto at = filled.find('@'); at != std::string::npos; at = filled.find('@')) {
+      filled.replace(at, 1, "65");
+    }
+    return {table_font, 0.7, 440, filled};
+  }
+  if (key == "_BEST") return {table_font, 0.5, 250, text + ": 9,999,999"};
+  if (key == "_ARE_YOU_SURE") return {table_font, 1.0, 500, text};
+  if (key == "_YES" || key == "_NO") return {table_font, 1.0, 160, text};
+  if (key == "_OWNED") return {table_font, 1.0, 200, text};
+  if (key == "_CONTINUE" || key == "_OR") return {table_font, 1.0, 260, text};
+  // The settings buttons' captions.
+  return {table_font, lang == kChinese ? 0.8 : 0.6, 180, text};
+}
+
+class FontGlyphs : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+    for (const auto& face : font_table()) {
+      const FontFile file = locate_font(face.name);
+      ASSERT_TRUE(file.ok()) << file.error;
+      TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), face.pixel_size, face.face_index);
+      ASSERT_NE(font, nullptr) << face.name << ": " << TTF_GetError();
+      TTF_SetFontStyle(font, face.style);
+      fonts_[std::string(face.name)] = font;
+    }
+    table_ = std::make_unique<TextTable>();
+    const auto problems = table_->load_translations(STARLANE_BUILD_DATA_DIR);
+    ASSERT_TRUE(problems.empty()) << problems.front();
+  }
+  static void TearDownTestSuite() {
+    for (auto& [name, font] : fonts_) TTF_CloseFont(font);
+    fonts_.clear();
+    table_.reset();
+    TTF_Quit();
+  }
+
+  static TTF_Font* font(const std::string& name) { return fonts_.at(name); }
+
+  // Code points of `text` the font cannot draw, as "U+0131 'ı'".
+  static std::string missing(const std::string& font_name, std::string_view text) {
+    std::string out;
+    for (char32_t cp : code_points(text)) {
+      if (cp == '#') continue;
+      if (!TTF_GlyphIsProvided32(font(font_name), cp)) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "U+%04X ", static_cast<unsigned>(cp));
+        out += buf;
+      }
+    }
+    return out;
+  }
+
+  static int widest_line(const std::string& font_name, std::string_view text) {
+    int widest = 0;
+    for (const auto& line : lines(text)) {
+      int w = 0, h = 0;
+      TTF_SizeUTF8(font(font_name), line.c_str(), &w, &h);
+      widest = std::max(widest, w);
+    }
+    return widest;
+  }
+
+  static inline std::map<std::string, TTF_Font*> fonts_;
+  static inline std::unique_ptr<TextTable> table_;
+};
+
+TEST_F(FontGlyphs, EveryLetterIsInTheFontThatDrawsIt) {
+  for (int lang = 0; lang < kLanguageCount; ++lang) {
+    SCOPED_TRACE(languages()[lang].english_name);
+    table_->scr_translate(lang);
+    const std::string table_font(FontSet(lang));
+    for (const auto& key : text_keys()) {
+      const std::string& text = table_->get(key.key);
+      EXPECT_EQ(missing(table_font, text), "") << key.key << " in " << table_font << ": " << text;
+      const Place p = place_of(key.key, text, lang);
+      EXPECT_EQ(missing(p.font, p.text), "") << key.key << " in " << p.font << ": " << p.text;
+    }
+    // Numbers the game puts next to the texts.
+    EXPECT_EQ(missing(table_font, "0123456789,:/ "), "");
+    const std::string caption(languages()[lang].caption);
+    const std::string caption_font(CaptionFont(caption, "fnt_def"));
+    EXPECT_EQ(missing(caption_font, caption), "") << caption;
+  }
+}
+
+TEST_F(FontGlyphs, TheOtherFontsDrawWhatTheyAreGiven) {
+  EXPECT_EQ(missing("fnt_Pixel32", "World_"), "");
+  EXPECT_EQ(missing("fnt_console", "0123456789 LEVEL_EDITOR Mouse x: y: ICount: TplmSure: Lvl "),
+            "");
+  EXPECT_EQ(missing("fnt_con_ufak", "_"), "");
+  EXPECT_EQ(missing("fnt_mini", "Q Shape: W Renk1: -0.5 123 456"), "");
+  EXPECT_EQ(missing("fnt_def9", "Bonus Unlock Level 12"), "");
+  EXPECT_EQ(missing("fnt_def24", "x 1234"), "");
+  EXPECT_EQ(missing("fnt_def", "LOADING Use NEW BONUS"), "");
+}
+
+TEST_F(FontGlyphs, FontsReportWhatTheyLack) {
+  // So the checks above can fail: Kaushan Script has no Cyrillic, DejaVu no Chinese.
+  EXPECT_NE(missing("fnt_elyazisi", "звёзды"), "");
+  EXPECT_NE(missing("fnt_def", "星星"), "");
+}
+
+TEST_F(FontGlyphs, TextsFitWhereTheyAreShown) {
+  for (int lang = 0; lang < kLanguageCount; ++lang) {
+    SCOPED_TRACE(languages()[lang].english_name);
+    table_->scr_translate(lang);
+    for (const auto& key : text_keys()) {
+      const Place p = place_of(key.key, table_->get(key.key), lang);
+      const double width = widest_line(p.font, p.text) * p.scale;
+      EXPECT_LE(width, p.max_width) << key.key << " \"" << p.text << "\" in " << p.font;
+    }
+    const std::string caption(languages()[lang].caption);
+    EXPECT_LE(widest_line(std::string(CaptionFont(caption, "fnt_def")), caption) * 0.6, 180)
+        << caption;
+  }
+}
+
+// Draws every text of every language as the game would (font, scale, line breaks) onto a
+// sheet; saved as PNG when STARLANE_TEXT_SHEETS names a folder.
+TEST_F(FontGlyphs, SheetsRender) {
+  const char* out_dir = std::getenv("STARLANE_TEXT_SHEETS");
+  for (int lang = 0; lang < kLanguageCount; ++lang) {
+    table_->scr_translate(lang);
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, 720, 2600, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(sheet, nullptr);
+    SDL_FillRect(sheet, nullptr, SDL_MapRGB(sheet->format, 250, 246, 240));
+    int y = 8;
+    auto draw = [&](const std::string& font_name, std::string_view text, double scale, int x,
+                    SDL_Color colour) -> int {
+      int bottom = y;
+      for (const auto& line : lines(text)) {
+        if (line.empty()) continue;
+        SDL_Surface* s = TTF_RenderUTF8_Blended(font(font_name), line.c_str(), colour);
+        EXPECT_NE(s, nullptr) << TTF_GetError();
+        if (!s) continue;
+        SDL_Rect dst{x, bottom, static_cast<int>(s->w * scale), static_cast<int>(s->h * scale)};
+        SDL_BlitScaled(s, nullptr, sheet, &dst);
+        bottom += dst.h;
+        SDL_FreeSurface(s);
+      }
+      return bottom;
+    };
+    const SDL_Color label{120, 120, 120, 255}, ink{89, 48, 65, 255};
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const auto& key : text_keys()) rows.emplace_back(key.key, table_->get(key.key));
+    rows.emplace_back("caption", languages()[lang].caption);
+    for (const auto& [key, text] : rows) {
+      Place p = key == "caption" ? Place{std::string(CaptionFont(text, "fnt_def")), 0.6, 180, text}
+                                 : place_of(key, text, lang);
+      draw("fnt_mini", key, 1.0, 8, label);
+      int bottom = 0;
+      if (key.starts_with("_yazi")) {
+        SDL_Rect band{150, y, 560, 0};
+        band.h = static_cast<int>(lines(p.text).size()) * TTF_FontLineSkip(font(p.font)) + 4;
+        SDL_FillRect(sheet, &band, SDL_MapRGB(sheet->format, 20, 24, 48));
+        bottom = draw(p.font, p.text, p.scale, 154, SDL_Color{235, 255, 255, 255});
+      } else {
+        bottom = draw(p.font, p.text, p.scale, 154, ink);
+      }
+      y = std::max(bottom, y + 16) + 6;
+    }
+    if (out_dir) {
+      std::filesystem::create_directories(out_dir);
+      SDL_Rect crop{0, 0, sheet->w, std::min(y + 8, sheet->h)};
+      SDL_Surface* cut =
+          SDL_CreateRGBSurfaceWithFormat(0, crop.w, crop.h, 32, SDL_PIXELFORMAT_ARGB8888);
+      SDL_BlitSurface(sheet, &crop, cut, nullptr);
+      const auto file = std::filesystem::path(out_dir) /
+                        ("text_" + std::string(languages()[lang].file_stem) + ".png");
+      EXPECT_EQ(IMG_SavePNG(cut, file.c_str()), 0) << IMG_GetError();
+      SDL_FreeSurface(cut);
+    }
+    EXPECT_LT(y, sheet->h) << "sheet too short for " << languages()[lang].english_name;
+    SDL_FreeSurface(sheet);
+  }
+}
+
+}  // namespace
+}  // namespace game
