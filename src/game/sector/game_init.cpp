@@ -7,13 +7,13 @@
 #include "engine/render.h"
 #include "engine/runtime.h"
 #include "engine/sprites.h"
+#include "game/frame/geometry.h"
 #include "game/frame/screens.h"
 #include "game/sector/camera.h"
 #include "game/sector/hero.h"
 #include "game/sector/hints.h"
 #include "game/sector/level_record.h"
 #include "game/sector/objects/sector_object.h"
-#include "game/sector/sector_sound.h"
 #include "game/store/save_file.h"
 
 namespace game {
@@ -99,8 +99,7 @@ std::string choose_level_record(Game& g, const SectorContent& content, std::stri
                : g.profile.Get_From_Room() == "14" || g.profile.Get_From_Room() == "editor"
                    ? st.yuklenen_level
                    : g.profile.Get_Hero_Current_Level();
-    SaveFile save(g.config.save_dir, g.config.seed);
-    return save.level_slot(static_cast<int>(n));
+    return g.save.level_slot(static_cast<int>(n));
   }
   source = "table";
   double n = bonus ? st.bonus_level : g.profile.Get_Hero_Current_Level();
@@ -115,6 +114,7 @@ void GameInit::on_create() {
   engine::Runtime& r = rt();
   double sector = profile().Get_Hero_Current_Level();
   bool bonus = st.bonus_level > 0;
+  Ekran(g);
 
   double max_x = 0, max_y = 0;
   std::string record = choose_level_record(g, *content, source);
@@ -186,7 +186,7 @@ void GameInit::on_create() {
     cam->jump_to(p.x, p.y);
   }
   if (auto* shake = r.create_as<Shake>("o_Shake", x, y)) shake->quiet = true;
-  sector_music(g, sector, st.bonus_level);
+  g.sound.music_for_sector(sector, st.bonus_level);
 }
 
 void GameInit::on_draw(engine::Renderer& r) {

@@ -7,7 +7,6 @@
 #include "engine/runtime.h"
 #include "engine/sprites.h"
 #include "game/sector/hero_skins.h"
-#include "game/sector/sector_sound.h"
 
 namespace game {
 
@@ -71,7 +70,7 @@ void Hero::on_create() {
 }
 
 void Hero::on_destroy() {
-  stop_sound(game(), kJetpackLoop);
+  game().sound.stop_sound(kJetpackLoop);
 }
 
 double Hero::rotation() const {
@@ -125,7 +124,7 @@ void Hero::on_touch_held(const engine::Touch& t) {
   if (died != 0 || gitizin != 1) return;
   GameState& st = state();
   if (st.son_ses_ne_olsun == 54 || st.son_ses_ne_olsun == 57) {
-    SesCal(game(), static_cast<int>(st.son_ses_ne_olsun) + rounded_pick(rt().random(), 3));
+    game().sound.SesCal(static_cast<int>(st.son_ses_ne_olsun) + rounded_pick(rt().random(), 3));
     st.son_ses_ne_olsun = 0;
   }
   if (t.screen_y <= 100 || st.hudmenu == 1) return;
@@ -140,7 +139,7 @@ void Hero::on_touch_held(const engine::Touch& t) {
     thrust(factor);
     if (sprite != st.hero_select_go1) {
       show(st.hero_select_go1, 0.1);
-      SesCalTek(game(), kJetpackLoopId);
+      game().sound.SesCalTek(kJetpackLoopId);
     }
     alarm[kCoast] = 10;
     emit_exhaust();
@@ -180,7 +179,7 @@ void Hero::on_timer(int index) {
     case kCoast:
       if (died == 0) {
         show(state().hero_select_go2, 0.4);
-        stop_sound(game(), kJetpackLoop);
+        game().sound.stop_sound(kJetpackLoop);
       }
       break;
     case kBackdrop:
@@ -197,7 +196,7 @@ void Hero::on_timer(int index) {
 
 void Hero::on_step() {
   if (died == 1) {
-    stop_sound(game(), kJetpackLoop);
+    game().sound.stop_sound(kJetpackLoop);
   } else if (!rt().touch_held()) {
     double k = state().sec_hizlanma == 1 ? 0.96 : 0.99;
     engine::Vec2 v = velocity();

@@ -23,6 +23,10 @@ inline constexpr double kHeroRadius = 22;
 inline constexpr double kHeroMass = 8;
 inline constexpr double kThrustDrag = 1.0;
 
+// The thrust loop: started by its catalogue id, stopped by name.
+inline constexpr int kJetpackLoopId = 84;
+inline constexpr const char* kJetpackLoop = "snd_jetpack_loop";
+
 // The hero `o_Hero_v2`: the player's rocket. It points up, right, down or left and flies
 // only the way it points; a held touch pushes it, a released one lets it coast.
 class Hero : public SectorEntity {

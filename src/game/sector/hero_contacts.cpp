@@ -7,7 +7,6 @@
 #include "game/sector/objects/mine.h"
 #include "game/sector/objects/sector_object.h"
 #include "game/sector/objects/steering.h"
-#include "game/sector/sector_sound.h"
 #include "game/sector/snapshot.h"
 
 namespace game {
@@ -22,17 +21,17 @@ void contact_sound(Game& g, const std::string& kind) {
   switch (material_of(kind)) {
     case Material::kStone: {
       static constexpr int kStone[] = {35, 37, 37, 37, 37, 38};  // 1/6, 2/3, 1/6
-      SesCalTek(g, kStone[static_cast<int>(rng.random(6))]);
+      g.sound.SesCalTek(kStone[static_cast<int>(rng.random(6))]);
       break;
     }
     case Material::kIce:
-      SesCalTek(g, 79 + rounded_pick(rng, 4));
+      g.sound.SesCalTek(79 + rounded_pick(rng, 4));
       break;
     case Material::kMetal:
-      SesCalTek(g, 30 + rounded_pick(rng, 3));
+      g.sound.SesCalTek(30 + rounded_pick(rng, 3));
       break;
     case Material::kSlime:
-      SesCalTek(g, 8 + rounded_pick(rng, 3));
+      g.sound.SesCalTek(8 + rounded_pick(rng, 3));
       break;
   }
 }
@@ -78,8 +77,8 @@ void Hero::catch_at_station(SectorObject& station) {
   GameState& st = state();
   gitizin = 0;
   int caught = 16 + rounded_pick(rt().random(), 5);
-  SesCal(game(), caught);
-  SesGain(game(), caught);
+  game().sound.SesCal(caught);
+  game().sound.SesGain(caught);
   st.son_ss_x = station.x;
   st.son_ss_y = station.y;
   move_to(station.x, station.y);
@@ -87,12 +86,12 @@ void Hero::catch_at_station(SectorObject& station) {
   int set = station.info ? station.info->catch_sound : 54;
   st.son_ses_ne_olsun = set;
   show(st.hero_select_rot, image_speed);
-  SesCal(game(), set);
-  SesGain(game(), set);
+  game().sound.SesCal(set);
+  game().sound.SesGain(set);
   oyun_kaydet(rt());
   set_velocity(0, 0);
   alarm[0] = -1;
-  stop_sound(game(), kJetpackLoop);
+  game().sound.stop_sound(kJetpackLoop);
   rt().particles().smoke_puff(x, y, 2, engine::kWhite);
 }
 
@@ -208,14 +207,14 @@ void Hero::hit_sensor(SectorObject& sensor) {
   if (died == 0) contact_sound(game(), sensor.kind_name());
   if (auto* mine = dynamic_cast<Mine*>(&sensor)) {
     mine->light();
-    SesCal(game(), 48);
+    game().sound.SesCal(48);
   }
 }
 
 void Hero::collect_star(SectorObject& star) {
   if (state().bonus_level > 0 || died != 0) return;
   profile().Set_Stars(profile().Get_Stars() + 1);
-  SesCal(game(), 40 + rounded_pick(rt().random(), 3));
+  game().sound.SesCal(40 + rounded_pick(rt().random(), 3));
   state().staryeniden += 1;
   rt().create("o_yildiz_alindi", star.x, star.y);
   star.destroy();
@@ -225,29 +224,29 @@ void Hero::collect_coin(SectorObject& coin) {
   if (died != 0) return;
   profile().Set_Coin(profile().Get_Coin() + 1);
   state().oyunicicoin += 1;
-  SesCal(game(), 69 + rounded_pick(rt().random(), 3));
+  game().sound.SesCal(69 + rounded_pick(rt().random(), 3));
   if (engine::Entity* counter = rt().first("o_hud_yildizlar")) counter->alarm[2] = 1;
   coin.destroy();
 }
 
 void Hero::reach_exit(engine::Entity& exit) {
-  stop_sound(game(), kJetpackLoop);
+  game().sound.stop_sound(kJetpackLoop);
   GameState& st = state();
   if (st.bonus_level > 0) {
     destroy();
     exit.destroy();
     rt().destroy_all("o_minik_pref");
     rt().create("o_bonus_end_zemin", 270, 390);
-    SesCalTek(game(), 7);
-    SesGain(game(), 7);
-    SesCal(game(), 86);
+    game().sound.SesCalTek(7);
+    game().sound.SesGain(7);
+    game().sound.SesCal(86);
     return;
   }
   if (died != 0) return;
   rt().create("o_complete", x, y);
   destroy();
-  SesCalTek(game(), 7);
-  SesGain(game(), 7);
+  game().sound.SesCalTek(7);
+  game().sound.SesGain(7);
 }
 
 void Hero::burn() {
@@ -267,14 +266,14 @@ void Hero::hazard_checks() {
   if (overlaps_kind(r, *this, "o_100", between(21, 27))) burn();
   if (overlaps_kind(r, *this, "o_101", between(5, 13))) burn();
   if (overlaps_kind(r, *this, "o_102", between(17, 26))) {
-    if (died == 0) SesCal(game(), 75);
+    if (died == 0) game().sound.SesCal(75);
     burn();
   } else if (overlaps_kind(r, *this, "o_102", any)) {
     engine::Vec2 v = velocity();
     set_velocity(v.x / 1.4, v.y / 1.4);
   }
   if (overlaps_kind(r, *this, "o_122", between(10, 22))) {
-    if (died == 0) SesCal(game(), 74);
+    if (died == 0) game().sound.SesCal(74);
     burn();
   }
   engine::Vec2 v = velocity();

@@ -1,11 +1,12 @@
 #include "game/sector/hints.h"
 
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "engine/render.h"
 #include "engine/runtime.h"
 #include "game/sector/hero.h"
-#include "game/sector/sector_text.h"
+#include "game/settings/fonts.h"
 
 namespace game {
 
@@ -25,8 +26,10 @@ void Hint::on_touch_pressed(const engine::Touch&) {
 void Hint::on_draw(engine::Renderer& r) {
   draw_self(r);
   if (key.empty()) return;
-  r.draw_text(rt().fonts(), hint_font(game(), key), sector_text(game(), key), x, y,
-              engine::HAlign::Center, engine::VAlign::Middle, kHintColour);
+  int number = std::atoi(key.c_str() + std::string("_yazi").size());
+  std::string font(HintFont(profile().Get_Pref_Language(), number));
+  r.draw_text(rt().fonts(), font, game().text.get(key), x, y, engine::HAlign::Center,
+              engine::VAlign::Middle, kHintColour);
 }
 
 void Hint::dump_vars(nlohmann::json& vars) const {

@@ -4,8 +4,8 @@
 
 #include "engine/render.h"
 #include "engine/runtime.h"
+#include "game/frame/navigation.h"
 #include "game/frame/screens.h"
-#include "game/sector/sector_text.h"
 
 namespace game {
 
@@ -15,12 +15,6 @@ constexpr engine::Colour kPanel{20, 24, 56};
 constexpr engine::Colour kEdge{120, 200, 255};
 constexpr engine::Colour kButton{40, 110, 190};
 constexpr engine::Colour kPressed{90, 160, 230};
-
-void clear_attempt(GameState& st) {
-  st.bolum_save.clear();
-  st.son_ss_x = st.son_ss_y = 0;
-  st.staryeniden = 0;
-}
 
 }  // namespace
 
@@ -69,17 +63,18 @@ void InterimEndPanel::act(Button::Action a) {
   GameState& st = state();
   switch (a) {
     case Button::Action::kRetry:
-      clear_attempt(st);
-      st.toplam_level_sure = 0;
-      st.sindi_retry = 1;
-      rt().restart_screen();
+      clear_sector_state(game());
+      Goto(game(), kGame);
       break;
     case Button::Action::kContinue:
-      rt().restart_screen();
+      game().sound.SesCal(kSoundClick);
+      st.sindi_retry = 1;
+      Goto(game(), kGame);
       break;
     case Button::Action::kMap:
-      clear_attempt(st);
-      rt().goto_screen(kMap);
+      clear_sector_state(game());
+      st.sindi_retry = 0;
+      Goto(game(), kMap);
       break;
   }
 }
@@ -90,16 +85,16 @@ void InterimEndPanel::on_draw(engine::Renderer& r) {
   r.fill_rect(0, 0, rt().view.w, rt().view.h, engine::kBlack, 0.55);
   r.fill_rect(x - 200, top, x + 200, bottom, kPanel, 0.94);
   r.draw_rect(x - 200, top, x + 200, bottom, kEdge);
-  r.draw_text(rt().fonts(), panel_font(game(), 34), title, x, y - 95, engine::HAlign::Center,
+  r.draw_text(rt().fonts(), "fnt_def24", title, x, y - 95, engine::HAlign::Center,
               engine::VAlign::Middle, engine::kWhite);
-  r.draw_text(rt().fonts(), panel_font(game(), 16), "interim panel", x, y - 45,
-              engine::HAlign::Center, engine::VAlign::Middle, kEdge, 0.8);
+  r.draw_text(rt().fonts(), "fnt_def9", "interim panel", x, y - 45, engine::HAlign::Center,
+              engine::VAlign::Middle, kEdge, 0.8);
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     const Button& b = buttons[i];
     r.fill_rect(b.area.left, b.area.top, b.area.right, b.area.bottom,
                 static_cast<int>(i) == armed_ ? kPressed : kButton);
     r.draw_rect(b.area.left, b.area.top, b.area.right, b.area.bottom, kEdge);
-    r.draw_text(rt().fonts(), panel_font(game(), 26), b.label, (b.area.left + b.area.right) / 2,
+    r.draw_text(rt().fonts(), "fnt_def", b.label, (b.area.left + b.area.right) / 2,
                 (b.area.top + b.area.bottom) / 2, engine::HAlign::Center, engine::VAlign::Middle,
                 engine::kWhite);
   }

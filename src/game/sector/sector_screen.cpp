@@ -16,24 +16,10 @@
 #include "game/sector/objects/mine.h"
 #include "game/sector/objects/sector_object.h"
 #include "game/sector/objects/steering.h"
-#include "game/store/profile_io.h"
-#include "game/store/save_file.h"
 
 namespace game {
 
 namespace {
-
-// `o_Hero_Belirle`: reads the profile and puts the skin's pictures in place before the
-// hero is made.
-class HeroSkinSelection : public SectorEntity {
- public:
-  void on_create() override {
-    visible = false;
-    SaveFile save(game().config.save_dir, game().config.seed);
-    Pref_Oku(save, profile(), state());
-    HeroBelirle(state(), profile().Get_Hero_Skin_ID());
-  }
-};
 
 void register_objects(engine::KindRegistry& kinds, const std::shared_ptr<SectorContent>& c) {
   for (const KindInfo& k : all_kinds()) {
@@ -64,9 +50,12 @@ void register_objects(engine::KindRegistry& kinds, const std::shared_ptr<SectorC
 
 void register_sector_screen(Game& g) {
   auto content = std::make_shared<SectorContent>(g.config.data_dir);
+  // The skin-selection entity `o_Hero_Belirle` (placed first on the screen) dresses the hero.
+  g.HeroBelirle = [](Game& game) {
+    game::HeroBelirle(game.state, game.profile.Get_Hero_Skin_ID());
+  };
   engine::KindRegistry& kinds = g.rt.kinds();
   register_objects(kinds, content);
-  add_sector_kind<HeroSkinSelection>(kinds, "o_Hero_Belirle", "", content);
   add_sector_kind<GameInit>(kinds, "o_game_init", "", content);
   add_sector_kind<Hero>(kinds, "o_Hero_v2", "", content);
   add_sector_kind<ExitDoor>(kinds, "END", "", content);
@@ -84,7 +73,7 @@ void register_sector_screen(Game& g) {
   engine::ScreenDef def;
   def.id = kGame;
   def.name = "game";
-  def.placements = {{"o_Hero_Belirle", 0, 0}, {"o_game_init", 0, 0}};
+  def.placements = {{"o_Hero_Belirle", 0, 0}, {"o_game_init", 0, 0}, {"o_geri", 44, 56}};
   def.setup = [](engine::Runtime& rt) { sector_screen_setup(rt); };
   g.rt.add_screen(std::move(def));
 }

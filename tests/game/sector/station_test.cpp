@@ -1,6 +1,7 @@
 // Stations catch the hero and take the snapshot; a death after a catch continues from it.
 #include <gtest/gtest.h>
 
+#include "game/frame/screens.h"
 #include "game/sector/game_init.h"
 #include "game/sector/interim_end.h"
 #include "game/sector/level_record.h"
@@ -88,7 +89,10 @@ TEST(Stations, ContinueAfterADeathRebuildsFromTheSnapshot) {
   ASSERT_NE(failed, nullptr) << "the rock above the station kills the hero";
   ASSERT_EQ(failed->buttons.front().label, "CONTINUE");
   failed->act(game::InterimEndPanel::Button::Action::kContinue);
+  run.step();  // through the loading screen
+  EXPECT_EQ(run.rt.screen_id(), game::kLoading);
   run.step();
+  ASSERT_EQ(run.rt.screen_id(), game::kGame);
 
   auto* init = run.first<game::GameInit>("o_game_init");
   ASSERT_NE(init, nullptr);
