@@ -159,6 +159,12 @@ void GameInit::on_create() {
   l0.picture = backdrop_picture(backdrop_image(sector, st.bonus_level));
   l0.visible = true;
   l0.tile_x = l0.tile_y = false;
+  // The placement slides layer 0 over a 640 × 960 window: a smaller picture is scaled up
+  // to cover it.
+  if (const engine::Picture* p0 = r.sprites().find(l0.picture)) {
+    double k = std::max({1.0, 640.0 / p0->w, 960.0 / p0->h});
+    l0.xscale = l0.yscale = k;
+  }
   l0.x = r.view.x;
   l0.y = r.view.y;
   engine::Random& rng = r.random();

@@ -72,7 +72,8 @@ void Yardim(engine::Runtime& rt, double sector) {
   } else if (sector == 2) {
     hint(740, 3000, "_yazi3", true);
     dim();
-    hint(475, 1550, "_yazi15", true);
+    // The arrow hint lies further up the sector, out of sight at the first touch: it stays.
+    hint(475, 1550, "_yazi15", false);
     dim();
   } else if (sector == 4) {
     hint(900, 1180, "_yazi13", false);

@@ -26,10 +26,12 @@ class DimmingOverlay : public SectorEntity {
   void on_draw(engine::Renderer& r) override;
 };
 
-// Depths of the sector's drawing, from the back.
+// Depths of the sector's drawing, from the back: the planet, the sector's entities, the
+// dimming overlay, then the hints (so they read clearly on the dimmed screen) and whatever
+// the overlay lifts above itself (the hero of sector 1, the stations of sector 6).
 inline constexpr double kPlanetDepth = 1000;
-inline constexpr double kHintDepth = -100;
 inline constexpr double kOverlayDepth = -200;
+inline constexpr double kHintDepth = -250;
 inline constexpr double kAboveOverlayDepth = -300;
 
 // Creates the tutorial hints of a regular sector (and the overlays they dim the screen
