@@ -252,4 +252,29 @@ TEST(LanguageScreen, LayoutFitsTallAndShortScreens) {
   }
 }
 
+// Entering the screen applies the battery-friendly rule: the planet and the drifting stars
+// go with the flag on; the sky stays.
+TEST(LanguageScreen, BatteryFriendlyModeHidesTheMovingBackdrop) {
+  for (double flag : {0.0, 1.0}) {
+    LanguageGame lg(game::kMenu);
+    lg.fg.g->profile.Set_Pref_Battery_Friendly(flag);
+    lg.fg.rt->enter_screen(kLanguage);
+    const engine::Backdrop& back = lg.fg.rt->backdrop();
+    EXPECT_TRUE(back.layer(0).visible) << flag;
+    for (int layer : {1, 4, 5}) EXPECT_EQ(back.layer(layer).visible, flag == 0) << layer;
+  }
+}
+
+// The screen only ever stores 0 to 9; anything else in the profile shows as English.
+TEST(LanguageScreen, AStoredLanguageOutsideTheTableShowsEnglish) {
+  LanguageGame lg(game::kMenu);
+  lg.fg.g->profile.Set_Pref_Language(42);
+  lg.fg.g->text.scr_translate(42);
+  lg.fg.rt->enter_screen(kLanguage);
+  lg.fg.step();
+  EXPECT_EQ(lg.title()->image_index, game::kEnglish);
+  EXPECT_EQ(lg.title()->text(), "English");
+  EXPECT_EQ(lg.title()->font(), "fnt_def");
+}
+
 }  // namespace
