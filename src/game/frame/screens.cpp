@@ -10,6 +10,8 @@
 #include "game/frame/services_view.h"
 #include "game/frame/startup.h"
 #include "game/game.h"
+#include "game/settings/language_screen.h"
+#include "game/settings/settings_button.h"
 
 // Sector play registers its own `game` screen (id 9) once it is there; until then the
 // route screen stands in for it.
@@ -29,12 +31,15 @@ void register_screens(Game& g) {
   register_menu_kinds(kinds);
   register_services_views(kinds);
   register_route_kinds(kinds);
+  register_settings_button(kinds);
+  register_language_kinds(kinds);
 
   register_loading_screen(g);
   register_init_screen(g);
   register_menu_screen(g);
   // Later registrations under the same id replace these.
   register_route_screens(g);
+  register_language_screen(g);
 #ifdef STARLANE_SECTOR_SCREEN
   register_sector_screen(g);
 #endif

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/types.h"
+#include "game/game.h"
+
+namespace game {
+
+// The ink of the settings captions.
+inline constexpr engine::Colour kSettingsInk{89, 48, 65};
+
+// The family of every settings-style button.
+inline constexpr const char* kSettingsButtonFamily = "o_pref_button_def";
+
+// A button of the settings screens (o_pref_button_def): a still picture whose frame shows
+// a state, and a caption `yaz` drawn under it. Concrete kinds refresh both every frame and
+// say what a release does. Like every button it acts on release, and only when the touch
+// was pressed on it.
+//
+// Pressed, it shifts 1 left and 1 down, except on the info, language and reset screens;
+// leaving it or releasing on it puts it back where it rests.
+class SettingsButton : public GameEntity {
+ public:
+  void on_create() override;
+  void on_step() override { refresh(); }
+  void on_touch_pressed(const engine::Touch& t) override;
+  void on_pressed(const engine::Touch& t) override;
+  void on_leave(const engine::Touch& t) override;
+  void on_released(const engine::Touch& t) override;
+  void on_draw(engine::Renderer& r) override;
+  void dump_vars(nlohmann::json& vars) const override;
+
+  // Moves the button and the place it returns to.
+  void place(double x, double y);
+  // Anchors the button to the screen's edges (lock) and rests it there.
+  void anchor(std::string_view horizontal, std::string_view vertical);
+  // Scales picture and caption together.
+  void set_scale(double scale);
+
+  const std::string& caption() const { return yaz_; }
+  // The font the caption is drawn in on the current screen.
+  std::string_view caption_font() const;
+  // The caption's scale on the current screen, before any fitting to the button.
+  double caption_scale() const;
+  bool armed() const { return armed_; }
+  double rest_x() const { return rest_x_; }
+  double rest_y() const { return rest_y_; }
+
+ protected:
+  // Brings the caption and the picture frame up to date with the preferences.
+  virtual void refresh() {}
+  // What a release on the armed button does, after it has gone back to rest.
+  virtual void released() {}
+  // Widest caption, in picture units, before it is drawn smaller; 0 for no limit.
+  double caption_room = 0;
+
+  std::string yaz_;
+
+ private:
+  bool shifts() const;
+  double rest_x_ = 0, rest_y_ = 0;
+  bool armed_ = false;
+};
+
+void register_settings_button(engine::KindRegistry& kinds);
+
+}  // namespace game
