@@ -25,7 +25,6 @@ constexpr Route kRoutes[] = {
     {kGarage, "Garage", "GARAGE", 1},
     {kShop, "Shop", "SHOP", 1},
     {kReset, "Reset", "RESET", -1},
-    {kGame, "game", "SECTOR", -1},
     {kParticularEditor, "ParticularEditor", "EXHAUST EDITOR", -1},
     {kLevel0, "Level_0", "INTRO", -1},
     {kLevel0d, "Level_0_d", "INTRO", -1},
@@ -40,8 +39,6 @@ class ScreenTitle final : public GameEntity {
     touchable = false;
     for (const Route& r : kRoutes)
       if (r.id == rt().screen_id()) title_ = r.title;
-    if (rt().screen_id() == kGame)
-      title_ += " " + std::to_string(static_cast<long long>(profile().Get_Hero_Current_Level()));
   }
   void on_draw(engine::Renderer& r) override {
     r.draw_text(rt().fonts(), "fnt_def", title_, state().en / 2, 56, engine::HAlign::Center,

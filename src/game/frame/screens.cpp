@@ -10,15 +10,9 @@
 #include "game/frame/services_view.h"
 #include "game/frame/startup.h"
 #include "game/game.h"
+#include "game/sector/sector_screen.h"
 #include "game/settings/language_screen.h"
 #include "game/settings/settings_button.h"
-
-// Sector play registers its own `game` screen (id 9) once it is there; until then the
-// route screen stands in for it.
-#if __has_include("game/sector/sector_screen.h")
-#include "game/sector/sector_screen.h"
-#define STARLANE_SECTOR_SCREEN 1
-#endif
 
 namespace game {
 
@@ -40,9 +34,7 @@ void register_screens(Game& g) {
   // Later registrations under the same id replace these.
   register_route_screens(g);
   register_language_screen(g);
-#ifdef STARLANE_SECTOR_SCREEN
   register_sector_screen(g);
-#endif
 }
 
 void start(Game& g, std::optional<int> start_screen) {
