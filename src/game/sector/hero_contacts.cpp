@@ -4,7 +4,9 @@
 #include "engine/runtime.h"
 #include "game/sector/hero.h"
 #include "game/sector/hero_skins.h"
+#include "game/sector/objects/debris.h"
 #include "game/sector/objects/mine.h"
+#include "game/sector/objects/rocks.h"
 #include "game/sector/objects/sector_object.h"
 #include "game/sector/objects/steering.h"
 #include "game/sector/snapshot.h"
@@ -66,7 +68,8 @@ void Hero::on_contact(engine::Entity& other) {
   if (other.is("SPACE_STATION")) return catch_at_station(*obj);
   if (other.is("DONUSLER")) return turn(*obj, 1);
   if (other.is("DONUSLER2")) return turn(*obj, 2);
-  if (other.is("ENEMY")) return hit_obstacle(*obj);
+  // Parts of compound rocks are rocks too.
+  if (other.is("ENEMY") || other.is("o_kaya_genel")) return hit_obstacle(*obj);
   if (other.is("ENEMY_SENSOR")) return hit_sensor(*obj);
   if (other.kind_name() == "o_19") return collect_star(*obj);
   if (other.kind_name() == "o_30") return collect_coin(*obj);
@@ -120,7 +123,8 @@ void Hero::hit_obstacle(SectorObject& obstacle) {
   double d = 1;
   bool ice_hit = false;
   st.carpobjene = kind.find("buz") != std::string::npos ? "buz" : "";
-  bool is_ice = obstacle.info && obstacle.info->role == Role::kIce;
+  auto* rock = dynamic_cast<Rock*>(&obstacle);
+  bool is_ice = rock && rock->breaks();
 
   if (nereden_carpti.empty()) {
     engine::Vec2 p = position();
@@ -129,7 +133,9 @@ void Hero::hit_obstacle(SectorObject& obstacle) {
       const char* side;
     } probes[] = {{0, -40, "UST"}, {-40, 0, "SOL"}, {40, 0, "SAG"}, {0, 40, "ALT"}};
     for (const Probe& pr : probes) {
-      if (!point_in_family(rt(), p.x + pr.dx, p.y + pr.dy, "ENEMY")) continue;
+      double px = p.x + pr.dx, py = p.y + pr.dy;
+      if (!point_in_family(rt(), px, py, "ENEMY") && !point_in_family(rt(), px, py, "o_kaya_genel"))
+        continue;
       nereden_carpti = pr.side;
       if (!is_ice) {
         engine::Vec2 v = velocity();
@@ -145,6 +151,7 @@ void Hero::hit_obstacle(SectorObject& obstacle) {
   if (is_ice) {
     ice_hit = true;
     d = obstacle.info->slow_divisor > 0 ? obstacle.info->slow_divisor : 3;
+    BuzParcasiUret(obstacle);
     obstacle.destroy();
   }
   engine::Vec2 v = velocity();

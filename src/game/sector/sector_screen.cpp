@@ -13,8 +13,13 @@
 #include "game/sector/hero_skins.h"
 #include "game/sector/hints.h"
 #include "game/sector/interim_end.h"
+#include "game/sector/objects/debris.h"
+#include "game/sector/objects/hazards.h"
 #include "game/sector/objects/mine.h"
+#include "game/sector/objects/pickups.h"
+#include "game/sector/objects/rocks.h"
 #include "game/sector/objects/sector_object.h"
+#include "game/sector/objects/slime.h"
 #include "game/sector/objects/steering.h"
 
 namespace game {
@@ -39,11 +44,39 @@ void register_objects(engine::KindRegistry& kinds, const std::shared_ptr<SectorC
       case Role::kMine:
         add_sector_kind<Mine>(kinds, name, parent, c);
         break;
+      case Role::kTimedHazard:
+        add_sector_kind<TimedHazard>(kinds, name, parent, c);
+        break;
+      case Role::kLaser:
+        add_sector_kind<Laser>(kinds, name, parent, c);
+        break;
+      case Role::kSlime:
+        add_sector_kind<Slime>(kinds, name, parent, c);
+        break;
+      case Role::kRock:
+      case Role::kIce:
+        add_sector_kind<Rock>(kinds, name, parent, c);
+        break;
+      case Role::kCompoundRock:
+        add_sector_kind<CompoundRock>(kinds, name, parent, c);
+        break;
+      case Role::kRockPart:
+        add_sector_kind<RockPart>(kinds, name, parent, c);
+        break;
+      case Role::kStar:
+      case Role::kCoin:
+        add_sector_kind<Pickup>(kinds, name, parent, c);
+        break;
       default:
         add_sector_kind<SectorObject>(kinds, name, parent, c);
         break;
     }
   }
+  add_sector_kind<MineBlast>(kinds, "o_mayin_patlama", "", c);
+  add_sector_kind<BlastHit>(kinds, "o_mayin_hedef", "", c);
+  add_sector_kind<IceShard>(kinds, "o_cam_parcalanma", "", c);
+  add_sector_kind<StarTaken>(kinds, "o_yildiz_alindi", "", c);
+  add_sector_kind<StarSparkle>(kinds, "o_yildiz_part", "", c);
 }
 
 }  // namespace

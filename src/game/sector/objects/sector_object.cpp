@@ -17,8 +17,14 @@ namespace {
 constexpr double kSteeringSensor = 32;
 constexpr double kDefaultSize = 64;
 
-// A ring piece covers its own arc of the ring: frame f of n starts (f - 1) × 360 / n
-// degrees clockwise from the top. Built of small quads, each convex.
+int ring_piece_count(std::string_view name) {
+  if (name.starts_with("o_04") || name.starts_with("o_05")) return 12;
+  if (name.starts_with("o_06") || name.starts_with("o_07")) return 13;
+  return 2;
+}
+
+}  // namespace
+
 void add_ring_arc(engine::BodyDef& def, int frame, int pieces, double outer, double inner) {
   double a0 = (frame - 1) * 360.0 / pieces;
   double span = 360.0 / pieces;
@@ -36,14 +42,6 @@ void add_ring_arc(engine::BodyDef& def, int frame, int pieces, double outer, dou
     def.shapes.push_back(sh);
   }
 }
-
-int ring_piece_count(std::string_view name) {
-  if (name.starts_with("o_04") || name.starts_with("o_05")) return 12;
-  if (name.starts_with("o_06") || name.starts_with("o_07")) return 13;
-  return 2;
-}
-
-}  // namespace
 
 bool SectorObject::uses_obstacle_motion() const {
   return info && (info->motion == Motion::kFollowPath || info->motion == Motion::kSpin ||

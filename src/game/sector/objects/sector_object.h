@@ -52,6 +52,11 @@ class SectorObject : public SectorEntity {
   double rotation_ = 0;
 };
 
+// Adds the arc of a ring to a body: piece `frame` of `pieces` covers (frame - 1) × 360 /
+// pieces to frame × 360 / pieces degrees clockwise from the top, between the two radii.
+// Built of small quads, each convex.
+void add_ring_arc(engine::BodyDef& def, int frame, int pieces, double outer, double inner);
+
 // Whether the point lies inside a shape of an entity of `family`.
 bool point_in_family(engine::Runtime& rt, double x, double y, std::string_view family);
 
