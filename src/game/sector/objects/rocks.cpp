@@ -36,6 +36,13 @@ void Rock::on_draw(engine::Renderer& r) {
   draw_self(r);
 }
 
+engine::BodyDef Rock::body_def() const {
+  engine::BodyDef def = SectorObject::body_def();
+  if (info && info->role == Role::kIce)
+    for (engine::ShapeDef& shape : def.shapes) shape.sensor = true;
+  return def;
+}
+
 bool Rock::breaks() const {
   return info && info->role == Role::kIce && std::floor(image_index) == 1;
 }

@@ -11,6 +11,10 @@ class Rock : public SectorObject {
   void on_draw(engine::Renderer& r) override;
   // Only ice showing its ice frame breaks when the hero flies into it.
   bool breaks() const;
+
+ protected:
+  // Ice gives way: the hero flies through it (slowed) instead of bouncing off.
+  engine::BodyDef body_def() const override;
 };
 
 // The compound rocks `o_1`, `o_2`, `o_9` and `o_10`: rings of rock that fall apart into
