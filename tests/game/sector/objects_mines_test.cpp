@@ -17,8 +17,8 @@ using test::ObjectsRun;
 std::vector<game::Mine*> row(ObjectsRun& s) {
   std::vector<game::Mine*> out(5, nullptr);
   for (engine::Entity* e : s.rt.all("o_121"))
-    if (e->x == 320) out[static_cast<std::size_t>(std::lround((1216 - e->y) / 64))] =
-        dynamic_cast<game::Mine*>(e);
+    if (e->x == 320)
+      out[static_cast<std::size_t>(std::lround((1216 - e->y) / 64))] = dynamic_cast<game::Mine*>(e);
   return out;
 }
 

@@ -92,7 +92,10 @@ TEST(Ice, ShardsBurstTheWayTheHeroFliesAndFadeOut) {
     for (engine::Entity* e : shards) {
       auto* sh = dynamic_cast<game::IceShard*>(e);
       // Along the hero's facing a shard never flies back.
-      double along = facing == 0 ? -sh->vy : facing == 180 ? sh->vy : facing == 90 ? sh->vx : -sh->vx;
+      double along = facing == 0     ? -sh->vy
+                     : facing == 180 ? sh->vy
+                     : facing == 90  ? sh->vx
+                                     : -sh->vx;
       EXPECT_GE(along, 0) << facing;
       EXPECT_GE(sh->image_index, 1);
       EXPECT_LT(sh->image_index, 4);
@@ -131,8 +134,8 @@ TEST(CompoundRocks, BreakUpIntoTheirPartsOnTime) {
   for (Case c : {Case{"o_1", "o_Kaya1_", 2, 0}, Case{"o_2", "o_Kaya2_", 2, 1},
                  Case{"o_9", "o_Kaya10_", 12, 2}, Case{"o_10", "o_Kaya11_", 13, 1}}) {
     ObjectsRun s;
-    s.build(test::join({test::object("o_20", 320, 1600),
-                        test::object(c.kind, 640, 640, 30, "24", 2, 4)}));
+    s.build(test::join(
+        {test::object("o_20", 320, 1600), test::object(c.kind, 640, 640, 30, "24", 2, 4)}));
     auto parts = [&] {
       int n = 0;
       for (int k = 1; k <= c.parts; ++k)

@@ -74,8 +74,7 @@ TEST(Slime, BurstsAQuarterSecondAfterTheTouch) {
     ObjectsRun s;
     s.build_fixture("slime");
     s.step(2);
-    game::Slime* slime =
-        c.large ? dynamic_cast<game::Slime*>(s.rt.first("o_119")) : lone_small(s);
+    game::Slime* slime = c.large ? dynamic_cast<game::Slime*>(s.rt.first("o_119")) : lone_small(s);
     ASSERT_NE(slime, nullptr);
     double max_idle = 0;
     for (int i = 0; i < 200; ++i) {
