@@ -50,9 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowCase{"o_102", 27, false}, WindowCase{"o_122", 9.7, false},
                       WindowCase{"o_122", 10, true}, WindowCase{"o_122", 22, true},
                       WindowCase{"o_122", 22.3, false}),
-    [](const ::testing::TestParamInfo<WindowCase>& info) {
-      std::string f = std::to_string(static_cast<int>(info.param.frame * 10));
-      return std::string(info.param.kind) + "_frame_tenths_" + f;
+    [](const ::testing::TestParamInfo<WindowCase>& p) {
+      std::string f = std::to_string(static_cast<int>(p.param.frame * 10));
+      return std::string(p.param.kind) + "_frame_tenths_" + f;
     });
 
 TEST(Hazards, FieldOutsideItsWindowSlowsTheHeroAtEachCheck) {
