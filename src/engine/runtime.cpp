@@ -421,8 +421,19 @@ void Runtime::draw() {
   };
   std::vector<Item> items;
   std::size_t order = 0;
-  for (const auto& e : entities_)
-    if (!e->destroyed_ && e->visible && !e->ui) items.push_back({e->depth, order++, e.get(), 0});
+  // Entities well outside the view are not drawn. The margin leaves room for what a kind
+  // draws beyond its own picture (glows, extrusions, shadows).
+  constexpr double kCullMargin = 256;
+  Rect seen = view.rect();
+  seen = {seen.left - kCullMargin, seen.top - kCullMargin, seen.right + kCullMargin,
+          seen.bottom + kCullMargin};
+  for (const auto& e : entities_) {
+    if (e->destroyed_ || !e->visible || e->ui) continue;
+    Rect b = e->bounds();
+    bool has_extent = b.right > b.left && b.bottom > b.top;
+    if (has_extent && !b.overlaps(seen)) continue;
+    items.push_back({e->depth, order++, e.get(), 0});
+  }
   std::vector<double> depths = particles_.depths();
   std::sort(depths.begin(), depths.end());
   depths.erase(std::unique(depths.begin(), depths.end()), depths.end());

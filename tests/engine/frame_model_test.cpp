@@ -260,3 +260,32 @@ TEST(Renderer, PicturesSurviveAChangeOfLogicalSize) {
 }
 
 }  // namespace
+
+namespace {
+
+class DrawCounter : public engine::Entity {
+ public:
+  void on_create() override { sprite = "box"; }
+  void on_draw(engine::Renderer& r) override { ++draws; }
+  int draws = 0;
+};
+
+// Only entities near the view are drawn; the view's move brings the far one in.
+TEST(Renderer, EntitiesFarOutsideTheViewAreNotDrawn) {
+  engine::Runtime rt{engine::RuntimeConfig{}};
+  ASSERT_TRUE(rt.init_video());
+  demo::add_generated_picture(rt, "box", 32, 32, 1, engine::kWhite);
+  rt.kinds().add<DrawCounter>("counter");
+  rt.add_screen({1, "world", 540, 20000, {}, {}});
+  rt.enter_screen(1);
+  auto* near = static_cast<DrawCounter*>(rt.create("counter", 270, 1100));  // in the margin
+  auto* far = static_cast<DrawCounter*>(rt.create("counter", 270, 9000));
+  rt.draw();
+  EXPECT_EQ(near->draws, 1);
+  EXPECT_EQ(far->draws, 0);
+  rt.view.y = 8500;
+  rt.draw();
+  EXPECT_EQ(far->draws, 1);
+}
+
+}  // namespace
