@@ -32,7 +32,7 @@ int part_count(const std::string& name) {
 }  // namespace
 
 void Rock::on_draw(engine::Renderer& r) {
-  if (info && info->fake3d) draw_fake3d(r, *this);
+  if (info && info->fake3d) Fake3D(r, *this);
   draw_self(r);
 }
 

@@ -29,7 +29,7 @@ void SteeringObject::on_draw(engine::Renderer& r) {
   if (!info) return draw_self(r);
   const engine::Picture* glow = rt().sprites().find("spr_turbo_parlaklik");
   double f = std::round(image_index);
-  if (info->fake3d) draw_fake3d(r, *this);
+  if (info->fake3d) Fake3D(r, *this);
   if (glow && info->role == Role::kTurboStation && (f == 3 || f == 15))
     r.draw_picture(*glow, 0, x + info->glow_dx, y + info->glow_dy, 1.6, 1.6, 0, kGlow, 0.1);
   if (glow && info->role == Role::kBooster && (f == 1 || f == 8 || f == 14)) {
@@ -72,7 +72,7 @@ void ElectricContact::dump_vars(nlohmann::json& vars) const {
   vars["idle"] = idle;
 }
 
-void draw_fake3d(engine::Renderer& r, const engine::Entity& e) {
+void Fake3D(engine::Renderer& r, const engine::Entity& e) {
   const engine::Picture* p = e.sprite.empty() ? nullptr : e.rt().sprites().find(e.sprite);
   if (!p) return;
   int frame = static_cast<int>(std::floor(e.image_index));

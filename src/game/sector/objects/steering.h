@@ -25,7 +25,7 @@ class ElectricContact : public SectorEntity {
 
 // Draws the pseudo-3D extrusion of the entity's sprite: darkened copies stepping down and
 // to the right, under the sprite itself.
-void draw_fake3d(engine::Renderer& r, const engine::Entity& e);
+void Fake3D(engine::Renderer& r, const engine::Entity& e);
 
 // The direction a steering object gives the hero at its current frame; nothing for other
 // kinds. Rotating arrows give their first direction while the frame is at most 10.
