@@ -255,6 +255,7 @@ void Runtime::dispatch_input(const InputEvent& ev) {
   };
   switch (ev.type) {
     case T::Down:
+      key_touch_ = false;
       touch_x_ = ev.x;
       touch_y_ = ev.y;
       hover();
@@ -286,8 +287,20 @@ void Runtime::dispatch_input(const InputEvent& ev) {
       break;
     case T::KeyDown:
       each([&](Entity& e) { e.on_key(ev.text, true); });
+      if (touch_keys.count(ev.text) && !held_) {
+        touch_x_ = width_ / 2.0;
+        touch_y_ = height_ * 0.75;
+        held_ = true;
+        key_touch_ = true;
+        each([&](Entity& e) { e.on_touch_pressed(touch()); });
+      }
       break;
     case T::KeyUp:
+      if (touch_keys.count(ev.text) && held_ && key_touch_) {
+        each([&](Entity& e) { e.on_touch_released(touch()); });
+        held_ = false;
+        key_touch_ = false;
+      }
       each([&](Entity& e) { e.on_key(ev.text, false); });
       if (back_keys.count(ev.text)) each([&](Entity& e) { e.on_back(); });
       break;
@@ -325,8 +338,8 @@ void Runtime::step() {
 
   // 1. Input of this frame.
   for (const InputEvent& ev : input) dispatch_input(ev);
-  if (held_) {
-    each([&](Entity& e) { e.on_touch_held(touch()); });
+  if (held_) each([&](Entity& e) { e.on_touch_held(touch()); });
+  if (held_ && !key_touch_) {
     Touch t = touch();
     std::vector<Entity*> hit = at_point(t.x, t.y, false);
     std::vector<Entity*> ui = at_point(t.screen_x, t.screen_y, true);

@@ -143,6 +143,9 @@ class Runtime {
 
   // Keys that act as the device back key (answered on release).
   std::set<std::string> back_keys{"Backspace"};
+  // Keys that act as a touch anywhere while held (one-touch play from the keyboard). Such a
+  // touch lies at the lower middle of the screen and presses nothing under it.
+  std::set<std::string> touch_keys;
 
   // The game's own object, reachable from every entity.
   void set_context(void* c) { context_ = c; }
@@ -204,6 +207,7 @@ class Runtime {
   int next_id_ = 100000;
   std::int64_t frame_ = 0;
   bool held_ = false;
+  bool key_touch_ = false;  // the held touch comes from a touch key
   double touch_x_ = 0, touch_y_ = 0;
   bool ended_ = false;
   void* context_ = nullptr;

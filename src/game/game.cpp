@@ -32,6 +32,8 @@ Game::Game(engine::Runtime& runtime, GameConfig cfg,
         config.save_dir / platform::LocalGameServices::kFileName);
   rt.set_context(this);
   rt.back_keys = {"Backspace", "Escape"};
+  // Space flies the rocket like a held touch.
+  rt.touch_keys = {"Space"};
   rt.on_frame_start = [this] { frame_start(); };
 }
 

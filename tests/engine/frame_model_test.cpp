@@ -289,3 +289,47 @@ TEST(Renderer, EntitiesFarOutsideTheViewAreNotDrawn) {
 }
 
 }  // namespace
+
+namespace {
+
+class TouchLog : public engine::Entity {
+ public:
+  void on_create() override { sprite = "box"; }
+  void on_touch_pressed(const engine::Touch&) override { ++pressed; }
+  void on_touch_held(const engine::Touch&) override { ++held; }
+  void on_touch_released(const engine::Touch&) override { ++released; }
+  void on_pressed(const engine::Touch&) override { ++pressed_on; }
+  int pressed = 0, held = 0, released = 0, pressed_on = 0;
+};
+
+// A touch key is a touch anywhere while it is held, and presses nothing under it.
+TEST(TouchKeys, SpaceActsAsAHeldTouchThatPressesNoEntity) {
+  engine::Runtime rt{engine::RuntimeConfig{}};
+  ASSERT_TRUE(rt.init_video());
+  demo::add_generated_picture(rt, "box", 600, 1000, 1, engine::kWhite);  // covers the screen
+  rt.kinds().add<TouchLog>("log");
+  rt.add_screen({1, "s", 540, 960, {{"log", 270, 480}}, {}});
+  rt.enter_screen(1);
+  rt.touch_keys = {"Space"};
+  auto* log = static_cast<TouchLog*>(rt.first("log"));
+  auto key = [&rt](const char* name, bool down) {
+    engine::InputEvent e;
+    e.type = down ? engine::InputEvent::Type::KeyDown : engine::InputEvent::Type::KeyUp;
+    e.text = name;
+    rt.push_input(e);
+    rt.step();
+  };
+  key("Space", true);
+  rt.step();
+  EXPECT_TRUE(rt.touch_held());
+  key("Space", false);
+  EXPECT_FALSE(rt.touch_held());
+  EXPECT_EQ(log->pressed, 1);
+  EXPECT_EQ(log->held, 2);
+  EXPECT_EQ(log->released, 1);
+  EXPECT_EQ(log->pressed_on, 0);
+  key("E", true);
+  EXPECT_FALSE(rt.touch_held());
+}
+
+}  // namespace
