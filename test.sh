@@ -7,7 +7,10 @@ scripts/setup.sh
 jobs=$(nproc)
 for preset in release asan; do
   echo "== $preset build =="
-  cmake --preset "$preset" >/dev/null
+  # The sanitized build tests the code against the content the first build made.
+  extra=()
+  [[ $preset == asan ]] && extra=(-DSTARLANE_DATA_FROM="$PWD/build/release/data")
+  cmake --preset "$preset" "${extra[@]}" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done

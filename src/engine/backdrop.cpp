@@ -35,10 +35,18 @@ void Backdrop::draw(Renderer& r, const SpriteBank& sprites, const Rect& view) co
       y0 = l.y + std::floor((view.top - l.y) / h) * h;
       ny = static_cast<int>(std::ceil((view.bottom - y0) / h));
     }
-    for (int j = 0; j < ny; ++j)
-      for (int i = 0; i < nx; ++i)
-        r.draw_picture_part(*pic, 0, 0, 0, pic->w, pic->h, x0 + i * w, y0 + j * h, w, h, l.tint,
-                            l.alpha);
+    // Tiles meet on whole screen pixels: overlapping or gapping by a fraction shows as seams.
+    auto edge = [](double start, double size, int k, double view_at) {
+      return std::round(start + k * size - view_at) + view_at;
+    };
+    for (int j = 0; j < ny; ++j) {
+      double top = edge(y0, h, j, view.top), bottom = edge(y0, h, j + 1, view.top);
+      for (int i = 0; i < nx; ++i) {
+        double left = edge(x0, w, i, view.left), right = edge(x0, w, i + 1, view.left);
+        r.draw_picture_part(*pic, 0, 0, 0, pic->w, pic->h, left, top, right - left, bottom - top,
+                            l.tint, l.alpha);
+      }
+    }
   }
 }
 

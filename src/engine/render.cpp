@@ -101,7 +101,12 @@ void Renderer::draw_texture(SDL_Texture* tex, const SDL_Rect* src, double cx, do
   SDL_SetTextureBlendMode(tex, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
   SDL_FRect dst{static_cast<float>(cx - ox_), static_cast<float>(cy - oy_), static_cast<float>(w),
                 static_cast<float>(h)};
-  SDL_RenderCopyExF(renderer_, tex, src, &dst, -angle, &centre, flip);
+  // The plain copy where nothing turns: the software renderer's rotating path adds a row of
+  // edge pixels, which shows as seams between tiles.
+  if (angle == 0 && flip == SDL_FLIP_NONE)
+    SDL_RenderCopyF(renderer_, tex, src, &dst);
+  else
+    SDL_RenderCopyExF(renderer_, tex, src, &dst, -angle, &centre, flip);
 }
 
 void Renderer::draw_picture(const Picture& pic, int frame, double x, double y, double xscale,

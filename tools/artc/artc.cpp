@@ -66,6 +66,24 @@ bool write_text(const fs::path& path, const std::string& text) {
 
 }  // namespace
 
+namespace {
+
+// Copies a frame's outermost pixels into its 1 px padding, so filtering at the frame's
+// edge samples the frame itself and tiled backdrops show no seams.
+void extrude_edges(SDL_Surface* page, const SDL_Rect& r) {
+  auto copy = [page](SDL_Rect from, SDL_Rect to) {
+    if (to.x < 0 || to.y < 0 || to.x + to.w > page->w || to.y + to.h > page->h) return;
+    SDL_BlitSurface(page, &from, page, &to);
+  };
+  SDL_SetSurfaceBlendMode(page, SDL_BLENDMODE_NONE);
+  copy({r.x, r.y, r.w, 1}, {r.x, r.y - 1, r.w, 1});
+  copy({r.x, r.y + r.h - 1, r.w, 1}, {r.x, r.y + r.h, r.w, 1});
+  copy({r.x, r.y - 1, 1, r.h + 2}, {r.x - 1, r.y - 1, 1, r.h + 2});
+  copy({r.x + r.w - 1, r.y - 1, 1, r.h + 2}, {r.x + r.w, r.y - 1, 1, r.h + 2});
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   fs::path src, rendered, out;
   int max_size = 2048;
@@ -160,6 +178,7 @@ int main(int argc, char** argv) {
       SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
       SDL_Rect dst{items[i].x, items[i].y, frame->w, frame->h};
       SDL_BlitSurface(frame, nullptr, page.get(), &dst);
+      extrude_edges(page.get(), dst);
     }
     std::string file = "atlas_" + std::to_string(a) + ".png";
     fs::path tmp = out / (file + ".tmp");

@@ -143,7 +143,7 @@ std::optional<Path> PathSet::parse(std::string_view text, std::string& error) {
 std::vector<std::string> PathSet::load(const std::filesystem::path& paths_dir) {
   std::vector<std::string> problems;
   for (int n = 0; n < kCount; ++n) {
-    char name[16];
+    char name[32];
     std::snprintf(name, sizeof name, "%02d.json", n);
     std::filesystem::path file = paths_dir / name;
     paths_[n].reset();
