@@ -25,12 +25,12 @@ namespace {
 enum ControllerTimer { kOpen = 0, kGiftDisplay = 1 };
 
 // What stays on the screen once the cleared screen has opened.
-constexpr const char* kKept[] = {
-    "o_game_init",        "o_hud_yildiz3",     "o_hud_yildizlar",     "o_hud_timer",
-    "o_minik_pref",       "o_hud_background",  "o_level_cleared",     "o_Show_FPS",
-    "o_level_cl_retry",   "o_level_clr_next",  "o_level_clr_use",     "o_kac_star_toplandi",
-    "o_level_clr_bonus1", "o_level_clr_bonus2", "o_hero_ornek",       "o_level_kac_saniye",
-    "o_complete",         "o_geri"};
+constexpr const char* kKept[] = {"o_game_init",        "o_hud_yildiz3",      "o_hud_yildizlar",
+                                 "o_hud_timer",        "o_minik_pref",       "o_hud_background",
+                                 "o_level_cleared",    "o_Show_FPS",         "o_level_cl_retry",
+                                 "o_level_clr_next",   "o_level_clr_use",    "o_kac_star_toplandi",
+                                 "o_level_clr_bonus1", "o_level_clr_bonus2", "o_hero_ornek",
+                                 "o_level_kac_saniye", "o_complete",         "o_geri"};
 
 bool kept(const std::string& kind) {
   for (const char* k : kKept)
@@ -151,6 +151,8 @@ void ClearRetry::act() {
   Game& g = game();
   rt().particles().clear();
   g.profile.Set_Hero_Current_Level(sector);
+  // The rebuilt screen reads the profile back from the save file.
+  g.Pref_Yaz();
   if (HudStarCounter* c = find_star_counter(rt())) c->izin = 0;
   forget_attempt(g);
   g.state.sindi_retry = 1;
@@ -193,7 +195,7 @@ void StarsDisplay::on_step() {
   struct Chime {
     int stars, frame, sound;
   };
-  static constexpr Chime kChimes[] = {{3, 4, 27}, {3, 9, 28}, {3, 16, 29},
+  static constexpr Chime kChimes[] = {{3, 4, 27}, {3, 9, 28},  {3, 16, 29},
                                       {2, 8, 27}, {2, 13, 28}, {1, 8, 27}};
   for (const Chime& c : kChimes)
     if (c.stars == stars && c.frame == f) game().sound.SesCal(c.sound);

@@ -61,7 +61,7 @@ class StarsDisplay : public EndScreenEntity {
 // current sector on, then counts the score up beside a filling bar.
 class ScoreDisplay : public EndScreenEntity {
  public:
-  std::int64_t score = 0;  // all digits
+  std::int64_t score = 0;   // all digits
   double shown_target = 0;  // P
   double shown = 0;
   double best = 0;  // B

@@ -128,6 +128,8 @@ void CoinContinue::act() {
   count_other_way_on(g.state);
   if (g.profile.Get_Coin() >= price) {
     g.profile.Set_Coin(g.profile.Get_Coin() - price);
+    // The rebuilt screen reads the profile back from the save file.
+    g.Pref_Yaz();
     g.sound.SesCal(52);
     rt().restart_screen();
   } else if (auto* coins = dynamic_cast<CoinCounter*>(rt().first("o_hud_yildizlar"))) {
@@ -137,8 +139,8 @@ void CoinContinue::act() {
 
 void CoinContinue::on_draw(engine::Renderer& r) {
   EndScreenEntity::on_draw(r);
-  hud_text(r, rt(), language_font(game()), std::to_string(price), x, y + 12,
-           engine::HAlign::Center, engine::VAlign::Middle, kPanelInk, 1);
+  hud_text(r, rt(), language_font(game()), std::to_string(price), x, y + 12, engine::HAlign::Center,
+           engine::VAlign::Middle, kPanelInk, 1);
 }
 
 void CoinContinue::dump_vars(nlohmann::json& vars) const {
@@ -205,7 +207,7 @@ void AdvertContinue::act() {
 void AdvertContinue::on_draw(engine::Renderer& r) {
   EndScreenEntity::on_draw(r);
   std::string font = language_font(game());
-  double scale = label == "GO" ? 1.3 : 0.75;
+  double scale = label == "GO" ? 1.3 : 0.6;
   hud_text(r, rt(), font, label, x, y - 30, engine::HAlign::Center, engine::VAlign::Middle,
            kPanelInk, scale);
   if (rt().count("o_level_fl_yildizver") == 0) return;

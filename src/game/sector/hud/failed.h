@@ -10,7 +10,9 @@ namespace game {
 // and a quarter of a second later opens the failed screen.
 class FailureController : public SectorEntity {
  public:
-  enum Timer { kOpen = 0, kRetryLate = 1, kRetrySoon = 2 };
+  // The retry timers come before the opening one: a timer set by an earlier one would
+  // count down in the same frame.
+  enum Timer { kRetryLate = 0, kRetrySoon = 1, kOpen = 2 };
   void on_create() override;
   void on_timer(int index) override;
 };

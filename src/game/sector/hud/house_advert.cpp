@@ -62,8 +62,8 @@ void HouseAdvert::on_draw(engine::Renderer& r) {
   r.draw_rect(30, 150, w - 30, 250, kGold);
   hud_text(r, rt(), "fnt_def24", "STARLANE SHOP", cx, 185, engine::HAlign::Center,
            engine::VAlign::Middle, kGold, 1);
-  hud_text(r, rt(), "fnt_def", "New ships and fuels are waiting", cx, 228,
-           engine::HAlign::Center, engine::VAlign::Middle, engine::kWhite, 0.8);
+  hud_text(r, rt(), "fnt_def", "New ships and fuels are waiting", cx, 228, engine::HAlign::Center,
+           engine::VAlign::Middle, engine::kWhite, 0.8);
 
   // The big ship climbs gently while its flame flickers.
   double bob = 8 * std::sin(t * 2.5);
@@ -80,9 +80,9 @@ void HouseAdvert::on_draw(engine::Renderer& r) {
   }
   r.fill_rect(cx - 170, h * 0.81, cx + 170, h * 0.81 + 64, kCoral);
   r.draw_rect(cx - 170, h * 0.81, cx + 170, h * 0.81 + 64, engine::kWhite);
-  draw_named(r, rt(), "o_shoppingcart", 0, cx - 130, h * 0.81 + 32, 0.5);
-  hud_text(r, rt(), "fnt_def", "Open the shop from the map", cx + 20, h * 0.81 + 32,
-           engine::HAlign::Center, engine::VAlign::Middle, engine::kWhite, 0.75);
+  draw_named(r, rt(), "o_shoppingcart", 0, cx - 140, h * 0.81 + 32, 0.45);
+  hud_text(r, rt(), "fnt_def", "Open the shop from the map", cx + 25, h * 0.81 + 32,
+           engine::HAlign::Center, engine::VAlign::Middle, engine::kWhite, 0.68);
   hud_text(r, rt(), "fnt_def9", "ADVERTISEMENT", 24, 40, engine::HAlign::Left,
            engine::VAlign::Middle, engine::kWhite, 1, 0.7);
 

@@ -8,10 +8,10 @@
 namespace game {
 
 // Frame counts of the HUD pictures the rules below step through.
-inline constexpr int kTimerFrames = 16;      // s_timer
-inline constexpr int kTimerLossFrames = 8;   // s_timer_gold_t, s_timer_silver_t
+inline constexpr int kTimerFrames = 16;     // s_timer
+inline constexpr int kTimerLossFrames = 8;  // s_timer_gold_t, s_timer_silver_t
 inline constexpr int kStarCounterFrames = 25;
-inline constexpr int kScoreBarFrames = 17;   // o_level_kac_saniye
+inline constexpr int kScoreBarFrames = 17;  // o_level_kac_saniye
 
 // The clock's frame for `left` seconds of a `limit`: the elapsed share in sixteenths,
 // rounded, 0 to 15.

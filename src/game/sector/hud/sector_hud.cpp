@@ -47,8 +47,8 @@ void register_hud_kinds(engine::KindRegistry& kinds, const std::shared_ptr<Secto
 }
 
 std::vector<engine::Placement> hud_placements() {
-  return {{"o_hud_background", 0, 0}, {"o_hud_timer", 116, 50},  {"o_hud_yildiz3", 270, 48},
-          {"o_hud_yildizlar", 404, 50}, {"o_minik_pref", 500, 50}, {"button_boost", 478, 790},
+  return {{"o_hud_background", 0, 0},   {"o_hud_timer", 116, 50},  {"o_hud_yildiz3", 236, 48},
+          {"o_hud_yildizlar", 414, 50}, {"o_minik_pref", 500, 50}, {"button_boost", 478, 790},
           {"button_magnet", 478, 892}};
 }
 
