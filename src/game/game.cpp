@@ -30,6 +30,7 @@ Game::Game(engine::Runtime& runtime, GameConfig cfg,
   if (!services)
     services = std::make_unique<platform::LocalGameServices>(
         config.save_dir / platform::LocalGameServices::kFileName);
+  adverts = std::make_unique<platform::LocalAdverts>();
   rt.set_context(this);
   rt.back_keys = {"Backspace", "Escape"};
   // Space flies the rocket like a held touch.
@@ -60,6 +61,7 @@ bool Game::post_achievement(std::string_view variable) {
 void Game::frame_start() {
   sound.set_frame(static_cast<long>(rt.frame()));
   services->poll();
+  adverts->poll();
   if (rt.dialogs().open()) return;
   std::string notice;
   if (auto kept = save.take_damage_notice())

@@ -17,6 +17,7 @@
 #include "game/settings/text_table.h"
 #include "game/store/profile.h"
 #include "game/store/save_file.h"
+#include "platform/adverts.h"
 #include "platform/game_services.h"
 
 namespace game {
@@ -48,6 +49,8 @@ class Game {
   Profile profile;
   SaveFile save;
   std::unique_ptr<platform::GameServices> services;
+  // The advertising service (the local house-advert stand-in unless a test gives another).
+  std::unique_ptr<platform::Adverts> adverts;
   TextTable text;
   Sound sound;
 

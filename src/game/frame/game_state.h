@@ -27,6 +27,11 @@ struct GameState {
   double yuklenen_level = 0;
   double istenenx = 0;
   double oyun_siniri = 65;
+  // The sector clock: its copy of the time limit, and the microsecond stamps of its latest
+  // tick and of the moment an end panel asked for it.
+  double level_toplam_sure = 0;
+  double puanicintimera = 0;
+  double puanicintimerb = 0;
 
   // Outcome and progress.
   double hicolmedenbitirme = 0;

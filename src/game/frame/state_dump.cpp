@@ -29,6 +29,9 @@ nlohmann::json state_to_json(const GameState& s) {
   j["yuklenen_level"] = number(s.yuklenen_level);
   j["istenenx"] = number(s.istenenx);
   j["oyun_siniri"] = number(s.oyun_siniri);
+  j["level_toplam_sure"] = number(s.level_toplam_sure);
+  j["puanicintimera"] = number(s.puanicintimera);
+  j["puanicintimerb"] = number(s.puanicintimerb);
   j["hicolmedenbitirme"] = number(s.hicolmedenbitirme);
   j["reklam_kac_olsun"] = number(s.reklam_kac_olsun);
   j["reklam_timer"] = number(s.reklam_timer);

@@ -12,6 +12,7 @@
 #include "game/sector/camera.h"
 #include "game/sector/hero.h"
 #include "game/sector/hints.h"
+#include "game/sector/hud/sector_hud.h"
 #include "game/sector/level_record.h"
 #include "game/sector/objects/sector_object.h"
 #include "game/store/save_file.h"
@@ -216,10 +217,8 @@ void GameInit::dump_vars(nlohmann::json& vars) const {
 }
 
 void sector_screen_setup(engine::Runtime& rt) {
-  GameState& st = Game::of(rt).state;
-  double n = static_cast<double>(rt.count("o_19"));
-  if (st.staryeniden > 0 && st.staryeniden + n > 3) st.staryeniden = 3 - n;
-  st.oyunicicoin = 0;
+  Game::of(rt).state.oyunicicoin = 0;
+  hud_screen_setup(rt);
 }
 
 }  // namespace game

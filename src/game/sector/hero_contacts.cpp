@@ -4,6 +4,7 @@
 #include "engine/runtime.h"
 #include "game/sector/hero.h"
 #include "game/sector/hero_skins.h"
+#include "game/sector/hud/counters.h"
 #include "game/sector/objects/debris.h"
 #include "game/sector/objects/mine.h"
 #include "game/sector/objects/rocks.h"
@@ -221,6 +222,7 @@ void Hero::hit_sensor(SectorObject& sensor) {
 void Hero::collect_star(SectorObject& star) {
   if (state().bonus_level > 0 || died != 0) return;
   profile().Set_Stars(profile().Get_Stars() + 1);
+  count_collected_star(rt());
   game().sound.SesCal(40 + rounded_pick(rt().random(), 3));
   state().staryeniden += 1;
   rt().create("o_yildiz_alindi", star.x, star.y);

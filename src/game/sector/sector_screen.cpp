@@ -12,7 +12,7 @@
 #include "game/sector/hero_effects.h"
 #include "game/sector/hero_skins.h"
 #include "game/sector/hints.h"
-#include "game/sector/interim_end.h"
+#include "game/sector/hud/sector_hud.h"
 #include "game/sector/objects/debris.h"
 #include "game/sector/objects/hazards.h"
 #include "game/sector/objects/mine.h"
@@ -100,13 +100,16 @@ void register_sector_screen(Game& g) {
   add_sector_kind<ElectricContact>(kinds, "o_elektrik_kontak", "", content);
   add_sector_kind<Hint>(kinds, "o_help", "", content);
   add_sector_kind<DimmingOverlay>(kinds, "o_draw_siyahlik", "", content);
-  for (const char* end : {"o_complete", "o_failed", "o_bonus_end_zemin"})
-    add_sector_kind<InterimEndPanel>(kinds, end, "", content);
+  register_hud_kinds(kinds, content);
 
   engine::ScreenDef def;
   def.id = kGame;
   def.name = "game";
-  def.placements = {{"o_Hero_Belirle", 0, 0}, {"o_game_init", 0, 0}, {"o_geri", 44, 56}};
+  // The HUD is in place before the loader builds the sector.
+  def.placements = {{"o_Hero_Belirle", 0, 0}};
+  for (engine::Placement& p : hud_placements()) def.placements.push_back(std::move(p));
+  def.placements.push_back({"o_game_init", 0, 0});
+  def.placements.push_back({"o_geri", 44, 56});
   def.setup = [](engine::Runtime& rt) { sector_screen_setup(rt); };
   g.rt.add_screen(std::move(def));
 }

@@ -17,7 +17,9 @@ engine::RuntimeConfig headless() {
 
 }  // namespace
 
-SectorRun::SectorRun() : rt(headless()) {
+SectorRun::SectorRun() : SectorRun(headless()) {}
+
+SectorRun::SectorRun(const engine::RuntimeConfig& config) : rt(config) {
   game::GameConfig cfg;
   cfg.data_dir = STARLANE_BUILD_DATA_DIR;
   cfg.save_dir = dir.path();

@@ -17,6 +17,8 @@ namespace test {
 class SectorRun {
  public:
   SectorRun();
+  // With a runtime of its own configuration (a manual clock, say).
+  explicit SectorRun(const engine::RuntimeConfig& config);
 
   // Builds the sector screen from a level record given as the snapshot (so no level file is
   // needed); the snapshot is consumed by the build as in play.

@@ -3,7 +3,7 @@
 
 #include "game/frame/screens.h"
 #include "game/sector/game_init.h"
-#include "game/sector/interim_end.h"
+#include "game/sector/hud/failed.h"
 #include "game/sector/level_record.h"
 #include "game/sector/objects/steering.h"
 #include "sector_fixture.h"
@@ -34,6 +34,7 @@ TEST(Stations, ACatchStopsTurnsAndSnapshotsTheSector) {
   fly_until_caught(run);
   game::Hero* h = run.hero();
   game::GameState& st = run.g->state;
+  double left = st.level_sure;  // the clock runs once the hero moves
   EXPECT_EQ(h->velocity().x, 0);
   EXPECT_EQ(h->velocity().y, 0);
   EXPECT_EQ(h->rotation(), 90);
@@ -53,7 +54,7 @@ TEST(Stations, ACatchStopsTurnsAndSnapshotsTheSector) {
   EXPECT_EQ(recs[3].kind, "o_21");
   EXPECT_EQ(recs[3].x, 100);
   for (const auto& r : recs) {
-    EXPECT_EQ(r.time, 21) << r.kind;
+    EXPECT_EQ(r.time, left) << r.kind;
     EXPECT_FALSE(r.phone_x) << "the editor fields are single spaces";
   }
   EXPECT_EQ(run.first("o_20"), nullptr) << "the markers are removed again";
@@ -78,20 +79,18 @@ TEST(Stations, ContinueAfterADeathRebuildsFromTheSnapshot) {
   ASSERT_EQ(st.staryeniden, 1);
   std::string snapshot = st.bolum_save;
   ASSERT_FALSE(snapshot.empty());
+  double left = st.level_sure;
   st.level_sure = 17;  // the clock ran on after the catch; the snapshot keeps its value
 
   run.up();
   run.step();
   run.down();
-  for (int i = 0; i < 300 && !run.first("o_failed"); ++i) run.step();
+  for (int i = 0; i < 300 && !run.first("o_level_fl_yildizver"); ++i) run.step();
   run.up();
-  auto* failed = run.first<game::InterimEndPanel>("o_failed");
-  ASSERT_NE(failed, nullptr) << "the rock above the station kills the hero";
-  ASSERT_EQ(failed->buttons.front().label, "CONTINUE");
-  failed->act(game::InterimEndPanel::Button::Action::kContinue);
-  run.step();  // through the loading screen
-  EXPECT_EQ(run.rt.screen_id(), game::kLoading);
-  run.step();
+  auto* coins = run.first<game::CoinContinue>("o_level_fl_yildizver");
+  ASSERT_NE(coins, nullptr) << "the rock above the station kills the hero";
+  coins->act();
+  run.step();  // rebuilt in place at the end of the frame
   ASSERT_EQ(run.rt.screen_id(), game::kGame);
 
   auto* init = run.first<game::GameInit>("o_game_init");
@@ -108,7 +107,7 @@ TEST(Stations, ContinueAfterADeathRebuildsFromTheSnapshot) {
   EXPECT_EQ(run.rt.count("o_12"), 1u);
   EXPECT_EQ(run.rt.count("o_4"), 1u);
   EXPECT_NE(run.first("END"), nullptr);
-  EXPECT_EQ(st.level_sure, 30) << "the seconds left at the catch";
+  EXPECT_EQ(st.level_sure, left) << "the seconds left at the catch";
 }
 
 TEST(Stations, ArrowsUsedBeforeTheCatchStayGone) {

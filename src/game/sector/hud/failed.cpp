@@ -1,0 +1,226 @@
+#include "game/sector/hud/failed.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/render.h"
+#include "engine/runtime.h"
+#include "game/frame/navigation.h"
+#include "game/sector/hud/counters.h"
+#include "game/sector/hud/hud_common.h"
+#include "game/sector/hud/pause_menu.h"
+#include "game/sector/hud/rules.h"
+#include "game/sector/hud/sector_clock.h"
+
+namespace game {
+
+namespace {
+
+bool has_continue_point(const GameState& st) {
+  return st.son_ss_x != 0 || st.son_ss_y != 0;
+}
+
+// Once five advert continues were taken since the last clear, every other way on counts
+// too, so that the advert button's label comes back after a while.
+void count_other_way_on(GameState& st) {
+  if (st.continue_ads_kac_kere_seyretsin >= 5) st.continue_ads_kac_kere_seyretsin += 1;
+}
+
+}  // namespace
+
+void create_failed_back_control(engine::Runtime& rt) {
+  rt.create("o_geri", 70, Game::of(rt).state.boy - 125);
+}
+
+// ---------------------------------------------------------------- controller
+
+void FailureController::on_create() {
+  visible = false;
+  touchable = false;
+  Game& g = game();
+  GameState& st = g.state;
+  alarm[kOpen] = 15;
+  g.Pref_Yaz();
+  st.hicolmedenbitirme = 0;
+  if (st.bonus_level > 0) {
+    // The bonus end panel of the bonus sectors takes over.
+    destroy();
+    rt().destroy_all("END");
+    rt().destroy_all("o_minik_pref");
+    rt().create("o_bonus_end_zemin", 270, 390);
+    rt().create("o_bonus_end_map_button", 270, 620);
+    g.sound.SesCalTek(7);
+    g.sound.SesGain(7);
+    g.sound.SesCal(26);
+  }
+  double earlier = g.save.counter("to_carp_say");
+  g.save.increment_counter("to_carp_say");
+  if (bring_it_on_rung(earlier))
+    g.post_achievement("achievementBringItOn" + std::to_string(static_cast<int>(earlier)));
+}
+
+void FailureController::on_timer(int index) {
+  engine::Runtime& r = rt();
+  switch (index) {
+    case kOpen:
+      r.create("o_level_failed", 272, 288);
+      if (has_continue_point(state())) {
+        r.create("o_level_fl_ads", 176, 518);
+        r.create("o_level_fl_yildizver", 368, 518);
+        alarm[kRetryLate] = 60;
+      } else {
+        alarm[kRetrySoon] = 10;
+      }
+      create_failed_back_control(r);
+      break;
+    case kRetryLate:
+      r.create("o_level_fl_retry", 272, 728);
+      break;
+    case kRetrySoon:
+      r.create("o_level_fl_retry", 272, 578);
+      break;
+    default:
+      break;
+  }
+}
+
+// ---------------------------------------------------------------- panel
+
+void FailedPanel::on_create() {
+  sprite = "sprite136";
+  EndScreenEntity::on_create();
+  Game& g = game();
+  if (g.state.hudmenu == 1) rt().physics().set_update_rate(running_physics_rate(g));
+  g.state.hudmenu = 0;
+  rt().destroy_all("o_pause");
+  if (SectorClock* c = find_clock(rt())) c->take_second_stamp();
+}
+
+void FailedPanel::on_draw(engine::Renderer& r) {
+  EndScreenEntity::on_draw(r);
+  hud_text(r, rt(), language_font(game()), game().text.get("_LEVELFAILED"), x, y - 130,
+           engine::HAlign::Center, engine::VAlign::Middle, kPanelInk, 1);
+}
+
+// ---------------------------------------------------------------- retry
+
+void FailedRetry::act() {
+  Game& g = game();
+  rt().particles().clear();
+  rt().destroy_all("o_hero_duman");
+  count_other_way_on(g.state);
+  forget_attempt(g);
+  if (HudStarCounter* c = find_star_counter(rt())) c->izin = 0;
+  g.state.sindi_retry = 1;
+  g.sound.SesCal(kSoundClick);
+  rt().restart_screen();
+}
+
+// ---------------------------------------------------------------- coins
+
+void CoinContinue::on_create() {
+  EndScreenEntity::on_create();
+  price = continue_price(profile().Get_Hero_Current_Level());
+}
+
+void CoinContinue::act() {
+  Game& g = game();
+  rt().particles().clear();
+  count_other_way_on(g.state);
+  if (g.profile.Get_Coin() >= price) {
+    g.profile.Set_Coin(g.profile.Get_Coin() - price);
+    // The rebuilt screen reads the profile back from the save file.
+    g.Pref_Yaz();
+    g.sound.SesCal(52);
+    rt().restart_screen();
+  } else if (auto* coins = dynamic_cast<CoinCounter*>(rt().first("o_hud_yildizlar"))) {
+    coins->shake_strong();  // what the player lacks: the balance shakes
+  }
+}
+
+void CoinContinue::on_draw(engine::Renderer& r) {
+  EndScreenEntity::on_draw(r);
+  hud_text(r, rt(), language_font(game()), std::to_string(price), x, y + 12, engine::HAlign::Center,
+           engine::VAlign::Middle, kPanelInk, 1);
+}
+
+void CoinContinue::dump_vars(nlohmann::json& vars) const {
+  EndScreenEntity::dump_vars(vars);
+  vars["price"] = price;
+}
+
+// ---------------------------------------------------------------- advert
+
+void AdvertContinue::on_create() {
+  EndScreenEntity::on_create();
+  GameState& st = state();
+  game().adverts->load_interstitial();
+  taps = 0;
+  armed_ = false;
+  image_index = 2;
+  if (st.reklam_timer <= 0) {
+    taps = 1;
+    st.reklam_timer = st.reklam_kac_olsun;
+  }
+  label = st.continue_ads_kac_kere_seyretsin < 5 ? "WATCH#ADS" : "";
+  if (st.continue_ads_kac_kere_seyretsin >= 10) st.continue_ads_kac_kere_seyretsin = 1;
+}
+
+void AdvertContinue::on_step() {
+  if (!armed_ && image_index == 2 && game().adverts->ready()) image_index = 0;
+}
+
+void AdvertContinue::on_pressed(const engine::Touch&) {
+  if (image_index != 0 || game().adverts->showing()) return;
+  image_index = 1;
+  armed_ = true;
+}
+
+void AdvertContinue::on_leave(const engine::Touch&) {
+  if (image_index == 1) image_index = 0;
+}
+
+void AdvertContinue::on_released(const engine::Touch&) {
+  if (game().adverts->showing()) return;
+  bool was = armed_;
+  armed_ = false;
+  if (was) act();
+  image_index = 0;
+}
+
+void AdvertContinue::act() {
+  Game& g = game();
+  GameState& st = g.state;
+  if (++taps >= 2) {
+    st.continue_ads_kac_kere_seyretsin += 1;
+    taps = 0;
+    g.sound.SesCal(52);
+    rt().restart_screen();
+    return;
+  }
+  label = "GO";
+  if (g.adverts->show()) rt().create("o_house_advert", 0, 0);
+  rt().destroy_all("o_level_fl_yildizver");
+  rt().destroy_all("o_level_fl_retry");
+  st.reklam_timer = st.reklam_kac_olsun;
+}
+
+void AdvertContinue::on_draw(engine::Renderer& r) {
+  EndScreenEntity::on_draw(r);
+  std::string font = language_font(game());
+  double scale = label == "GO" ? 1.3 : 0.6;
+  hud_text(r, rt(), font, label, x, y - 30, engine::HAlign::Center, engine::VAlign::Middle,
+           kPanelInk, scale);
+  if (rt().count("o_level_fl_yildizver") == 0) return;
+  hud_text(r, rt(), font, game().text.get("_CONTINUE"), x + 100, y - 90, engine::HAlign::Center,
+           engine::VAlign::Middle, engine::kWhite, 1);
+  hud_text(r, rt(), font, game().text.get("_OR"), x + 100, y + 90, engine::HAlign::Center,
+           engine::VAlign::Middle, engine::kWhite, 1);
+}
+
+void AdvertContinue::dump_vars(nlohmann::json& vars) const {
+  EndScreenEntity::dump_vars(vars);
+  vars["taps"] = taps;
+  vars["label"] = label;
+}
+
+}  // namespace game

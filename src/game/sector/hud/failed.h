@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+
+#include "game/sector/hud/end_screen.h"
+
+namespace game {
+
+// The failure controller `o_failed`, made when the death shake ends: counts the failure,
+// and a quarter of a second later opens the failed screen.
+class FailureController : public SectorEntity {
+ public:
+  // The retry timers come before the opening one: a timer set by an earlier one would
+  // count down in the same frame.
+  enum Timer { kRetryLate = 0, kRetrySoon = 1, kOpen = 2 };
+  void on_create() override;
+  void on_timer(int index) override;
+};
+
+// The failed panel `o_level_failed`.
+class FailedPanel : public EndScreenEntity {
+ public:
+  void on_create() override;
+  void on_draw(engine::Renderer& r) override;
+
+ protected:
+  bool is_button() const override { return false; }
+};
+
+// Retry `o_level_fl_retry`: the sector from its beginning, with its full time.
+class FailedRetry : public EndScreenEntity {
+ public:
+  void act() override;
+};
+
+// Coin continue `o_level_fl_yildizver`: pays the price and continues from the last station.
+class CoinContinue : public EndScreenEntity {
+ public:
+  int price = 0;
+  void on_create() override;
+  void act() override;
+  void on_draw(engine::Renderer& r) override;
+  void dump_vars(nlohmann::json& vars) const override;
+};
+
+// Advert continue `o_level_fl_ads`: one tap shows an advert, the next ("GO") continues.
+// When no advert has been shown for a while, the first tap continues at once.
+class AdvertContinue : public EndScreenEntity {
+ public:
+  int taps = 0;
+  std::string label;
+  void on_create() override;
+  void on_step() override;
+  void on_pressed(const engine::Touch& t) override;
+  void on_leave(const engine::Touch& t) override;
+  void on_released(const engine::Touch& t) override;
+  void on_draw(engine::Renderer& r) override;
+  void dump_vars(nlohmann::json& vars) const override;
+  void act() override;
+};
+
+// The back control of the failed screen, at the bottom-left corner.
+void create_failed_back_control(engine::Runtime& rt);
+
+}  // namespace game

@@ -1,0 +1,235 @@
+#include "game/sector/hud/pause_menu.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/render.h"
+#include "engine/runtime.h"
+#include "game/frame/geometry.h"
+#include "game/frame/navigation.h"
+#include "game/frame/screens.h"
+#include "game/frame/seams.h"
+#include "game/sector/hud/counters.h"
+#include "game/sector/hud/hud_common.h"
+
+namespace game {
+
+namespace {
+
+bool on_kind(engine::Runtime& rt, const engine::Touch& t, std::string_view kind) {
+  for (engine::Entity* e : rt.at_point(t.screen_x, t.screen_y, true))
+    if (e->kind_name() == kind) return true;
+  return false;
+}
+
+bool in_editor_test_play(const Game& g) {
+  const std::string& from = g.profile.Get_From_Room();
+  return from == "14" || from == "editor";
+}
+
+}  // namespace
+
+void forget_attempt(Game& g) {
+  GameState& st = g.state;
+  st.son_ss_x = st.son_ss_y = 0;
+  st.staryeniden = 0;
+  st.toplam_level_sure = 0;
+  st.bolum_save.clear();
+  st.save_string.clear();
+}
+
+void hud(engine::Runtime& rt) {
+  engine::Entity* pause = rt.first("o_minik_pref");
+  if (!pause) return;
+  double px = pause->x;
+  rt.create("o_minik_retry", px, 120);
+  rt.create("o_minik_cik", px, 200);
+  rt.create("o_minik_ses", px, 280);
+  rt.create("o_minik_music", px, 350);
+}
+
+// ---------------------------------------------------------------- pause button
+
+void PauseButton::on_create() {
+  ui = true;
+  depth = kPauseDepth;
+  image_speed = 0;
+  sprite = state().bonus_level > 0 ? "s_geri" : "o_minik_pref";
+  lock(game(), *this, "right", "");
+  // A new build runs its physics world, whatever the last one was left at.
+  rt().physics().set_update_rate(running_physics_rate(game()));
+  state().hudmenu = 0;
+}
+
+void PauseButton::on_step() {
+  toggled = false;
+  x = xstart;
+  lock(game(), *this, "right", "");
+}
+
+void PauseButton::toggle() {
+  toggled = true;
+  if (end_panel_open(rt())) return;
+  GameState& st = state();
+  if (st.hudmenu == 0) {
+    rt().physics().set_update_rate(0);
+    for (int i : {0, 1, 2}) {
+      rt().backdrop().layer(i).hspeed = 0;
+      rt().backdrop().layer(i).vspeed = 0;
+    }
+    st.hudmenu = 1;
+    if (rt().count("o_pause") == 0) rt().create("o_pause", st.en / 2, st.boy / 2);
+  } else {
+    rt().physics().set_update_rate(running_physics_rate(game()));
+    st.hudmenu = 0;
+    rt().destroy_all("o_pause");
+  }
+  if (in_editor_test_play(game())) {
+    Goto(game(), kEditor);
+    st.hudmenu = 0;
+  }
+}
+
+void PauseButton::on_pressed(const engine::Touch&) {
+  held_ = true;
+}
+
+void PauseButton::on_leave(const engine::Touch&) {
+  held_ = false;
+}
+
+void PauseButton::on_released(const engine::Touch&) {
+  held_ = false;
+  Game& g = game();
+  GameState& st = g.state;
+  if (st.bonus_level > 0) {
+    seam_bonus_exit(g);
+    g.sound.SesCal(kSoundClick);
+    g.Pref_Yaz();
+    st.bonus_level = 0;
+    st.sec_miknatis = st.sec_hizlanma = 0;
+    Goto(g, kMap);
+    return;
+  }
+  if (!toggled) toggle();
+}
+
+void PauseButton::on_touch_released(const engine::Touch& t) {
+  if (state().hudmenu != 1 || toggled) return;
+  // The buttons of the menu act on their own release; the pause button toggles on its own.
+  for (const char* kind :
+       {"o_minik_pref", "o_minik_ses", "o_minik_music", "o_minik_retry", "o_minik_cik"})
+    if (on_kind(rt(), t, kind)) return;
+  toggle();
+}
+
+void PauseButton::on_back() {
+  Game& g = game();
+  // The back control on the same screen answers the key the same way; an advert on the
+  // screen keeps the player where they are.
+  if (rt().count("o_geri") > 0 || g.adverts->showing()) return;
+  clear_sector_state(g);
+  if (state().bonus_level > 0) seam_bonus_exit(g);
+  Goto(g, kMap);
+}
+
+void PauseButton::on_draw(engine::Renderer& r) {
+  const GameState& st = state();
+  if (const engine::Picture* frame = rt().sprites().find("CinemaScreen"))
+    r.draw_picture(*frame, 0, 0, 0, st.en / frame->w, st.boy / frame->h);
+  if (st.hudmenu == 1) r.fill_rect(0, 0, st.en, st.boy, engine::kBlack, 0.75);
+  double off = held_ && rt().touch_held() ? 1 : 0;
+  draw_named(r, rt(), sprite, 0, x - off, y + off);
+}
+
+void PauseButton::dump_vars(nlohmann::json& vars) const {
+  vars["toggled"] = toggled;
+}
+
+// ---------------------------------------------------------------- menu buttons
+
+void PauseMenuButton::on_create() {
+  ui = true;
+  depth = kPauseMenuDepth;
+  image_speed = 0;
+  const std::string& k = kind_name();
+  sprite = k == "o_minik_music" ? "sprite94" : k;
+  active = k == "o_minik_retry" && state().bonus_level > 0 ? 0 : 1;
+  on_step();
+}
+
+void PauseMenuButton::on_step() {
+  bool paused = state().hudmenu == 1;
+  touchable = paused;
+  if (!paused) held_ = armed_ = false;
+  if (kind_name() == "o_minik_music") image_index = profile().Get_Pref_Music() == 1 ? 1 : 0;
+  if (kind_name() == "o_minik_ses") image_index = profile().Get_Pref_Sound() == 1 ? 1 : 0;
+}
+
+void PauseMenuButton::on_touch_pressed(const engine::Touch&) {
+  armed_ = false;
+}
+
+void PauseMenuButton::on_pressed(const engine::Touch&) {
+  held_ = true;
+  armed_ = true;
+}
+
+void PauseMenuButton::on_leave(const engine::Touch&) {
+  held_ = false;
+}
+
+void PauseMenuButton::on_released(const engine::Touch&) {
+  held_ = false;
+  bool armed = armed_;
+  armed_ = false;
+  if (state().hudmenu != 1) return;
+  // Quitting asks for a touch that began on the button; the others take any release.
+  if (kind_name() == "o_minik_cik" && !armed) return;
+  act();
+}
+
+void PauseMenuButton::act() {
+  Game& g = game();
+  GameState& st = g.state;
+  const std::string& k = kind_name();
+  if (k == "o_minik_retry") {
+    if (active != 1) return;
+    st.hudmenu = 0;
+    forget_attempt(g);
+    if (HudStarCounter* c = find_star_counter(rt())) c->izin = 0;
+    g.sound.SesCal(kSoundClick);
+    rt().restart_screen();
+  } else if (k == "o_minik_cik") {
+    st.hudmenu = 0;
+    rt().physics().set_update_rate(running_physics_rate(g));
+    g.sound.SesCal(kSoundClick);
+    Goto(g, kMap);
+  } else if (k == "o_minik_music") {
+    bool on = g.profile.Get_Pref_Music() == 1;
+    g.sound.set_music_pref(!on);
+    image_index = on ? 0 : 1;
+    g.Pref_Yaz();
+  } else if (k == "o_minik_ses") {
+    bool on = g.profile.Get_Pref_Sound() == 1;
+    g.sound.set_effects_pref(!on);
+    image_index = on ? 0 : 1;
+    g.Pref_Yaz();
+  }
+}
+
+void PauseMenuButton::on_draw(engine::Renderer& r) {
+  if (state().hudmenu != 1) return;
+  double off = held_ && rt().touch_held() ? 1 : 0;
+  double alpha = kind_name() == "o_minik_retry" && active != 1 ? 0.5 : 1;
+  draw_named(r, rt(), sprite, static_cast<int>(image_index), x - off, y + off, 1, alpha);
+}
+
+void PausePicture::on_create() {
+  ui = true;
+  touchable = false;
+  depth = kPausePictureDepth;
+  sprite = "o_pause";
+  image_speed = 0;
+}
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "game/sector/sector_content.h"
+
+namespace game {
+
+// The pause button `o_minik_pref` in the top-right corner. A tap freezes the sector and
+// opens the mini-menu below it; a tap anywhere else resumes. In a bonus sector it is a
+// back arrow that leaves the sector.
+class PauseButton : public SectorEntity {
+ public:
+  void on_create() override;
+  void on_step() override;
+  void on_pressed(const engine::Touch& t) override;
+  void on_leave(const engine::Touch& t) override;
+  void on_released(const engine::Touch& t) override;
+  void on_touch_released(const engine::Touch& t) override;
+  void on_back() override;
+  void on_draw(engine::Renderer& r) override;
+  void dump_vars(nlohmann::json& vars) const override;
+
+  // Pauses or resumes; nothing while an end panel is open.
+  void toggle();
+  bool toggled = false;
+
+ private:
+  bool held_ = false;
+};
+
+// A button of the mini-menu: `o_minik_retry`, `o_minik_cik`, `o_minik_ses` (effects) or
+// `o_minik_music`. Drawn and touchable only while paused.
+class PauseMenuButton : public SectorEntity {
+ public:
+  int active = 1;  // the retry button is inactive in a bonus sector
+  void on_create() override;
+  void on_step() override;
+  void on_touch_pressed(const engine::Touch& t) override;
+  void on_pressed(const engine::Touch& t) override;
+  void on_leave(const engine::Touch& t) override;
+  void on_released(const engine::Touch& t) override;
+  void on_draw(engine::Renderer& r) override;
+
+  void act();
+
+ private:
+  bool held_ = false;
+  bool armed_ = false;
+};
+
+// The centred pause picture `o_pause`, shown while paused.
+class PausePicture : public SectorEntity {
+ public:
+  void on_create() override;
+};
+
+// Creates the four buttons of the mini-menu below the pause button.
+void hud(engine::Runtime& rt);
+
+// Clears what a fresh start of the sector must not find: the continue point, the snapshot,
+// the stars carried and the time limit.
+void forget_attempt(Game& g);
+
+}  // namespace game
