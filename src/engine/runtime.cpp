@@ -1,6 +1,7 @@
 #include "engine/runtime.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -352,13 +353,18 @@ void Runtime::step() {
   each([](Entity& e) {
     e.xprevious = e.x;
     e.yprevious = e.y;
-    for (int i = 0; i < Entity::kTimers && !e.destroyed_; ++i) {
-      int& a = e.alarm[static_cast<std::size_t>(i)];
+    // Count every timer down first, then fire the ones that ran out in index order, so a
+    // timer set by another timer's reaction waits its full count whatever its index.
+    std::array<bool, Entity::kTimers> due{};
+    for (std::size_t i = 0; i < due.size(); ++i) {
+      int& a = e.alarm[i];
       if (a > 0 && --a == 0) {
         a = -1;
-        e.on_timer(i);
+        due[i] = true;
       }
     }
+    for (int i = 0; i < Entity::kTimers && !e.destroyed_; ++i)
+      if (due[static_cast<std::size_t>(i)]) e.on_timer(i);
     if (!e.destroyed_) e.on_step();
   });
 

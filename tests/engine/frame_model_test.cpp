@@ -333,3 +333,32 @@ TEST(TouchKeys, SpaceActsAsAHeldTouchThatPressesNoEntity) {
 }
 
 }  // namespace
+
+namespace {
+
+class Chain : public engine::Entity {
+ public:
+  void on_create() override { alarm[5] = 1; }
+  void on_timer(int i) override {
+    fired.push_back({i, rt().frame()});
+    if (i == 5) {
+      alarm[9] = 3;  // a higher index than the one firing
+      alarm[2] = 3;  // and a lower one
+    }
+  }
+  std::vector<std::pair<int, std::int64_t>> fired;
+};
+
+// A timer set from another timer's reaction waits its full count, whatever its index.
+TEST(Timers, ATimerSetByAnotherWaitsItsFullCountWhateverItsIndex) {
+  engine::Runtime rt{engine::RuntimeConfig{}};
+  rt.kinds().add<Chain>("chain");
+  rt.add_screen({1, "s", 540, 960, {{"chain", 0, 0}}, {}});
+  rt.enter_screen(1);
+  for (int i = 0; i < 6; ++i) rt.step();
+  auto* c = static_cast<Chain*>(rt.first("chain"));
+  using Fired = std::vector<std::pair<int, std::int64_t>>;
+  EXPECT_EQ(c->fired, (Fired{{5, 0}, {2, 3}, {9, 3}}));
+}
+
+}  // namespace
