@@ -123,7 +123,7 @@ void Renderer::draw_picture(const Picture& pic, int frame, double x, double y, d
   if (xscale < 0) flip |= SDL_FLIP_HORIZONTAL;
   if (yscale < 0) flip |= SDL_FLIP_VERTICAL;
   SDL_FPoint centre{static_cast<float>(ox * sx), static_cast<float>(oy * sy)};
-  draw_texture(f.texture, &src, x - ox * sx, y - oy * sy, pic.w * sx, pic.h * sy, angle, centre,
+  draw_texture(f.texture(), &src, x - ox * sx, y - oy * sy, pic.w * sx, pic.h * sy, angle, centre,
                tint, alpha, additive, static_cast<SDL_RendererFlip>(flip));
 }
 
@@ -135,7 +135,7 @@ void Renderer::draw_picture_part(const Picture& pic, int frame, int sx, int sy, 
   frame = ((frame % n) + n) % n;
   const Picture::Frame& f = pic.frames[static_cast<std::size_t>(frame)];
   SDL_Rect src{f.x + sx, f.y + sy, sw, sh};
-  draw_texture(f.texture, &src, x, y, w, h, 0, SDL_FPoint{0, 0}, tint, alpha, false);
+  draw_texture(f.texture(), &src, x, y, w, h, 0, SDL_FPoint{0, 0}, tint, alpha, false);
 }
 
 void Renderer::fill_rect(double x1, double y1, double x2, double y2, Colour c, double alpha) {

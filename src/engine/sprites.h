@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,32 @@
 
 namespace engine {
 
+// One atlas page, decoded and uploaded the first time something on it is drawn: runs that
+// never draw (most tests) never pay for it.
+class AtlasPage {
+ public:
+  AtlasPage(SDL_Renderer* renderer, std::filesystem::path file)
+      : renderer_(renderer), file_(std::move(file)) {}
+  ~AtlasPage();
+  AtlasPage(const AtlasPage&) = delete;
+  AtlasPage& operator=(const AtlasPage&) = delete;
+  // nullptr when the page cannot be read (reported once on stderr).
+  SDL_Texture* texture() const;
+
+ private:
+  SDL_Renderer* renderer_;
+  std::filesystem::path file_;
+  mutable SDL_Texture* texture_ = nullptr;
+  mutable bool failed_ = false;
+};
+
 // One picture of the atlases: frames of equal size, an origin and a collision box.
 struct Picture {
   struct Frame {
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* own = nullptr;       // pictures made in code
+    const AtlasPage* page = nullptr;  // pictures of the atlases
     int x = 0, y = 0;
+    SDL_Texture* texture() const { return own ? own : page ? page->texture() : nullptr; }
   };
   std::string name;
   int w = 0, h = 0;
@@ -47,6 +69,7 @@ class SpriteBank {
  private:
   std::map<std::string, Picture> pictures_;
   std::vector<SDL_Texture*> textures_;
+  std::vector<std::unique_ptr<AtlasPage>> pages_;
   mutable std::map<std::string, bool> reported_;
 };
 
