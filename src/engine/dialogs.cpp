@@ -113,7 +113,10 @@ void Dialogs::draw(Renderer& r, FontBank& fonts, const std::string& font, int w,
   double cx = w / 2.0, cy = h / 2.0;
   r.fill_rect(cx - 230, cy - 130, cx + 230, cy + 110, Colour{27, 31, 75}, 0.97);
   r.draw_rect(cx - 230, cy - 130, cx + 230, cy + 110, Colour{74, 227, 255});
-  r.draw_text(fonts, font, prompt_, cx, cy - 70, HAlign::Center, VAlign::Middle, kWhite);
+  // Long prompts (a file's path) shrink to fit the box.
+  int width = fonts.text_width(font, prompt_);
+  double k = width > 420 ? 420.0 / width : 1.0;
+  r.draw_text(fonts, font, prompt_, cx, cy - 70, HAlign::Center, VAlign::Middle, kWhite, 1, k, k);
   if (kind_ != Kind::Message) {
     r.fill_rect(cx - 200, cy - 22, cx + 200, cy + 22, Colour{11, 14, 42});
     r.draw_text(fonts, font, entry_ + "_", cx - 190, cy, HAlign::Left, VAlign::Middle,

@@ -9,6 +9,7 @@
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -138,8 +139,9 @@ bool IniStore::open(const std::filesystem::path& file) {
   buffer << in.rdbuf();
   std::string text = buffer.str();
   damaged_ = !all_lines_readable(text);
-  // SimpleIni stops at a NUL byte; read what precedes it.
-  impl_->ini.LoadData(text.c_str(), std::strlen(text.c_str()));
+  // SimpleIni stops at a NUL byte: a NUL ends its line instead, so what follows still reads.
+  std::replace(text.begin(), text.end(), '\0', '\n');
+  impl_->ini.LoadData(text.c_str(), text.size());
   return true;
 }
 

@@ -65,8 +65,10 @@ void Game::frame_start() {
   if (rt.dialogs().open()) return;
   std::string notice;
   if (auto kept = save.take_damage_notice())
-    notice = "Your save file could not be read. It was kept as#" + kept->string() +
-             "#and a fresh one was started.";
+    notice =
+        "Parts of your save file could not be read.#Everything readable was kept;#"
+        "the original was copied to#" +
+        kept->string();
   else if (auto file = save.take_save_failure_notice())
     notice = "Your progress could not be saved to#" + file->string() +
              "#Check that the folder is writable and the disk is not full.";
@@ -85,6 +87,7 @@ std::string Game::load_content() {
                               : file.error;
     if (!e.empty()) error += e + "\n";
   }
+  rt.set_dialog_font("fnt_def9");
   if (rt.renderer()) {
     std::string e = rt.sprites().load(rt.renderer()->sdl(), config.data_dir / "art");
     if (!e.empty()) error += e + "\n";

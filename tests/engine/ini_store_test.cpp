@@ -124,6 +124,15 @@ TEST_F(IniStoreTest, TemporariesLeftByADeadWriterAreClearedOnTheNextCommit) {
   std::filesystem::remove(alive);
 }
 
+TEST_F(IniStoreTest, KeysAfterANulByteStillRead) {
+  put(std::string("[Pref]\na=1\ngarbage\0\x01 more\n[Pref]\nb=2\n", 33));
+  IniStore store;
+  ASSERT_TRUE(store.open(file));
+  EXPECT_TRUE(store.damaged());
+  EXPECT_EQ(store.read("Pref", "a", ""), "1");
+  EXPECT_EQ(store.read("Pref", "b", ""), "2");
+}
+
 TEST_F(IniStoreTest, RemoveFile) {
   put("[a]\nb=c\n");
   EXPECT_TRUE(IniStore::remove_file(file));
