@@ -125,7 +125,7 @@ TEST_F(IniStoreTest, TemporariesLeftByADeadWriterAreClearedOnTheNextCommit) {
 }
 
 TEST_F(IniStoreTest, KeysAfterANulByteStillRead) {
-  put(std::string("[Pref]\na=1\ngarbage\0\x01 more\n[Pref]\nb=2\n", 33));
+  put(std::string("[Pref]\na=1\ngarbage\0\x01 more\n[Pref]\nb=2\n", 37));
   IniStore store;
   ASSERT_TRUE(store.open(file));
   EXPECT_TRUE(store.damaged());
