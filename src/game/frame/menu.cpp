@@ -129,6 +129,16 @@ void register_menu_screen(Game& g) {
       ++look;
     }
     Ekran(g);
+    // On taller screens the play field grows: the decorations move down with the Play
+    // button so the scene stays centred around it.
+    double shift = (g.state.boy - 960) / 2;
+    for (const char* kind :
+         {"o_donen_goktaslari", "o_menu_dunya", "o_menu_spacestation", "o_menu_goktasi"}) {
+      for (engine::Entity* e : rt.all(kind)) {
+        e->y += shift;
+        e->ystart += shift;
+      }
+    }
     rt.particles().clear();
     g.state.hudmenu = 0;
     g.sound.MuzikSesDusur(0);
