@@ -1,8 +1,5 @@
 #include "platform/local_game_services.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -12,55 +9,9 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/files.h"
+
 namespace platform {
-
-namespace {
-
-bool write_all(int fd, const std::string& data) {
-  const char* p = data.data();
-  std::size_t left = data.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-// A new file beside the old one, flushed, then renamed over it.
-bool atomic_replace(const std::filesystem::path& file, const std::string& data) {
-  std::error_code ec;
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  std::filesystem::path tmp = file;
-  tmp += ".tmp-" + std::to_string(::getpid());
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  bool ok = write_all(fd, data) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (!ok || std::rename(tmp.c_str(), file.c_str()) != 0) {
-    std::filesystem::remove(tmp, ec);
-    return false;
-  }
-  return true;
-}
-
-std::optional<std::filesystem::path> keep_aside(const std::filesystem::path& file) {
-  std::error_code ec;
-  for (int n = 1; n < 1000; ++n) {
-    std::filesystem::path aside = file;
-    aside += ".damaged-" + std::to_string(n);
-    if (std::filesystem::exists(aside, ec)) continue;
-    if (std::filesystem::copy_file(file, aside, ec)) return aside;
-    return std::nullopt;
-  }
-  return std::nullopt;
-}
-
-}  // namespace
 
 LocalGameServices::LocalGameServices(std::filesystem::path file, SignIn mode)
     : file_(std::move(file)), mode_(mode) {
@@ -186,7 +137,7 @@ void LocalGameServices::load() {
   } else {
     // Keep the unreadable file for the player; the next post writes a fresh one. If it
     // cannot be kept, it is never overwritten.
-    damage_notice_ = keep_aside(file_);
+    damage_notice_ = engine::keep_aside(file_);
     if (!damage_notice_) blocked_ = true;
   }
 }
@@ -200,7 +151,7 @@ bool LocalGameServices::save() const {
   doc["leaderboards"] = nlohmann::json::array();
   for (const auto& s : scores_)
     doc["leaderboards"].push_back({{"board", s.board}, {"best", s.best}});
-  return atomic_replace(file_, doc.dump(2) + "\n");
+  return engine::atomic_replace(file_, doc.dump(2) + "\n");
 }
 
 }  // namespace platform
