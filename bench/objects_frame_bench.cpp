@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_records.h"
 #include "engine/runtime.h"
 #include "game/frame/screens.h"
 #include "game/game.h"
@@ -28,18 +29,8 @@ std::string objects_record() {
                                  "o_121", "o_121", "o_19",  "o_30",  "o_30",  "o_104"};
   std::vector<game::ObjectRecord> recs;
   auto add = [&](const std::string& kind, double x, double y, const std::string& path,
-                 double frame) {
-    game::ObjectRecord r;
-    r.kind = kind;
-    r.x = r.body_x = x;
-    r.y = r.body_y = y;
-    r.path = path;
-    r.path_hiz = 2;
-    r.rotasyon_hiz = 4;
-    r.time = 240;
-    r.frame = frame;
-    recs.push_back(r);
-  };
+                 double frame) { recs.push_back(bench::object(kind, x, y, path, frame)); };
+
   add("o_20", 256, 7000, "", 0);
   add("o_21", 256, 64, "", 0);
   for (int i = 0; i < 380; ++i) {
@@ -79,6 +70,7 @@ struct Sector {
 
 template <class F>
 void run_frames(benchmark::State& state, Sector& s, F&& frame) {
+  s.rt->draw();  // atlases are decoded the first time they are drawn: keep that out of the figure
   auto begin = std::chrono::steady_clock::now();
   for (auto _ : state) frame();
   double ns =

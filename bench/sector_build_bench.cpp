@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_records.h"
 #include "engine/runtime.h"
 #include "game/frame/screens.h"
 #include "game/game.h"
@@ -41,17 +42,9 @@ std::string generated_record() {
                                  "o_15",  "o_11",  "o_22",  "o_26",  "o_30",  "o_200"};
   std::vector<game::ObjectRecord> recs;
   auto add = [&](const std::string& kind, double x, double y, const std::string& path) {
-    game::ObjectRecord r;
-    r.kind = kind;
-    r.x = r.body_x = x;
-    r.y = r.body_y = y;
-    r.path = path;
-    r.path_hiz = 2;
-    r.rotasyon_hiz = 4;
-    r.time = 240;
-    r.frame = 0;
-    recs.push_back(r);
+    recs.push_back(bench::object(kind, x, y, path));
   };
+
   add("o_20", 256, 7000, "");
   add("o_21", 256, 64, "");
   for (int i = 0; i < 400; ++i) {
