@@ -15,6 +15,7 @@ namespace engine {
 
 int parse_options(int argc, char** argv, Options& out) {
   CLI::App app{"Starlane: a one-touch space arcade game"};
+  app.set_version_flag("--version", std::string("starlane ") + STARLANE_VERSION);
   std::string display, seed_text;
   std::vector<std::string> shots;
   int start = 0;

@@ -117,13 +117,25 @@ void Game::dump(nlohmann::json& out) const {
 
 int run(const engine::Options& o) {
   GameConfig cfg;
-  cfg.data_dir = engine::find_data_dir(o.data_dir, o.executable);
+  if (!o.data_dir.empty()) {
+    // Named on the command line: that folder or nothing.
+    if (!engine::holds_game_data(o.data_dir)) {
+      std::fprintf(stderr, "starlane: --data-dir %s holds no game data (no art/manifest.json)\n",
+                   o.data_dir.c_str());
+      return 2;
+    }
+    cfg.data_dir = o.data_dir;
+  } else {
+    cfg.data_dir = engine::find_data_dir(engine::executable_dir());
+  }
   cfg.save_dir = engine::find_save_dir(o.save_dir);
   cfg.display_w = o.display_w;
   cfg.display_h = o.display_h;
   if (cfg.data_dir.empty()) {
     std::fprintf(stderr,
-                 "starlane: cannot find the game data; build the project or pass --data-dir\n");
+                 "starlane: cannot find the game data (looked in STARLANE_DATA_DIR, "
+                 "share/starlane beside the program and $XDG_DATA_DIRS); install the game, "
+                 "or pass --data-dir\n");
     return 2;
   }
   engine::InputScript script;
@@ -133,7 +145,9 @@ int run(const engine::Options& o) {
     return 2;
   }
 
-  Uint32 sdl_flags = o.headless ? 0 : (SDL_INIT_VIDEO | SDL_INIT_AUDIO);
+  // Audio starts on its own after the window (SdlMixerBackend::open): a missing sound
+  // device or driver leaves the game silent, never stops it.
+  Uint32 sdl_flags = o.headless ? 0 : SDL_INIT_VIDEO;
   if (SDL_Init(sdl_flags | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "starlane: cannot start SDL: %s\n", SDL_GetError());
     return 1;
