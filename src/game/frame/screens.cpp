@@ -6,6 +6,7 @@
 #include "game/frame/fps_meter.h"
 #include "game/frame/menu.h"
 #include "game/frame/navigation.h"
+#include "game/frame/notice.h"
 #include "game/frame/route_screens.h"
 #include "game/frame/services_view.h"
 #include "game/frame/startup.h"
@@ -25,6 +26,7 @@ void register_screens(Game& g) {
   register_back_control(kinds);
   register_startup_kinds(kinds);
   register_fps_meter(kinds);
+  register_notice(kinds);
   register_menu_kinds(kinds);
   register_services_views(kinds);
   register_route_kinds(kinds);

@@ -163,7 +163,7 @@ void ClearRetry::act() {
 
 void ClearNext::on_create() {
   EndScreenEntity::on_create();
-  disarm_on_leave = true;
+  disarm_on_leave();
 }
 
 void ClearNext::act() {
@@ -280,7 +280,7 @@ void ScoreDisplay::dump_vars(nlohmann::json& vars) const {
 
 void UseButton::on_create() {
   EndScreenEntity::on_create();
-  disarm_on_leave = true;
+  disarm_on_leave();
 }
 
 void UseButton::act() {
