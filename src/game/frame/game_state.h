@@ -68,6 +68,7 @@ enum class StateReset { kBeforeProfile, kAfterProfile, kFinish, kStartAndFinish,
   X(double, music_ne_g, 0, kAfterProfile)                                                 \
   X(double, tab, 1, kAfterProfile)                                                        \
   X(double, tabyeri, 0, kAfterProfile)                                                    \
+  X(double, garage_ef_baslangic, 0, kNever)                                               \
   X(double, tastasustune, 0, kAfterProfile)                                               \
   X(double, partikulefektsiniri, 0, kAfterProfile)                                        \
   X(std::string, parsavne, "", kAfterProfile)                                             \
