@@ -11,8 +11,11 @@
 #include "game/frame/startup.h"
 #include "game/game.h"
 #include "game/sector/sector_screen.h"
+#include "game/settings/info_screen.h"
 #include "game/settings/language_screen.h"
+#include "game/settings/reset_screen.h"
 #include "game/settings/settings_button.h"
+#include "game/settings/settings_screen.h"
 
 namespace game {
 
@@ -27,6 +30,9 @@ void register_screens(Game& g) {
   register_route_kinds(kinds);
   register_settings_button(kinds);
   register_language_kinds(kinds);
+  register_settings_kinds(kinds);
+  register_info_kinds(kinds);
+  register_reset_kinds(kinds);
 
   register_loading_screen(g);
   register_init_screen(g);
@@ -34,6 +40,9 @@ void register_screens(Game& g) {
   // Later registrations under the same id replace these.
   register_route_screens(g);
   register_language_screen(g);
+  register_settings_screen(g);
+  register_info_screen(g);
+  register_reset_screen(g);
   register_sector_screen(g);
 }
 
