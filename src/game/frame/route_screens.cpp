@@ -23,8 +23,6 @@ constexpr Route kRoutes[] = {
     {kGarage, "Garage", "GARAGE", 1},
     {kShop, "Shop", "SHOP", 1},
     {kParticularEditor, "ParticularEditor", "EXHAUST EDITOR", -1},
-    {kLevel0, "Level_0", "INTRO", -1},
-    {kLevel0d, "Level_0_d", "INTRO", -1},
     {kEditor, "editor", "LEVEL EDITOR", -1},
 };
 

@@ -10,6 +10,7 @@
 #include "game/frame/services_view.h"
 #include "game/frame/startup.h"
 #include "game/game.h"
+#include "game/intro/intro_screens.h"
 #include "game/sector/sector_screen.h"
 #include "game/settings/info_screen.h"
 #include "game/settings/language_screen.h"
@@ -33,6 +34,7 @@ void register_screens(Game& g) {
   register_settings_kinds(kinds);
   register_info_kinds(kinds);
   register_reset_kinds(kinds);
+  register_intro_kinds(kinds);
 
   register_loading_screen(g);
   register_init_screen(g);
@@ -43,6 +45,7 @@ void register_screens(Game& g) {
   register_settings_screen(g);
   register_info_screen(g);
   register_reset_screen(g);
+  register_intro_screens(g);
   register_sector_screen(g);
 }
 
