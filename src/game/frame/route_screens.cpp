@@ -20,8 +20,6 @@ struct Route {
 
 constexpr Route kRoutes[] = {
     {kMap, "Map", "GALAXY MAP", 1},
-    {kGarage, "Garage", "GARAGE", 1},
-    {kShop, "Shop", "SHOP", 1},
     {kParticularEditor, "ParticularEditor", "EXHAUST EDITOR", -1},
     {kEditor, "editor", "LEVEL EDITOR", -1},
 };
