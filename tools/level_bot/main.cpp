@@ -177,6 +177,9 @@ struct Solution {
 bool search(Sim& s, std::vector<Press>& presses, Solution& out, int depth) {
   if (depth > 60 || out_of_time()) return false;
   std::vector<Try> tries = leg_tries(s);
+  if (std::getenv("LEVEL_BOT_VERBOSE"))
+    std::fprintf(stderr, "sector %d leg %d at frame %ld: %zu tries end alive, stars %g\n",
+                 s.sector(), depth, s.frame(), tries.size(), s.stars());
   int alternatives = 0;
   for (const Try& t : tries) {
     if (alternatives++ >= 3 || out_of_time()) break;
@@ -253,9 +256,25 @@ Figures replay(const Settings& st, int sector, const std::vector<Press>& presses
   return f;
 }
 
-// Shares of runs that still finish with every event moved by up to ±k frames.
+// Shares of runs that still finish when every press comes a few frames early or late, as
+// a player's would: each press follows the station catch before it by the script's wait
+// moved by up to ±k frames, and a press the script lets go of early (to coast) is held for
+// its length moved by up to ±k; a press held into a catch is let go at the catch.
 nlohmann::json difficulty(const Settings& st, int sector, const std::vector<Press>& presses,
                           const fs::path& save) {
+  // The frames at which each leg of the script ends.
+  std::vector<long> ends;
+  {
+    Sim s(sector, st.data, save);
+    for (const Press& p : presses) {
+      while (s.frame() < p.down) s.step();
+      s.press();
+      while (s.frame() < p.up) s.step();
+      s.release();
+      while (s.status() == Status::kFlying && s.frame() < p.down + kMaxLegFrames) s.step();
+      ends.push_back(s.frame());
+    }
+  }
   nlohmann::json out;
   std::mt19937 rng(static_cast<unsigned>(sector) * 7919u);
   constexpr int kRuns = 24;
@@ -265,14 +284,28 @@ nlohmann::json difficulty(const Settings& st, int sector, const std::vector<Pres
     int finished = 0;
     std::uniform_int_distribution<int> d(-k, k);
     for (int run = 0; run < kRuns; ++run) {
-      std::vector<Press> moved = presses;
-      long last_up = 0;
-      for (Press& p : moved) {
-        p.down = std::max(last_up + 1, p.down + d(rng));
-        p.up = std::max(p.down + 1, p.up + d(rng));
-        last_up = p.up;
+      Sim s(sector, st.data, save);
+      long before = 0, caught = 0;
+      for (std::size_t i = 0; i < presses.size() && s.status() != Status::kDied &&
+                              s.status() != Status::kCleared;
+           ++i) {
+        const Press& p = presses[i];
+        long wait = std::max(1L, p.down - before + d(rng));
+        bool coast = p.up < ends[i];
+        long hold = std::max(1L, p.up - p.down + d(rng));
+        long start = caught + wait;
+        while (s.frame() < start && s.status() != Status::kDied) s.step();
+        s.press();
+        long down = s.frame();
+        while (s.status() == Status::kFlying && s.frame() < down + kMaxLegFrames) {
+          if (coast && s.frame() == down + hold) s.release();
+          s.step();
+        }
+        s.release();
+        before = ends[i];
+        caught = s.frame();
       }
-      if (replay(st, sector, moved, save).finished) ++finished;
+      if (s.status() == Status::kCleared) ++finished;
     }
     double share = static_cast<double>(finished) / kRuns;
     out["pm" + std::to_string(k)] = share;
