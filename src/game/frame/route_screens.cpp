@@ -4,6 +4,7 @@
 
 #include "engine/render.h"
 #include "game/frame/fps_meter.h"
+#include "game/frame/frame_kinds.h"
 #include "game/frame/geometry.h"
 #include "game/frame/screens.h"
 
@@ -45,7 +46,7 @@ class ScreenTitle final : public GameEntity {
 }  // namespace
 
 void register_route_kinds(engine::KindRegistry& kinds) {
-  kinds.add<ScreenTitle>("o_screen_title");
+  kinds.add<ScreenTitle>(kind::o_screen_title);
 }
 
 void register_route_screens(Game& g) {
@@ -53,7 +54,7 @@ void register_route_screens(Game& g) {
     engine::ScreenDef def;
     def.id = route.id;
     def.name = route.name;
-    def.placements = {{"o_geri", 44, 56}, {"o_screen_title", 270, 56}};
+    def.placements = {{kind::o_geri, 44, 56}, {kind::o_screen_title, 270, 56}};
     int layer = route.music_layer;
     def.setup = [&g, layer](engine::Runtime& rt) {
       Ekran(g);
