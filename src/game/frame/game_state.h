@@ -26,6 +26,11 @@ struct GameState {
   double editoraktif = 0;
   double yuklenen_level = 0;
   double istenenx = 0;
+  // The level editor's selection: kind and its picture ("" for none), path and speed.
+  std::string secili_obje;
+  std::string secili_sprite;
+  double secili_path = 1;
+  double secili_hiz = 1;
   double oyun_siniri = 65;
   // The sector clock: its copy of the time limit, and the microsecond stamps of its latest
   // tick and of the moment an end panel asked for it.

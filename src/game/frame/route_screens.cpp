@@ -25,10 +25,8 @@ constexpr Route kRoutes[] = {
     {kGarage, "Garage", "GARAGE", 1},
     {kShop, "Shop", "SHOP", 1},
     {kReset, "Reset", "RESET", -1},
-    {kParticularEditor, "ParticularEditor", "EXHAUST EDITOR", -1},
     {kLevel0, "Level_0", "INTRO", -1},
     {kLevel0d, "Level_0_d", "INTRO", -1},
-    {kEditor, "editor", "LEVEL EDITOR", -1},
 };
 
 // The title of a screen, centred under the top edge.

@@ -9,6 +9,8 @@
 #include "game/frame/route_screens.h"
 #include "game/frame/services_view.h"
 #include "game/frame/startup.h"
+#include "game/editor/editor_screen.h"
+#include "game/exhaust_editor/exhaust_editor.h"
 #include "game/game.h"
 #include "game/sector/sector_screen.h"
 #include "game/settings/language_screen.h"
@@ -27,6 +29,8 @@ void register_screens(Game& g) {
   register_route_kinds(kinds);
   register_settings_button(kinds);
   register_language_kinds(kinds);
+  register_editor_kinds(g);
+  register_exhaust_editor_kinds(kinds);
 
   register_loading_screen(g);
   register_init_screen(g);
@@ -35,6 +39,8 @@ void register_screens(Game& g) {
   register_route_screens(g);
   register_language_screen(g);
   register_sector_screen(g);
+  register_editor_screen(g);
+  register_exhaust_editor_screen(g);
 }
 
 void start(Game& g, std::optional<int> start_screen) {

@@ -28,6 +28,10 @@ nlohmann::json state_to_json(const GameState& s) {
   j["editoraktif"] = number(s.editoraktif);
   j["yuklenen_level"] = number(s.yuklenen_level);
   j["istenenx"] = number(s.istenenx);
+  j["secili_obje"] = s.secili_obje;
+  j["secili_sprite"] = s.secili_sprite;
+  j["secili_path"] = number(s.secili_path);
+  j["secili_hiz"] = number(s.secili_hiz);
   j["oyun_siniri"] = number(s.oyun_siniri);
   j["level_toplam_sure"] = number(s.level_toplam_sure);
   j["puanicintimera"] = number(s.puanicintimera);

@@ -21,7 +21,7 @@ constexpr std::array<Language, kLanguageCount> kLanguages{{
 }};
 
 // The English texts are shown exactly as the game has always shown them, slips included.
-constexpr std::array<TextKey, 35> kKeys{{
+constexpr std::array<TextKey, 43> kKeys{{
     {"_YES", "Yes"},
     {"_NO", "No"},
     {"_SOUND", "Sound"},
@@ -57,6 +57,15 @@ constexpr std::array<TextKey, 35> kKeys{{
     {"_CONTINUE", "Continue?"},
     {"_BEST", "Best"},
     {"_OR", "OR"},
+    // The level editor and the exhaust editor.
+    {"_LE_SAVE_FIRST", "You must save the level first!"},
+    {"_LE_SECONDS", "Seconds for this sector:"},
+    {"_LE_CHOOSE_SLOT", "Choose a slot first:#load one or save into one."},
+    {"_LE_IMPORT", "Level file to import into slot @:"},
+    {"_LE_EXPORT", "Level file to write slot @ to:"},
+    {"_LE_NOT_A_LEVEL", "Nothing was changed.#This is not a level file:"},
+    {"_LE_EXPORTED", "Slot @ was written to:"},
+    {"_PE_NAME", "Exhaust style name:"},
 }};
 
 // What the nine other languages show between the two ways to continue.
