@@ -439,7 +439,9 @@ void editor_command(Game& g, int command) {
       s.bonus_level = 0;
       s.hudmenu = 0;
       s.editoraktif = 1;
+      // Written, because sector play reads the profile back when it starts.
       g.profile.Set_From_Room(std::to_string(kEditor));
+      g.Pref_Yaz();
       Goto(g, kGame);
       break;
     case kCmdShiftX:
@@ -458,6 +460,7 @@ void editor_command(Game& g, int command) {
       break;
     case kCmdExit:
       g.profile.Set_From_Room(std::to_string(kMenu));
+      g.Pref_Yaz();
       s.editoraktif = 0;
       Goto(g, kMenu);
       break;
