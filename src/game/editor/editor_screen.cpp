@@ -15,6 +15,7 @@
 #include "game/editor/editor_slots.h"
 #include "game/editor/level_file.h"
 #include "game/frame/navigation.h"
+#include "game/frame/pause.h"
 #include "game/frame/screens.h"
 #include "game/sector/level_table.h"
 #include "game/sector/objects/kind_table.h"
@@ -77,7 +78,7 @@ class EditorSetup final : public GameEntity {
     s.secili_path = 1;
     s.secili_hiz = 1;
     s.editoraktif = 1;
-    s.hudmenu = 0;
+    set_paused(game(), false);
   }
 };
 
@@ -437,7 +438,7 @@ void editor_command(Game& g, int command) {
       s.bolum_save.clear();
       s.son_ss_x = s.son_ss_y = 0;
       s.bonus_level = 0;
-      s.hudmenu = 0;
+      set_paused(g, false);
       s.editoraktif = 1;
       // Written, because sector play reads the profile back when it starts.
       g.profile.Set_From_Room(std::to_string(kEditor));

@@ -79,6 +79,8 @@ Place place_of(std::string_view key, const std::string& text, int lang) {
     if (auto at = filled.find('@'); at != std::string::npos) filled.replace(at, 1, "276");
     return {table_font, 1.0, key.starts_with("_LE_") ? 1000 : 420, filled};
   }
+  // The notice line at the bottom of the screen (a path follows, shrunk to fit).
+  if (key.starts_with("_SCREENSHOT")) return {table_font, 0.8, 480, text};
   // The settings buttons' captions.
   return {table_font, lang == kChinese ? 0.8 : 0.6, 180, text};
 }

@@ -58,8 +58,7 @@ void PauseButton::on_create() {
   sprite = state().bonus_level > 0 ? "s_geri" : "o_minik_pref";
   lock(game(), *this, "right", "");
   // A new build runs its physics world, whatever the last one was left at.
-  rt().physics().set_update_rate(running_physics_rate(game()));
-  state().hudmenu = 0;
+  set_paused(game(), false);
 }
 
 void PauseButton::on_step() {
@@ -72,35 +71,24 @@ void PauseButton::toggle() {
   toggled = true;
   if (end_panel_open(rt())) return;
   GameState& st = state();
-  if (st.hudmenu == 0) {
-    rt().physics().set_update_rate(0);
+  if (!paused(game())) {
+    set_paused(game(), true);
     for (int i : {0, 1, 2}) {
       rt().backdrop().layer(i).hspeed = 0;
       rt().backdrop().layer(i).vspeed = 0;
     }
-    st.hudmenu = 1;
     if (rt().count("o_pause") == 0) rt().create("o_pause", st.en / 2, st.boy / 2);
   } else {
-    rt().physics().set_update_rate(running_physics_rate(game()));
-    st.hudmenu = 0;
+    set_paused(game(), false);
     rt().destroy_all("o_pause");
   }
   if (in_editor_test_play(game())) {
     Goto(game(), kEditor);
-    st.hudmenu = 0;
+    set_paused(game(), false);
   }
 }
 
-void PauseButton::on_pressed(const engine::Touch&) {
-  held_ = true;
-}
-
-void PauseButton::on_leave(const engine::Touch&) {
-  held_ = false;
-}
-
-void PauseButton::on_released(const engine::Touch&) {
-  held_ = false;
+void PauseButton::tapped() {
   Game& g = game();
   GameState& st = g.state;
   if (st.bonus_level > 0) {
@@ -139,7 +127,7 @@ void PauseButton::on_draw(engine::Renderer& r) {
   if (const engine::Picture* frame = rt().sprites().find("CinemaScreen"))
     r.draw_picture(*frame, 0, 0, 0, st.en / frame->w, st.boy / frame->h);
   if (st.hudmenu == 1) r.fill_rect(0, 0, st.en, st.boy, engine::kBlack, 0.75);
-  double off = held_ && rt().touch_held() ? 1 : 0;
+  double off = pressed() && rt().touch_held() ? 1 : 0;
   draw_named(r, rt(), sprite, 0, x - off, y + off);
 }
 
@@ -162,48 +150,31 @@ void PauseMenuButton::on_create() {
 void PauseMenuButton::on_step() {
   bool paused = state().hudmenu == 1;
   touchable = paused;
-  if (!paused) held_ = armed_ = false;
+  if (!paused) disarm();
   if (kind_name() == "o_minik_music") image_index = profile().Get_Pref_Music() == 1 ? 1 : 0;
   if (kind_name() == "o_minik_ses") image_index = profile().Get_Pref_Sound() == 1 ? 1 : 0;
 }
 
-void PauseMenuButton::on_touch_pressed(const engine::Touch&) {
-  armed_ = false;
+bool PauseMenuButton::may_arm() const {
+  return state().hudmenu == 1;
 }
 
-void PauseMenuButton::on_pressed(const engine::Touch&) {
-  held_ = true;
-  armed_ = true;
-}
-
-void PauseMenuButton::on_leave(const engine::Touch&) {
-  held_ = false;
-}
-
-void PauseMenuButton::on_released(const engine::Touch&) {
-  held_ = false;
-  bool armed = armed_;
-  armed_ = false;
-  if (state().hudmenu != 1) return;
-  // Quitting asks for a touch that began on the button; the others take any release.
-  if (kind_name() == "o_minik_cik" && !armed) return;
-  act();
+void PauseMenuButton::released_unarmed() {
+  if (state().hudmenu == 1 && kind_name() != "o_minik_cik") act();
 }
 
 void PauseMenuButton::act() {
   Game& g = game();
-  GameState& st = g.state;
   const std::string& k = kind_name();
   if (k == "o_minik_retry") {
     if (active != 1) return;
-    st.hudmenu = 0;
+    set_paused(g, false);
     forget_attempt(g);
     if (HudStarCounter* c = find_star_counter(rt())) c->izin = 0;
     g.sound.SesCal(kSoundClick);
     rt().restart_screen();
   } else if (k == "o_minik_cik") {
-    st.hudmenu = 0;
-    rt().physics().set_update_rate(running_physics_rate(g));
+    set_paused(g, false);
     g.sound.SesCal(kSoundClick);
     Goto(g, kMap);
   } else if (k == "o_minik_music") {
@@ -221,7 +192,7 @@ void PauseMenuButton::act() {
 
 void PauseMenuButton::on_draw(engine::Renderer& r) {
   if (state().hudmenu != 1) return;
-  double off = held_ && rt().touch_held() ? 1 : 0;
+  double off = pressed() && rt().touch_held() ? 1 : 0;
   double alpha = kind_name() == "o_minik_retry" && active != 1 ? 0.5 : 1;
   draw_named(r, rt(), sprite, static_cast<int>(image_index), x - off, y + off, 1, alpha);
 }
