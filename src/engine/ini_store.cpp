@@ -55,6 +55,8 @@ bool IniStore::open(const std::filesystem::path& file) {
   lost_write_ = false;
   damaged_ = false;
   kept_aside_.reset();
+  damaged_keys_.clear();
+  written_.clear();
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) return true;
   std::ifstream in(file, std::ios::binary);
@@ -96,7 +98,28 @@ void IniStore::write(std::string_view section, std::string_view key, std::string
   for (char& c : v)
     if (c == '\n' || c == '\r') c = ' ';
   impl_->ini.SetValue(s.c_str(), k.c_str(), v.c_str());
+  written_.emplace(std::move(s), std::move(k));
   dirty_ = true;
+}
+
+std::vector<std::pair<std::string, std::string>> IniStore::keys() const {
+  std::vector<std::pair<std::string, std::string>> out;
+  CSimpleIniCaseA::TNamesDepend sections;
+  impl_->ini.GetAllSections(sections);
+  sections.sort(CSimpleIniCaseA::Entry::LoadOrder());
+  for (const auto& section : sections) {
+    CSimpleIniCaseA::TNamesDepend names;
+    impl_->ini.GetAllKeys(section.pItem, names);
+    names.sort(CSimpleIniCaseA::Entry::LoadOrder());
+    for (const auto& k : names) out.emplace_back(section.pItem, k.pItem);
+  }
+  return out;
+}
+
+void IniStore::mark_damaged(std::vector<std::pair<std::string, std::string>> keys) {
+  if (keys.empty()) return;
+  damaged_ = true;
+  for (auto& k : keys) damaged_keys_.push_back(std::move(k));
 }
 
 bool IniStore::close() {
@@ -112,6 +135,11 @@ bool IniStore::close() {
   if (damaged_ && !kept_aside_ && std::filesystem::exists(file_, ec)) {
     kept_aside_ = keep_aside(file_);
     if (!kept_aside_) return false;  // never overwrite what we could not keep
+  }
+  for (const auto& [section, key] : damaged_keys_) {
+    // A key written since was given a fresh value: keep that one.
+    if (written_.count({section, key})) continue;
+    impl_->ini.Delete(section.c_str(), key.c_str(), true);
   }
   std::string data;
   if (impl_->ini.Save(data) < 0) return false;

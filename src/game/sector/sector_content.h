@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,8 +20,12 @@ struct SectorContent {
   explicit SectorContent(const std::filesystem::path& data_dir);
   LevelTable levels;
   PathSet paths;
-  // Path files that were missing or unusable (their followers hold still).
+  // Path files that were missing or unusable (their followers hold still); also written to
+  // stderr when loaded.
   std::vector<std::string> problems;
+  // Level records whose problems were already told this run: where they came from, a line
+  // break, and the record.
+  std::set<std::string> reported_sources;
 };
 
 // Base of the sector screen's kinds: they reach the level table and the paths.
