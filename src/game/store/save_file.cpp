@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/files.h"
 #include "game/store/scramble.h"
 
 namespace game {
@@ -201,14 +202,15 @@ bool SaveFile::set_level_slot(int slot, std::string_view record) {
 bool SaveFile::erase_keeping_coins(double coins) {
   // The fresh file is written whole beside the old one and then renamed over it, so a
   // crash in between never leaves the player with no file and no coins.
-  std::filesystem::path fresh = path_;
+  std::filesystem::path target = engine::write_target(path_);
+  std::filesystem::path fresh = target;
   fresh += ".erase";
   std::error_code ec;
   std::filesystem::remove(fresh, ec);
   engine::IniStore store;
   store.open(fresh);
   store.write(save::kPref, save::kCoin, Secur(coins, random_));
-  bool ok = store.close() && std::rename(fresh.c_str(), path_.c_str()) == 0;
+  bool ok = store.close() && std::rename(fresh.c_str(), target.c_str()) == 0;
   if (!ok) std::filesystem::remove(fresh, ec);
   note_commit(ok);
   return ok;
