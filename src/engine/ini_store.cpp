@@ -26,20 +26,38 @@ struct IniStore::Impl {
 namespace {
 
 // A line is readable when it is blank, a comment, a section header or holds a '='.
-bool all_lines_readable(const std::string& text) {
-  if (text.find('\0') != std::string::npos) return false;
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) {
-    auto first = line.find_first_not_of(" \t\r");
-    if (first == std::string::npos) continue;
-    char c = line[first];
-    if (c == ';' || c == '#') continue;
-    if (c == '[' && line.find(']', first) != std::string::npos) continue;
-    if (line.find('=') != std::string::npos && line[first] != '=') continue;
-    return false;
+bool readable(const std::string& line) {
+  auto first = line.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return true;
+  char c = line[first];
+  if (c == ';' || c == '#') return true;
+  if (c == '[') return line.find(']', first) != std::string::npos;
+  return line.find('=') != std::string::npos && c != '=';
+}
+
+// The readable lines of `text`; `damaged` tells whether any other line was left out. A
+// NUL byte ends its line, so what follows it still reads. Unreadable lines never reach the
+// parser, which would otherwise glue them to their neighbours (a '[' without its ']' runs
+// on to the next line) and write the glued text back.
+std::string readable_lines(const std::string& text, bool& damaged) {
+  damaged = false;
+  std::string out;
+  out.reserve(text.size());
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find_first_of(std::string_view("\n\0", 2), start);
+    if (end == std::string::npos) end = text.size();
+    if (end < text.size() && text[end] == '\0') damaged = true;
+    std::string line = text.substr(start, end - start);
+    if (readable(line)) {
+      out += line;
+      out += '\n';
+    } else {
+      damaged = true;
+    }
+    start = end + 1;
   }
-  return true;
+  return out;
 }
 
 }  // namespace
@@ -68,10 +86,7 @@ bool IniStore::open(const std::filesystem::path& file) {
   }
   std::stringstream buffer;
   buffer << in.rdbuf();
-  std::string text = buffer.str();
-  damaged_ = !all_lines_readable(text);
-  // SimpleIni stops at a NUL byte: a NUL ends its line instead, so what follows still reads.
-  std::replace(text.begin(), text.end(), '\0', '\n');
+  std::string text = readable_lines(buffer.str(), damaged_);
   impl_->ini.LoadData(text.c_str(), text.size());
   return true;
 }

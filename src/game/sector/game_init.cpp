@@ -114,7 +114,11 @@ void report_record_problems(Game& g, SectorContent& content, const std::string& 
     where = "editor slot " + SaveFile::level_slot_key(static_cast<int>(slot_number(g)));
   else
     where = "station snapshot of sector " + number_text(n);
-  if (!content.reported_sources.insert(where + "\n" + record).second) return;
+  // Told once per source and content; a run that loads endless different records keeps
+  // only the latest few hundred in mind.
+  std::size_t told = std::hash<std::string>{}(where) ^ (std::hash<std::string>{}(record) * 31);
+  if (content.reported_sources.size() > 512) content.reported_sources.clear();
+  if (!content.reported_sources.insert(told).second) return;
   constexpr std::size_t kShown = 6;
   std::string dialog;
   for (std::size_t i = 0; i < problems.size(); ++i) {

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
-#include <tuple>
 
 #include "game/sector/objects/kind_table.h"
 #include "game/sector/objects/paths.h"
@@ -80,12 +79,18 @@ bool follows_path(const KindInfo& k) {
   return k.motion == Motion::kFollowPath || k.motion == Motion::kCollectible;
 }
 
-using SpotKey = std::tuple<std::string, double, double, double, double, std::string, double,
-                           double, double, double>;
-
-SpotKey spot_key(const ObjectRecord& r) {
-  return {r.kind, r.x, r.y, r.vx, r.vy, r.entity_path(), r.pos, r.path_hiz, r.rotasyon_hiz,
-          r.rotation};
+// Two objects are copies when their kind, place, motion and rotation read the same as
+// written (numbers to two decimals).
+std::string spot_key(const ObjectRecord& r) {
+  std::string key = r.kind;
+  for (double v : {r.x, r.y, r.vx, r.vy, r.pos, r.path_hiz, r.rotasyon_hiz, r.rotation}) {
+    key += '|';
+    // As written and read back: 0.001 is written "0.00", which reads as 0.
+    key += format_record_number(parse_record_number(format_record_number(v)));
+  }
+  key += '|';
+  key += r.entity_path();
+  return key;
 }
 
 }  // namespace
@@ -100,7 +105,7 @@ std::string describe(const RecordProblem& p) {
 CheckedLevel read_checked_level_record(std::string_view text) {
   CheckedLevel out;
   std::vector<std::string> pieces = explode('#', text);
-  std::map<SpotKey, std::pair<std::size_t, std::size_t>> spots;  // first record, copies left out
+  std::map<std::string, std::pair<std::size_t, std::size_t>> spots;  // first record, copies left out
   std::size_t index = 0;
   std::size_t refused_over_count = 0;
   for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
@@ -177,7 +182,7 @@ CheckedLevel read_checked_level_record(std::string_view text) {
   }
   for (const auto& [key, seen] : spots) {
     if (seen.second == 0) continue;
-    out.problems.push_back({seen.first, std::get<0>(key),
+    out.problems.push_back({seen.first, key.substr(0, key.find('|')),
                             std::to_string(seen.second) +
                                 " exact copies of this object on the same spot were left out"});
   }

@@ -23,9 +23,9 @@ struct SectorContent {
   // Path files that were missing or unusable (their followers hold still); also written to
   // stderr when loaded.
   std::vector<std::string> problems;
-  // Level records whose problems were already told this run: where they came from, a line
-  // break, and the record.
-  std::set<std::string> reported_sources;
+  // Level records whose problems were already told this run, by a hash of where they came
+  // from and what they held.
+  std::set<std::size_t> reported_sources;
 };
 
 // Base of the sector screen's kinds: they reach the level table and the paths.

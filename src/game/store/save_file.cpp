@@ -11,6 +11,12 @@
 
 namespace game {
 
+bool save::is_scrambled(std::string_view section, std::string_view key) {
+  if (section == kPref) return key != kHasRunBefore;
+  return section == kLevelYildiz || section == kLevelPlaket || section == kLevelPuan ||
+         section == kBonus || section == kAchi || section == kAc;
+}
+
 namespace {
 
 // Keeps the scrambling sequence apart from the game's own sequence of the same seed.
@@ -21,10 +27,6 @@ std::uint64_t store_seed(std::uint64_t seed) {
   return z ^ (z >> 31);
 }
 
-// Keys whose values are stored plain; every other value of the file is scrambled.
-bool is_plain(std::string_view section, std::string_view key) {
-  return section == save::kLevels || (section == save::kPref && key == save::kHasRunBefore);
-}
 
 // Scrambled keys that hold text; all the others hold numbers.
 bool holds_text(std::string_view section, std::string_view key) {
@@ -36,7 +38,7 @@ bool holds_text(std::string_view section, std::string_view key) {
 std::vector<std::pair<std::string, std::string>> damaged_values(const engine::IniStore& store) {
   std::vector<std::pair<std::string, std::string>> out;
   for (auto& [section, key] : store.keys()) {
-    if (is_plain(section, key)) continue;
+    if (!save::is_scrambled(section, key)) continue;
     std::optional<std::string> v = DeSecure_checked(store.read(section, key, ""));
     if (!v || (!holds_text(section, key) && !is_number_text(*v))) out.emplace_back(section, key);
   }
