@@ -39,7 +39,7 @@ struct GameState {
   double reklam_timer = 180;
   double continue_ads_kac_kere_seyretsin = 0;
   double toplamstar = 0;
-  double archi_01 = 0, archi_02 = 0, archi_03 = 0, archi_04 = 0, archi_05 = 0;
+  double archi_01 = 0, archi_02 = 0, archi_03 = 0, archi_04 = 0, archi_05 = 0, archi_06 = 0;
   double garaj_yeni_oge = 0;
   std::string son_hediye_roket;
   std::string son_hediye_fuel;

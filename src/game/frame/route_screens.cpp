@@ -19,7 +19,6 @@ struct Route {
 };
 
 constexpr Route kRoutes[] = {
-    {kMap, "Map", "GALAXY MAP", 1},
     {kPref, "Pref", "SETTINGS", 1},
     {kInfo, "Info", "INFORMATION", -1},
     {kGarage, "Garage", "GARAGE", 1},

@@ -10,6 +10,7 @@
 #include "game/frame/services_view.h"
 #include "game/frame/startup.h"
 #include "game/game.h"
+#include "game/map/map_screen.h"
 #include "game/sector/sector_screen.h"
 #include "game/settings/language_screen.h"
 #include "game/settings/settings_button.h"
@@ -27,6 +28,7 @@ void register_screens(Game& g) {
   register_route_kinds(kinds);
   register_settings_button(kinds);
   register_language_kinds(kinds);
+  register_map_kinds(kinds);
 
   register_loading_screen(g);
   register_init_screen(g);
@@ -35,6 +37,7 @@ void register_screens(Game& g) {
   register_route_screens(g);
   register_language_screen(g);
   register_sector_screen(g);
+  register_map_screen(g);
 }
 
 void start(Game& g, std::optional<int> start_screen) {

@@ -43,7 +43,7 @@ void run_startup_sequence(Game& g) {
   s.sindi_retry = 0;
   s.partikulefektsiniri = 0;
   s.continue_ads_kac_kere_seyretsin = 0;
-  s.archi_01 = s.archi_02 = s.archi_03 = s.archi_04 = s.archi_05 = 0;
+  s.archi_01 = s.archi_02 = s.archi_03 = s.archi_04 = s.archi_05 = s.archi_06 = 0;
   s.bolum_save.clear();
   s.son_hediye_roket.clear();
   s.son_hediye_fuel.clear();

@@ -42,6 +42,7 @@ nlohmann::json state_to_json(const GameState& s) {
   j["archi_03"] = number(s.archi_03);
   j["archi_04"] = number(s.archi_04);
   j["archi_05"] = number(s.archi_05);
+  j["archi_06"] = number(s.archi_06);
   j["garaj_yeni_oge"] = number(s.garaj_yeni_oge);
   j["son_hediye_roket"] = s.son_hediye_roket;
   j["son_hediye_fuel"] = s.son_hediye_fuel;

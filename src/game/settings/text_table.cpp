@@ -21,7 +21,7 @@ constexpr std::array<Language, kLanguageCount> kLanguages{{
 }};
 
 // The English texts are shown exactly as the game has always shown them, slips included.
-constexpr std::array<TextKey, 35> kKeys{{
+constexpr std::array<TextKey, 36> kKeys{{
     {"_YES", "Yes"},
     {"_NO", "No"},
     {"_SOUND", "Sound"},
@@ -57,6 +57,8 @@ constexpr std::array<TextKey, 35> kKeys{{
     {"_CONTINUE", "Continue?"},
     {"_BEST", "Best"},
     {"_OR", "OR"},
+    // The galaxy map.
+    {"_COMING_SOON", "Coming soon"},
 }};
 
 // What the nine other languages show between the two ways to continue.

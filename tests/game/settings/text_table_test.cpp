@@ -15,7 +15,7 @@ namespace {
 TEST(TextTable, StartsInEnglishWithEveryKey) {
   const TextTable table;
   EXPECT_EQ(table.language(), kEnglish);
-  ASSERT_EQ(text_keys().size(), 35u);
+  ASSERT_EQ(text_keys().size(), 36u);
   for (const auto& k : text_keys()) EXPECT_EQ(table.get(k.key), k.english) << k.key;
   EXPECT_EQ(table.get("_PLAY"), "Play");
   EXPECT_EQ(table.get("_LEVELCLEARED"), "Sector @ Cleared");
