@@ -204,8 +204,13 @@ void ShopButton::on_create() {
   rest_at(x, y);
 }
 
+void ShopButton::on_touch_pressed(const engine::Touch& t) {
+  covered_ = dimmed(rt());
+  ArmedButton::on_touch_pressed(t);
+}
+
 bool ShopButton::may_arm() const {
-  return !dimmed(rt());
+  return !covered_ && !dimmed(rt());
 }
 
 void ShopButton::on_draw(engine::Renderer& r) {

@@ -49,11 +49,16 @@ class GarageButton : public ArmedButton {
 class ShopButton : public ArmedButton {
  public:
   void on_create() override;
+  void on_touch_pressed(const engine::Touch& t) override;
   void on_draw(engine::Renderer& r) override;
 
  protected:
   bool may_arm() const override;
   void act() override;
+
+ private:
+  // The touch began while the overlay covered the screen (that touch takes it away).
+  bool covered_ = false;
 };
 
 // Leaves the map for the garage or the shop: click, profile written, effects cleared.
