@@ -19,6 +19,7 @@
 #include "game/store/save_file.h"
 #include "platform/adverts.h"
 #include "platform/game_services.h"
+#include "platform/social_network.h"
 
 namespace game {
 
@@ -51,6 +52,9 @@ class Game {
   std::unique_ptr<platform::GameServices> services;
   // The advertising service (the local house-advert stand-in unless a test gives another).
   std::unique_ptr<platform::Adverts> adverts;
+  // The social-network service behind the settings screen's log-in button (the local
+  // stand-in beside the save file unless a test gives another).
+  std::unique_ptr<platform::SocialNetwork> social;
   TextTable text;
   Sound sound;
 
@@ -71,9 +75,6 @@ class Game {
 
   // Dresses the hero in the profile's ship skin (HeroBelirle); set by the sector code.
   std::function<void(Game&)> HeroBelirle;
-
-  // The window is sized to the design layout once, at start-up.
-  bool window_sized = false;
 
   // Loads pictures, fonts, sounds and translations. Returns what was missing (one line
   // each), empty when everything the game needs was found.

@@ -10,6 +10,7 @@
 #include "game/game.h"
 #include "game/sector/level_table.h"
 #include "game/sector/objects/paths.h"
+#include "game/ui/armed_button.h"
 
 namespace game {
 
@@ -25,6 +26,12 @@ struct SectorContent {
 
 // Base of the sector screen's kinds: they reach the level table and the paths.
 class SectorEntity : public GameEntity {
+ public:
+  SectorContent* content = nullptr;
+};
+
+// Base of the sector screen's buttons.
+class SectorButton : public ArmedButton {
  public:
   SectorContent* content = nullptr;
 };
