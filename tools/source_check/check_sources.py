@@ -3,7 +3,7 @@
 
 kinds   A kind or picture name ("o_...") is written as a string once, in the line that
         declares its constant:  inline constexpr char o_name[] = "o_name";  (namespace
-        game::kind, in the subsystem's header). Everywhere else code uses kind::o_name, so a
+        game::kind, in the header of the subsystem that owns it; declared once only). Everywhere else code uses kind::o_name, so a
         misspelt name fails to compile. The kind table lists the object kinds as data and
         is exempt; so are comments.
 layers  The engine includes nothing of the platform or the game, and the platform nothing
@@ -76,6 +76,7 @@ def sources(root, folder):
 
 def check_kinds(root):
     faults = []
+    declared = {}  # name -> where it was first declared
     for rel, path in sources(root, 'src'):
         if rel in EXEMPT:
             continue
@@ -86,6 +87,11 @@ def check_kinds(root):
                 if m and rel.endswith('.h'):
                     if m.group(1) != m.group(2):
                         faults.append(f'{rel}:{number}: constant {m.group(1)} names "{m.group(2)}"')
+                    elif m.group(1) in declared:
+                        faults.append(f'{rel}:{number}: {m.group(1)} is already declared in '
+                                      f'{declared[m.group(1)]}; include that header')
+                    else:
+                        declared[m.group(1)] = f'{rel}:{number}'
                     continue
                 code, in_block = code_only(line, in_block)
                 if KIND_LITERAL.search(code):

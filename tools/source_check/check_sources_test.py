@@ -24,6 +24,7 @@ TREE = {
         'auto* pref = rt.first("o_pref");\n'
         'std::string s = "no kind here: o_x";\n'),
     'src/game/menu_copy.cpp': 'inline constexpr char o_geri[] = "o_geri";\n',
+    'src/game/map/map_kinds.h': 'inline constexpr char o_geri[] = "o_geri";  // the back control\n',
     'src/game/sector/objects/kind_table.cpp': '{.name = "o_1"},\n',
 }
 
@@ -32,6 +33,7 @@ EXPECTED = [
     'src/engine/render.cpp:2: the engine layer includes game/game.h',
     'src/game/frame/frame_kinds.h:3: constant o_pref names "o_perf"',
     'src/game/frame/menu.cpp:5: kind name written as a string',
+    'src/game/map/map_kinds.h:1: o_geri is already declared in src/game/frame/frame_kinds.h:2',
     'src/game/menu_copy.cpp:1: kind name written as a string',
     'src/platform/adverts.cpp:2: the platform layer includes game/frame/screens.h',
 ]
