@@ -77,7 +77,7 @@ void take_screenshot(Game& g) {
   for (int n = 2; std::filesystem::exists(file, ec); ++n)
     file = dir / ("starlane-" + std::string(stamp) + "-" + std::to_string(n) + ".png");
   bool ok = g.rt.renderer() && g.rt.renderer()->save_png(file);
-  show_notice(g, ok ? g.text.get("_SCREENSHOT_SAVED") + " " + file.string()
+  show_notice(g, ok ? g.text.get("_SCREENSHOT_SAVED") + "#" + file.string()
                     : g.text.get("_SCREENSHOT_FAILED"));
 }
 
