@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/kinds.h"
 #include "engine/physics.h"
 #include "engine/runtime.h"
 
