@@ -151,8 +151,6 @@ void ClearRetry::act() {
   Game& g = game();
   rt().particles().clear();
   g.profile.Set_Hero_Current_Level(sector);
-  // The rebuilt screen reads the profile back from the save file.
-  g.Pref_Yaz();
   if (HudStarCounter* c = find_star_counter(rt())) c->izin = 0;
   forget_attempt(g);
   g.state.sindi_retry = 1;

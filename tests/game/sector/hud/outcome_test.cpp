@@ -75,7 +75,7 @@ TEST(Cleared, TheFrontierGivesItsGiftAndUseEquipsIt) {
   g.profile.Set_Hero_Current_Level(2);
   g.profile.Set_Hero_Last_Level(2);
   g.profile.Set_Roket_Bag("|0|12");
-  g.Pref_Yaz();  // the sector screen reads the profile when it is entered
+  g.Pref_Yaz();
   run.build(test::straight_to_exit());
   run.step(5);
   run.down();
