@@ -217,7 +217,7 @@ void ScoreDisplay::on_create() {
   count_step = std::round(shown_target / 16);
   const HudStarCounter* counter = find_star_counter(rt());
   double stars = counter ? std::min(counter->izin, 3) : 0;
-  medal = clock ? medal_of_frame(clock->frame()) : 0;
+  medal = clock ? medal_of_frame(clock->clock_frame()) : 0;
 
   SectorBest attempt{stars, static_cast<double>(medal), static_cast<double>(score)};
   SectorBest before = g.save.record_sector_result(n, attempt);

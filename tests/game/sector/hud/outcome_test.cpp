@@ -14,6 +14,7 @@
 namespace {
 
 using test::HudRun;
+using test::object;
 
 // Flies into the station, then out of it into the rock.
 void die_after_catch(HudRun& run) {
@@ -99,6 +100,55 @@ TEST(Cleared, TheFrontierGivesItsGiftAndUseEquipsIt) {
   run.step(60);
   EXPECT_EQ(run.rt.count("o_level_clr_use"), 0u);
   EXPECT_EQ(g.profile.Get_Roket_Bag(), "|0|12|1");
+}
+
+// A 25-second clock plays its gold-loss animation twice (frame 4 lasts two ticks) and then
+// its silver-loss animation; a clear scored while one plays takes the medal of the clock
+// picture under it, whatever the animation's own frame.
+TEST(Cleared, TheMedalComesFromTheClockPictureUnderALossAnimation) {
+  HudRun run;
+  game::GameState& st = run.g->state;
+  st.toplam_level_sure = 25;
+  run.build(test::join({object("o_20", 1000, 40000, 25), object("o_19", 3000, 100, 25, "24"),
+                        object("o_21", 100, 100, 25)}));
+  run.down();
+  run.step(2);
+  run.up();
+  game::SectorClock* clock = run.clock();
+  auto score_now = [&] {
+    auto* d = run.rt.create_as<game::ScoreDisplay>("o_level_kac_saniye", 175, 442);
+    int medal = d ? d->medal : -1;
+    if (d) d->destroy();
+    return medal;
+  };
+  struct Case {
+    const char* picture;
+    int pass;       // which showing of that animation
+    int anim_frame;
+    int medal;
+  } cases[] = {
+      {"s_timer_gold_t", 1, 5, 3},    // 18 s left: the clock still shows frame 4
+      {"s_timer_gold_t", 2, 2, 2},    // 17 s left: frame 5
+      {"s_timer_silver_t", 1, 0, 1},  // 10 s left: frame 10
+      {"s_timer_silver_t", 1, 4, 1},
+  };
+  std::string last = "s_timer";
+  int passes = 0;
+  for (const Case& c : cases) {
+    for (int i = 0; i < 40 * 60; ++i) {
+      if (clock->sprite != last) {
+        last = clock->sprite;
+        if (last == c.picture) ++passes;
+      }
+      if (last == c.picture && passes == c.pass && clock->frame() >= c.anim_frame) break;
+      run.step();
+    }
+    ASSERT_EQ(clock->sprite, c.picture);
+    ASSERT_EQ(clock->frame(), c.anim_frame);
+    EXPECT_EQ(score_now(), c.medal) << c.picture << " pass " << c.pass << " frame "
+                                    << c.anim_frame << ", " << st.level_sure << " s left";
+    if (c.pass == 2) passes = 0;
+  }
 }
 
 TEST(Failed, TheTwoLayoutsBeforeAndAfterAStationCatch) {
