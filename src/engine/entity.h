@@ -123,6 +123,7 @@ class Entity {
   int id_ = 0;
   bool destroyed_ = false;
   bool hovered_ = false;
+  std::array<bool, kTimers> due_{};  // timers that ran out this frame
 };
 
 }  // namespace engine

@@ -256,7 +256,7 @@ bool point_in_family(engine::Runtime& rt, double px, double py, std::string_view
   for (engine::Entity* e : rt.all(family)) {
     if (!e->body) continue;
     for (b2Fixture* f = e->body->b2()->GetFixtureList(); f; f = f->GetNext())
-      if (!f->IsSensor() && f->TestPoint(p)) return true;
+      if (f->TestPoint(p)) return true;
   }
   return false;
 }
