@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 
 namespace engine {
 
@@ -36,12 +37,29 @@ double wav_length_ms(const std::filesystem::path& file) {
   return 0;
 }
 
+// Length of an Ogg Vorbis file in ms, or 0 when the file is not one: the sample rate from
+// the identification header, the sample count from the granule position of the last page.
+double ogg_length_ms(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (data.size() < 64 || data.compare(0, 4, "OggS") != 0) return 0;
+  auto id = data.find("\x01vorbis");
+  if (id == std::string::npos || id + 16 > data.size()) return 0;
+  std::uint32_t rate = 0;
+  std::memcpy(&rate, data.data() + id + 12, 4);
+  auto last = data.rfind("OggS");
+  if (rate == 0 || last == std::string::npos || last + 14 > data.size()) return 0;
+  std::int64_t granule = 0;
+  std::memcpy(&granule, data.data() + last + 6, 8);
+  return granule > 0 ? 1000.0 * static_cast<double>(granule) / rate : 0;
+}
+
 }  // namespace
 
 bool NullAudioBackend::load(const std::string& name, const std::filesystem::path& file) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return false;
-  double ms = wav_length_ms(file);
+  double ms = file.extension() == ".ogg" ? ogg_length_ms(file) : wav_length_ms(file);
   lengths_[name] = ms > 0 ? ms : 1000;
   return true;
 }

@@ -1,6 +1,9 @@
 #include "engine/data_paths.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -8,38 +11,51 @@ namespace engine {
 
 namespace {
 
-bool usable(const std::filesystem::path& p) {
-  std::error_code ec;
-  return !p.empty() && std::filesystem::is_directory(p, ec);
-}
-
 std::string env(const char* name) {
   const char* v = std::getenv(name);
   return v ? std::string(v) : std::string();
 }
 
+// The build tree's data folder, from the note a build writes beside its executable.
+std::filesystem::path build_tree_data(const std::filesystem::path& exe_dir) {
+  if (exe_dir.empty()) return {};
+  std::ifstream in(exe_dir / kBuildDataNote);
+  std::string line;
+  if (!in || !std::getline(in, line)) return {};
+  return line;
+}
+
 }  // namespace
 
-std::filesystem::path find_data_dir(const std::string& from_command_line,
-                                    const std::filesystem::path& executable) {
+bool holds_game_data(const std::filesystem::path& dir) {
+  std::error_code ec;
+  return !dir.empty() && std::filesystem::is_regular_file(dir / "art" / "manifest.json", ec);
+}
+
+std::filesystem::path executable_dir() {
+  char* base = SDL_GetBasePath();
+  if (!base) return {};
+  std::filesystem::path dir(base);
+  SDL_free(base);
+  return dir;
+}
+
+std::filesystem::path find_data_dir(const std::filesystem::path& exe_dir) {
   std::vector<std::filesystem::path> candidates;
-  if (!from_command_line.empty()) return from_command_line;  // explicit: use it or fail
   if (!env("STARLANE_DATA_DIR").empty()) candidates.emplace_back(env("STARLANE_DATA_DIR"));
-#ifdef STARLANE_BUILD_DATA_DIR
-  candidates.emplace_back(STARLANE_BUILD_DATA_DIR);
-#endif
-  if (!executable.empty()) {
-    std::error_code ec;
-    auto exe = std::filesystem::weakly_canonical(executable, ec);
-    candidates.push_back(exe.parent_path() / ".." / "share" / "starlane");
-  }
+  candidates.push_back(build_tree_data(exe_dir));
+  if (!exe_dir.empty()) candidates.push_back(exe_dir / ".." / "share" / "starlane");
   std::string dirs = env("XDG_DATA_DIRS");
   if (dirs.empty()) dirs = "/usr/local/share:/usr/share";
   std::stringstream ss(dirs);
   for (std::string d; std::getline(ss, d, ':');)
     if (!d.empty()) candidates.push_back(std::filesystem::path(d) / "starlane");
-  for (const auto& c : candidates)
-    if (usable(c)) return c;
+  for (const auto& c : candidates) {
+    if (!holds_game_data(c)) continue;
+    std::error_code ec;
+    auto canonical = std::filesystem::weakly_canonical(c, ec);
+    return ec ? c : canonical;
+  }
   return {};
 }
 

@@ -5,10 +5,23 @@
 
 namespace engine {
 
-// The game's data: --data-dir, then STARLANE_DATA_DIR, then the build tree, then
-// share/starlane beside the executable, then $XDG_DATA_DIRS. Empty when none exists.
-std::filesystem::path find_data_dir(const std::string& from_command_line,
-                                    const std::filesystem::path& executable);
+// The name of the note a build writes beside its executable, holding the build tree's
+// data folder. Installed binaries have no such note, so they never read a build tree.
+inline constexpr const char* kBuildDataNote = "starlane-build-data";
+
+// True when `dir` holds the game's data (its picture manifest).
+bool holds_game_data(const std::filesystem::path& dir);
+
+// The folder the running executable is in (SDL_GetBasePath: found from the process
+// itself, not from argv[0], so a game started by name through PATH finds itself). Empty
+// when it cannot be told.
+std::filesystem::path executable_dir();
+
+// The game's data, when no --data-dir is given: STARLANE_DATA_DIR, then the build tree
+// named by the note beside the executable, then share/starlane beside the executable's
+// folder, then starlane under each of $XDG_DATA_DIRS. Only folders that hold the game's
+// data count. Empty when none does.
+std::filesystem::path find_data_dir(const std::filesystem::path& executable_dir);
 
 // The player's save directory: --save-dir, else $XDG_DATA_HOME/starlane (an empty
 // XDG_DATA_HOME counts as unset), else ~/.local/share/starlane.

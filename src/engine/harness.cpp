@@ -15,6 +15,7 @@ namespace engine {
 
 int parse_options(int argc, char** argv, Options& out) {
   CLI::App app{"Starlane: a one-touch space arcade game"};
+  app.set_version_flag("--version", std::string("starlane ") + STARLANE_VERSION);
   std::string display, seed_text;
   std::vector<std::string> shots;
   int start = 0;
@@ -143,7 +144,7 @@ int run_headless(Runtime& rt, const Options& o, InputScript& script,
 }
 
 int run_window(Runtime& rt, SDL_Window* window, const Options& o, InputScript& script,
-               const std::function<void(nlohmann::json&)>& dump_game) {
+               const std::function<void(nlohmann::json&)>& dump_game, const WindowHooks& hooks) {
   using clock = std::chrono::steady_clock;
   const auto frame_time = std::chrono::microseconds(16667);
   auto last = clock::now();
@@ -208,8 +209,34 @@ int run_window(Runtime& rt, SDL_Window* window, const Options& o, InputScript& s
           in.type = InputEvent::Type::Wheel;
           in.steps = ev.wheel.y;
           break;
+        case SDL_WINDOWEVENT:
+          have = false;
+          if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+              ev.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+            if (hooks.focus_lost) hooks.focus_lost();
+          } else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+            if (!full && hooks.resized) hooks.resized(ev.window.data1, ev.window.data2);
+          }
+          break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+          // The window's own keys: they never reach the game.
+          if (ev.key.keysym.sym == SDLK_F11 ||
+              (ev.key.keysym.sym == SDLK_RETURN && (ev.key.keysym.mod & KMOD_ALT))) {
+            have = false;
+            if (ev.type == SDL_KEYDOWN && !ev.key.repeat) {
+              bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+              SDL_SetWindowFullscreen(window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+              if (hooks.fullscreen_changed) hooks.fullscreen_changed(full);
+            }
+            break;
+          }
+          if (ev.key.keysym.sym == SDLK_F12) {
+            have = false;
+            if (ev.type == SDL_KEYDOWN && !ev.key.repeat && hooks.screenshot) hooks.screenshot();
+            break;
+          }
           if (ev.key.repeat && ev.type == SDL_KEYDOWN && !rt.dialogs().open()) {
             have = false;
             break;

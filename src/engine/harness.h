@@ -51,8 +51,21 @@ std::string load_input_script(const Options& o, InputScript& out);
 // Returns the process exit code.
 int run_headless(Runtime& rt, const Options& o, InputScript& script,
                  const std::function<void(nlohmann::json&)>& dump_game);
+// What the window loop tells the game about the window itself. Every hook may be empty.
+struct WindowHooks {
+  // F11 or Alt+Enter switched fullscreen on or off (the loop has already switched it).
+  std::function<void(bool fullscreen)> fullscreen_changed;
+  // The player resized the window (not fullscreen): its new size in screen pixels.
+  std::function<void(int w, int h)> resized;
+  // The window lost the keyboard focus or was minimised.
+  std::function<void()> focus_lost;
+  // The screenshot key (F12) was pressed; the frame drawn last is on the renderer.
+  std::function<void()> screenshot;
+};
+
 int run_window(Runtime& rt, SDL_Window* window, const Options& o, InputScript& script,
-               const std::function<void(nlohmann::json&)>& dump_game);
+               const std::function<void(nlohmann::json&)>& dump_game,
+               const WindowHooks& hooks = {});
 
 // Writes the state dump to a file. Returns false (and says why on stderr) on failure.
 bool write_dump(Runtime& rt, const std::filesystem::path& file,

@@ -9,6 +9,8 @@
 
 #include "engine/audio_sdl.h"
 #include "engine/data_paths.h"
+#include "engine/desktop_settings.h"
+#include "game/frame/desktop.h"
 #include "game/frame/geometry.h"
 #include "game/frame/screens.h"
 #include "game/frame/state_dump.h"
@@ -117,13 +119,25 @@ void Game::dump(nlohmann::json& out) const {
 
 int run(const engine::Options& o) {
   GameConfig cfg;
-  cfg.data_dir = engine::find_data_dir(o.data_dir, o.executable);
+  if (!o.data_dir.empty()) {
+    // Named on the command line: that folder or nothing.
+    if (!engine::holds_game_data(o.data_dir)) {
+      std::fprintf(stderr, "starlane: --data-dir %s holds no game data (no art/manifest.json)\n",
+                   o.data_dir.c_str());
+      return 2;
+    }
+    cfg.data_dir = o.data_dir;
+  } else {
+    cfg.data_dir = engine::find_data_dir(engine::executable_dir());
+  }
   cfg.save_dir = engine::find_save_dir(o.save_dir);
   cfg.display_w = o.display_w;
   cfg.display_h = o.display_h;
   if (cfg.data_dir.empty()) {
     std::fprintf(stderr,
-                 "starlane: cannot find the game data; build the project or pass --data-dir\n");
+                 "starlane: cannot find the game data (looked in STARLANE_DATA_DIR, "
+                 "share/starlane beside the program and $XDG_DATA_DIRS); install the game, "
+                 "or pass --data-dir\n");
     return 2;
   }
   engine::InputScript script;
@@ -133,7 +147,9 @@ int run(const engine::Options& o) {
     return 2;
   }
 
-  Uint32 sdl_flags = o.headless ? 0 : (SDL_INIT_VIDEO | SDL_INIT_AUDIO);
+  // Audio starts on its own after the window (SdlMixerBackend::open): a missing sound
+  // device or driver leaves the game silent, never stops it.
+  Uint32 sdl_flags = o.headless ? 0 : SDL_INIT_VIDEO;
   if (SDL_Init(sdl_flags | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "starlane: cannot start SDL: %s\n", SDL_GetError());
     return 1;
@@ -154,14 +170,26 @@ int run(const engine::Options& o) {
   if (o.headless)
     rc.manual_clock_second = o.calendar_second.value_or(engine::SystemClock().second_of_year());
   SDL_Window* window = nullptr;
+  const std::filesystem::path desktop_file = cfg.save_dir / kDesktopSettingsFile;
+  engine::DesktopSettings desktop = engine::DesktopSettings::load(desktop_file);
   if (!o.headless) {
-    window = SDL_CreateWindow("Starlane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
+    // A 9:16 window that fits the desktop's usable area (or the size the player left it).
+    SDL_Rect usable{0, 0, 540, 960};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 540, 960};
+    int w = 540, h = 960;
+    engine::fit_window(usable.w, usable.h, desktop.window_w, desktop.window_h, w, h);
+    window = SDL_CreateWindow("Starlane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
       std::fprintf(stderr, "starlane: cannot open a window: %s\n", SDL_GetError());
       SDL_Quit();
       return 1;
     }
+    if (SDL_Surface* icon = IMG_Load((cfg.data_dir / "icons" / "starlane-64.png").c_str())) {
+      SDL_SetWindowIcon(window, icon);
+      SDL_FreeSurface(icon);
+    }
+    if (desktop.fullscreen) engine::set_fullscreen(window, true);
   }
   int code = 0;
   {
@@ -185,8 +213,20 @@ int run(const engine::Options& o) {
       register_screens(g);
       start(g, o.start_screen);
       auto dump = [&g](nlohmann::json& out) { g.dump(out); };
+      engine::WindowHooks hooks;
+      hooks.fullscreen_changed = [&](bool on) {
+        desktop.fullscreen = on;
+        desktop.save(desktop_file);
+      };
+      hooks.resized = [&](int w, int h) {
+        desktop.window_w = w;
+        desktop.window_h = h;
+      };
+      hooks.focus_lost = [&g] { on_focus_lost(g); };
+      hooks.screenshot = [&g] { take_screenshot(g); };
       code = o.headless ? engine::run_headless(rt, o, script, dump)
-                        : engine::run_window(rt, window, o, script, dump);
+                        : engine::run_window(rt, window, o, script, dump, hooks);
+      if (window) desktop.save(desktop_file);
     }
   }
   if (window) SDL_DestroyWindow(window);

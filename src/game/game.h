@@ -72,9 +72,6 @@ class Game {
   // Dresses the hero in the profile's ship skin (HeroBelirle); set by the sector code.
   std::function<void(Game&)> HeroBelirle;
 
-  // The window is sized to the design layout once, at start-up.
-  bool window_sized = false;
-
   // Loads pictures, fonts, sounds and translations. Returns what was missing (one line
   // each), empty when everything the game needs was found.
   std::string load_content();

@@ -1,5 +1,7 @@
 #include "engine/audio_sdl.h"
 
+#include "engine/audio.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -150,6 +152,34 @@ TEST_F(SdlMixerTest, UnknownSoundsAndUnreadableFilesAreRefused) {
   mixer_->advance(16);
   ASSERT_TRUE(mixer_->load("long", dir_ / "short.wav"));
   EXPECT_FALSE(mixer_->playing(h));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// The music ships as Ogg Vorbis: the mixer decodes it, and the recording backend that
+// headless runs use gives it the same length as the track the mixer holds.
+TEST(ShippedMusic, OggTracksDecodeAndMeasureAlike) {
+  const std::filesystem::path track = std::filesystem::path(STARLANE_BUILD_DATA_DIR) / "audio" /
+                                      "sv_menu.ogg";
+  ASSERT_TRUE(std::filesystem::exists(track)) << track;
+  NullAudioBackend null;
+  ASSERT_TRUE(null.load("sv_menu", track));
+  // The menu track runs a little over a minute; a misread header gives 0 or the 1 s default.
+  EXPECT_GT(null.length_ms("sv_menu"), 60000);
+  EXPECT_LT(null.length_ms("sv_menu"), 70000);
+
+  std::string error;
+  auto mixer = SdlMixerBackend::open(4, &error);
+  if (!mixer) GTEST_SKIP() << "no audio device here: " << error;
+  ASSERT_TRUE(mixer->load("sv_menu", track));
+  int handle = mixer->play("sv_menu", 1, false);
+  EXPECT_GE(handle, 0);
+  mixer->advance(1000);
+  EXPECT_TRUE(mixer->playing(handle));
 }
 
 }  // namespace

@@ -1,17 +1,16 @@
 #include "game/frame/back_control.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/render.h"
 #include "game/frame/navigation.h"
 #include "game/frame/screens.h"
 #include "game/frame/seams.h"
+#include "game/ui/armed_button.h"
 
 namespace game {
 
 namespace {
 
-class BackControl final : public GameEntity {
+class BackControl final : public ArmedButton {
  public:
   void on_create() override {
     sprite = "s_geri";
@@ -20,14 +19,11 @@ class BackControl final : public GameEntity {
     ui = true;
   }
 
-  void on_pressed(const engine::Touch&) override { held_ = true; }
-  void on_leave(const engine::Touch&) override { held_ = false; }
-  // A new touch starts disarmed; on_pressed runs after this when it lands on the control.
-  void on_touch_pressed(const engine::Touch&) override { held_ = false; }
+  void on_back() override;
+  void on_draw(engine::Renderer& r) override;
 
-  void on_released(const engine::Touch&) override {
-    if (!held_) return;
-    held_ = false;
+ protected:
+  void act() override {
     Game& g = game();
     g.sound.SesCal(kSoundClick);
     rt().destroy_all("o_efekt_garage");
@@ -65,38 +61,29 @@ class BackControl final : public GameEntity {
         break;
     }
   }
-
-  void on_back() override {
-    Game& g = game();
-    clear_sector_state(g);
-    if (rt().screen_id() == kGame && state().bonus_level > 0) {
-      seam_bonus_exit(g);
-      Goto(g, kMap);
-    } else if (rt().screen_id() == kMap) {
-      // As the back control does: the menu reads the profile back from the save file.
-      g.Pref_Yaz();
-      Goto(g, kMenu);
-    } else {
-      Goto(g, kMap);
-    }
-  }
-
-  void on_draw(engine::Renderer& r) override {
-    if (rt().count("o_draw_siyahlik") > 0) return;
-    const engine::Picture* p = rt().sprites().find(sprite);
-    if (!p) return;
-    double off = held_ && rt().touch_held() ? 1 : 0;
-    r.draw_picture(*p, 0, x - off, y + off);
-  }
-
-  void dump_vars(nlohmann::json& vars) const override;
-
- private:
-  bool held_ = false;
 };
 
-void BackControl::dump_vars(nlohmann::json& vars) const {
-  vars["pressed"] = held_;
+void BackControl::on_back() {
+  Game& g = game();
+  clear_sector_state(g);
+  if (rt().screen_id() == kGame && state().bonus_level > 0) {
+    seam_bonus_exit(g);
+    Goto(g, kMap);
+  } else if (rt().screen_id() == kMap) {
+    // As the back control does: the menu reads the profile back from the save file.
+    g.Pref_Yaz();
+    Goto(g, kMenu);
+  } else {
+    Goto(g, kMap);
+  }
+}
+
+void BackControl::on_draw(engine::Renderer& r) {
+  if (rt().count("o_draw_siyahlik") > 0) return;
+  const engine::Picture* p = rt().sprites().find(sprite);
+  if (!p) return;
+  double off = pressed() && rt().touch_held() ? 1 : 0;
+  r.draw_picture(*p, 0, x - off, y + off);
 }
 
 }  // namespace

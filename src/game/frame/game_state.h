@@ -55,6 +55,7 @@ struct GameState {
   double music_ne_g = 0;
   double tab = 1;
   double tabyeri = 0;
+  double garage_ef_baslangic = 0;
   double tastasustune = 0;
   double partikulefektsiniri = 0;
   std::string parsavne;

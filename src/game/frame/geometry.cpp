@@ -22,12 +22,9 @@ void Ekran(Game& g) {
   if (g.config.display_w > 0 && g.config.display_h > 0) {
     s.boy = logical_height(g.config.display_w, g.config.display_h);
   } else {
+    // The window was opened at 9:16 to fit the desktop (or as the player left it); the
+    // logical screen is the design's, letterboxed into whatever size it has now.
     s.boy = kDesignHeight;
-    // The window starts at 540 × 960; later screens leave a window the player resized.
-    if (!g.window_sized) {
-      rt.set_window_size(static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight));
-      g.window_sized = true;
-    }
   }
   // View, viewport and overlay are all en × boy; the renderer takes whole units.
   rt.set_screen_size(static_cast<int>(s.en), static_cast<int>(std::lround(s.boy)));

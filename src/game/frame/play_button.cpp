@@ -27,42 +27,28 @@ class PlayButton final : public PressedButton {
   void on_create() override {
     PressedButton::on_create();
     sprite = "o_play_idle";
-    pressed_ = false;
     image_speed = 0.25;
     anchor("center", "middle");
   }
 
-  void on_pressed(const engine::Touch&) override {
-    if (blocked()) return;
-    pressed_ = true;
-    sprite = "o_play_basildi";
-  }
-
-  void on_leave(const engine::Touch&) override {
-    pressed_ = false;
-    image_speed = 0.25;
-    sprite = "o_play_idle";
+ protected:
+  void on_armed_changed() override {
+    if (pressed()) {
+      sprite = "o_play_basildi";
+    } else {
+      image_speed = 0.25;
+      sprite = "o_play_idle";
+    }
   }
 
   // Released on the button, armed or not: the music stops and the big ship takes off; an
   // armed release opens the sector at once, otherwise the ship opens it when it has left.
-  void on_released(const engine::Touch&) override {
-    if (blocked()) return;
-    Game& g = game();
-    g.sound.stop_all();
-    g.sound.SesCal(kSoundClick);
-    release_rule();
-    pressed_ = false;
-    image_speed = 0.5;
-    for (engine::Entity* ship : rt().all("o_Buyuk_Ship")) ship->image_speed = 0.5;
-    sprite = "o_play_play";
-    GameState& s = state();
-    s.bolum_save.clear();
-    s.sec_miknatis = 0;
-    s.sec_hizlanma = 0;
-    s.sindi_retry = 0;
+  void act() override { launch(true); }
+  void released_unarmed() override {
+    if (!blocked()) launch(false);
   }
 
+ public:
   void on_key(const std::string& key, bool down) override {
     if (down || blocked()) return;
     if (key == "P") Goto(game(), kParticularEditor);
@@ -72,7 +58,7 @@ class PlayButton final : public PressedButton {
   void on_draw(engine::Renderer& r) override {
     const engine::Picture* p = rt().sprites().find(sprite);
     int frame = static_cast<int>(image_index);
-    double off = pressed_ ? 2 : 0;
+    double off = pressed() ? 2 : 0;
     if (p) {
       r.draw_picture(*p, frame, x + 8, y + 8, 1, 1, 0, engine::kBlack, 0.3);
       r.draw_picture(*p, frame, x + off, y + off);
@@ -84,7 +70,7 @@ class PlayButton final : public PressedButton {
     std::string font = language == kRussian   ? "fnt_def_rus"
                        : language == kChinese ? "fnt_def_chn"
                                               : "fnt_def24";
-    double scale = pressed_ ? 0.9 : 1;
+    double scale = pressed() ? 0.9 : 1;
     engine::FontBank& fonts = rt().fonts();
     for (int dx = -3; dx <= 2; ++dx)
       for (int dy = -3; dy <= 2; ++dy)
@@ -92,6 +78,22 @@ class PlayButton final : public PressedButton {
                     engine::VAlign::Middle, engine::kWhite, 1, scale, scale);
     r.draw_text(fonts, font, label, x + off, y + off, engine::HAlign::Center,
                 engine::VAlign::Middle, kLabelColour, 1, scale, scale);
+  }
+
+ private:
+  void launch(bool armed) {
+    Game& g = game();
+    g.sound.stop_all();
+    g.sound.SesCal(kSoundClick);
+    if (armed) PressedButton::act();
+    image_speed = 0.5;
+    for (engine::Entity* ship : rt().all("o_Buyuk_Ship")) ship->image_speed = 0.5;
+    sprite = "o_play_play";
+    GameState& s = state();
+    s.bolum_save.clear();
+    s.sec_miknatis = 0;
+    s.sec_hizlanma = 0;
+    s.sindi_retry = 0;
   }
 };
 

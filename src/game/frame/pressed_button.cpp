@@ -26,76 +26,43 @@ void PressedButton::on_create() {
   sprite = kind_name();
   image_speed = 0;
   ui = true;
-  anchor_x_ = x;
-  anchor_y_ = y;
+  rest_at(x, y);
 }
 
 void PressedButton::anchor(std::string_view horizontal, std::string_view vertical) {
   lock(game(), *this, horizontal, vertical);
-  anchor_x_ = x;
-  anchor_y_ = y;
+  rest_at(x, y);
 }
 
 bool PressedButton::blocked() const {
   return services_view_open(rt());
 }
 
-void PressedButton::release_rule() {
-  if (!pressed_) return;
-  pressed_ = false;
+void PressedButton::act() {
   int to = destination_of(kind_name());
   if (to >= 0) Goto(game(), to);
   after_release();
 }
 
-void PressedButton::dump_vars(nlohmann::json& vars) const {
-  vars["pressed"] = pressed_;
+MovingButton::MovingButton() {
+  button.keep_armed_on_leave = true;
+  button.press_dx = -1;
+  button.press_dy = 1;
 }
 
-// A touch that begins anywhere else must not find the button still armed from an earlier
-// touch that slid away and was released off it.
-void MovingButton::on_touch_pressed(const engine::Touch&) {
-  pressed_ = false;
-}
-
-void MovingButton::on_pressed(const engine::Touch&) {
-  if (blocked()) return;
-  x = anchor_x_ - 1;
-  y = anchor_y_ + 1;
-  pressed_ = true;
-}
-
-void MovingButton::on_leave(const engine::Touch&) {
-  x = anchor_x_;
-  y = anchor_y_;
-}
-
-void MovingButton::on_released(const engine::Touch&) {
-  x = anchor_x_;
-  y = anchor_y_;
-  if (blocked()) return;
-  release_rule();
-}
-
-void ShadowedButton::on_touch_pressed(const engine::Touch&) {
-  pressed_ = false;
-}
-
-void ShadowedButton::on_pressed(const engine::Touch&) {
-  if (blocked()) return;
-  pressed_ = true;
-}
-
-void ShadowedButton::on_leave(const engine::Touch&) {
-  pressed_ = false;
-}
-
-void ShadowedButton::on_released(const engine::Touch&) {
-  if (blocked()) return;
+void ShadowedButton::clear_boosts_and_click() {
   state().sec_miknatis = 0;
   state().sec_hizlanma = 0;
   game().sound.SesCal(kSoundClick);
-  release_rule();
+}
+
+void ShadowedButton::act() {
+  clear_boosts_and_click();
+  PressedButton::act();
+}
+
+void ShadowedButton::released_unarmed() {
+  if (!blocked()) clear_boosts_and_click();
 }
 
 void ShadowedButton::on_draw(engine::Renderer& r) {
@@ -104,7 +71,7 @@ void ShadowedButton::on_draw(engine::Renderer& r) {
   int frame = static_cast<int>(image_index);
   r.draw_picture(*p, frame, x + 4, y + 4, image_xscale, image_yscale, image_angle, engine::kBlack,
                  0.3);
-  double off = pressed_ ? 2 : 0;
+  double off = pressed() ? 2 : 0;
   r.draw_picture(*p, frame, x + off, y + off, image_xscale, image_yscale, image_angle, image_blend,
                  image_alpha);
 }

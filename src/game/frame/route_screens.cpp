@@ -22,8 +22,6 @@ constexpr Route kRoutes[] = {
     {kMap, "Map", "GALAXY MAP", 1},
     {kPref, "Pref", "SETTINGS", 1},
     {kInfo, "Info", "INFORMATION", -1},
-    {kGarage, "Garage", "GARAGE", 1},
-    {kShop, "Shop", "SHOP", 1},
     {kReset, "Reset", "RESET", -1},
     {kParticularEditor, "ParticularEditor", "EXHAUST EDITOR", -1},
     {kLevel0, "Level_0", "INTRO", -1},

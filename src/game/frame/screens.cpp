@@ -6,10 +6,14 @@
 #include "game/frame/fps_meter.h"
 #include "game/frame/menu.h"
 #include "game/frame/navigation.h"
+#include "game/frame/notice.h"
 #include "game/frame/route_screens.h"
 #include "game/frame/services_view.h"
 #include "game/frame/startup.h"
 #include "game/game.h"
+#include "game/garage/garage_screen.h"
+#include "game/garage/preview_ship.h"
+#include "game/garage/shop.h"
 #include "game/sector/sector_screen.h"
 #include "game/settings/language_screen.h"
 #include "game/settings/settings_button.h"
@@ -22,11 +26,15 @@ void register_screens(Game& g) {
   register_back_control(kinds);
   register_startup_kinds(kinds);
   register_fps_meter(kinds);
+  register_notice(kinds);
   register_menu_kinds(kinds);
   register_services_views(kinds);
   register_route_kinds(kinds);
   register_settings_button(kinds);
   register_language_kinds(kinds);
+  register_preview_ship(kinds);
+  register_shop_kinds(kinds);
+  register_garage_kinds(kinds);
 
   register_loading_screen(g);
   register_init_screen(g);
@@ -35,6 +43,8 @@ void register_screens(Game& g) {
   register_route_screens(g);
   register_language_screen(g);
   register_sector_screen(g);
+  register_shop_screen(g);
+  register_garage_screen(g);
 }
 
 void start(Game& g, std::optional<int> start_screen) {

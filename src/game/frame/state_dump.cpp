@@ -50,6 +50,7 @@ nlohmann::json state_to_json(const GameState& s) {
   j["music_ne_g"] = number(s.music_ne_g);
   j["tab"] = number(s.tab);
   j["tabyeri"] = number(s.tabyeri);
+  j["garage_ef_baslangic"] = number(s.garage_ef_baslangic);
   j["tastasustune"] = number(s.tastasustune);
   j["partikulefektsiniri"] = number(s.partikulefektsiniri);
   j["parsavne"] = s.parsavne;

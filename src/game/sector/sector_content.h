@@ -10,6 +10,7 @@
 #include "game/game.h"
 #include "game/sector/level_table.h"
 #include "game/sector/objects/paths.h"
+#include "game/ui/armed_button.h"
 
 namespace game {
 
@@ -35,6 +36,12 @@ class SectorEntity : public GameEntity {
     int n = frame_count();
     return n > 0 && image_index + image_speed >= n - 1 - 1e-9;
   }
+};
+
+// Base of the sector screen's buttons.
+class SectorButton : public ArmedButton {
+ public:
+  SectorContent* content = nullptr;
 };
 
 // Registers kind T under `name`, handing every new entity the sector content.

@@ -13,8 +13,7 @@ void SettingsButton::on_create() {
   ui = true;
   image_speed = 0;
   yaz_.clear();
-  rest_x_ = x;
-  rest_y_ = y;
+  rest_at(x, y);
 }
 
 bool SettingsButton::shifts() const {
@@ -22,49 +21,23 @@ bool SettingsButton::shifts() const {
   return screen != kInfo && screen != kLanguage && screen != kReset;
 }
 
-void SettingsButton::place(double px, double py) {
-  x = rest_x_ = px;
-  y = rest_y_ = py;
-}
+void SettingsButton::place(double px, double py) { rest_at(px, py); }
 
 void SettingsButton::anchor(std::string_view horizontal, std::string_view vertical) {
-  x = rest_x_;
-  y = rest_y_;
+  x = rest_x();
+  y = rest_y();
   lock(game(), *this, horizontal, vertical);
-  rest_x_ = x;
-  rest_y_ = y;
+  rest_at(x, y);
 }
 
 void SettingsButton::set_scale(double scale) {
   image_xscale = image_yscale = scale;
 }
 
-// A touch that begins elsewhere finds the button disarmed, whatever an earlier touch that
-// slid off it left behind.
-void SettingsButton::on_touch_pressed(const engine::Touch&) {
-  armed_ = false;
-}
-
-void SettingsButton::on_pressed(const engine::Touch&) {
-  armed_ = true;
-  if (shifts()) {
-    x = rest_x_ - 1;
-    y = rest_y_ + 1;
-  }
-}
-
-void SettingsButton::on_leave(const engine::Touch&) {
-  armed_ = false;
-  x = rest_x_;
-  y = rest_y_;
-}
-
-void SettingsButton::on_released(const engine::Touch&) {
-  x = rest_x_;
-  y = rest_y_;
-  if (!armed_) return;
-  armed_ = false;
-  released();
+void SettingsButton::on_pressed(const engine::Touch& t) {
+  button.press_dx = shifts() ? -1 : 0;
+  button.press_dy = shifts() ? 1 : 0;
+  ArmedButton::on_pressed(t);
 }
 
 std::string_view SettingsButton::caption_font() const {
@@ -93,8 +66,8 @@ void SettingsButton::on_draw(engine::Renderer& r) {
 }
 
 void SettingsButton::dump_vars(nlohmann::json& vars) const {
+  ArmedButton::dump_vars(vars);
   vars["caption"] = yaz_;
-  vars["armed"] = armed_;
 }
 
 void register_settings_button(engine::KindRegistry& kinds) {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/types.h"
-#include "game/game.h"
+#include "game/ui/armed_button.h"
 
 namespace game {
 
@@ -20,15 +20,12 @@ inline constexpr const char* kSettingsButtonFamily = "o_pref_button_def";
 // was pressed on it.
 //
 // Pressed, it shifts 1 left and 1 down, except on the info, language and reset screens;
-// leaving it or releasing on it puts it back where it rests.
-class SettingsButton : public GameEntity {
+// leaving it disarms it and puts it back where it rests.
+class SettingsButton : public ArmedButton {
  public:
   void on_create() override;
   void on_step() override { refresh(); }
-  void on_touch_pressed(const engine::Touch& t) override;
   void on_pressed(const engine::Touch& t) override;
-  void on_leave(const engine::Touch& t) override;
-  void on_released(const engine::Touch& t) override;
   void on_draw(engine::Renderer& r) override;
   void dump_vars(nlohmann::json& vars) const override;
 
@@ -44,15 +41,13 @@ class SettingsButton : public GameEntity {
   std::string_view caption_font() const;
   // The caption's scale on the current screen, before any fitting to the button.
   double caption_scale() const;
-  bool armed() const { return armed_; }
-  double rest_x() const { return rest_x_; }
-  double rest_y() const { return rest_y_; }
 
  protected:
   // Brings the caption and the picture frame up to date with the preferences.
   virtual void refresh() {}
   // What a release on the armed button does, after it has gone back to rest.
   virtual void released() {}
+  void act() override { released(); }
   // Widest caption, in picture units, before it is drawn smaller; 0 for no limit.
   double caption_room = 0;
 
@@ -60,8 +55,6 @@ class SettingsButton : public GameEntity {
 
  private:
   bool shifts() const;
-  double rest_x_ = 0, rest_y_ = 0;
-  bool armed_ = false;
 };
 
 void register_settings_button(engine::KindRegistry& kinds);

@@ -21,7 +21,8 @@ constexpr std::array<Language, kLanguageCount> kLanguages{{
 }};
 
 // The English texts are shown exactly as the game has always shown them, slips included.
-constexpr std::array<TextKey, 35> kKeys{{
+// Add a key anywhere in a block of its own subsystem; the table's size follows.
+constexpr TextKey kKeyTable[] = {
     {"_YES", "Yes"},
     {"_NO", "No"},
     {"_SOUND", "Sound"},
@@ -57,7 +58,11 @@ constexpr std::array<TextKey, 35> kKeys{{
     {"_CONTINUE", "Continue?"},
     {"_BEST", "Best"},
     {"_OR", "OR"},
-}};
+    // The desktop's screenshot key.
+    {"_SCREENSHOT_SAVED", "Screenshot saved:"},
+    {"_SCREENSHOT_FAILED", "Screenshot failed"},
+};
+constexpr std::span<const TextKey> kKeys{kKeyTable};
 
 // What the nine other languages show between the two ways to continue.
 constexpr std::string_view kOrElsewhere = "Yada";
@@ -101,7 +106,8 @@ std::span<const TextKey> text_keys() {
 }
 
 TextTable::TextTable() {
-  static_assert(kKeys.size() == kKeyCount);
+  current_.resize(kKeys.size());
+  for (Texts& c : catalogues_) c.resize(kKeys.size());
   scr_translate(kEnglish);
 }
 
@@ -121,7 +127,7 @@ std::vector<std::string> TextTable::load_one(int lang, const std::filesystem::pa
   std::vector<std::string> problems;
   const std::string where = "text/" + file.filename().string();
   const std::string fallback = std::string(kLanguages[lang].english_name) + " stays English";
-  catalogues_[lang] = Texts{};
+  catalogues_[lang] = Texts(kKeys.size());
   loaded_[lang] = false;
 
   PoFile po = read_po_file(file);

@@ -63,8 +63,7 @@ class TextTable {
   const std::string& catalogue_text(int language, std::string_view key) const;
 
  private:
-  static constexpr size_t kKeyCount = 35;
-  using Texts = std::array<std::string, kKeyCount>;
+  using Texts = std::vector<std::string>;  // one per key, in table order
 
   std::vector<std::string> load_one(int language, const std::filesystem::path& file);
 

@@ -10,12 +10,21 @@ namespace game {
 // disarms it, sliding off it disarms it (unless the kind keeps it armed), and a release on
 // the armed button acts. Every button of every screen derives from this.
 //
+// Two flags: armed (the touch began on the button and may still act) and pressed (armed
+// and the finger is still on it). The pressed look (frame 1, the press offset) follows
+// pressed, so a button that stays armed when the finger slides off still looks released
+// until the finger comes back and lets go on it.
+//
 // Kinds say what differs through the options and the hooks:
 //  - may_arm(): false while the button cannot be used (a view covers it, it is dimmed,
-//    the game is paused ...); a press then neither arms nor shows the pressed frame;
+//    the game is paused ...); a press then neither arms nor shows the pressed look, and a
+//    release on a button armed before it became unusable does nothing;
 //  - act(): what a release on the armed button does;
-//  - released_unarmed(): a release on the button that was not armed (most kinds: nothing);
-//  - on_armed_changed(): the button's look follows the armed flag (frame 1, a shift ...).
+//  - released_unarmed(): a release on the button that was not armed (most kinds: nothing;
+//    a few act on any release that lands on them); it runs whatever may_arm() says, so a
+//    kind that uses it checks for itself;
+//  - on_armed_changed(): runs whenever armed or pressed changes, so the look can follow
+//    (a sprite, a frame that also means something else ...).
 class ArmedButton : public GameEntity {
  public:
   struct Options {
@@ -36,6 +45,7 @@ class ArmedButton : public GameEntity {
   void dump_vars(nlohmann::json& vars) const override;
 
   bool armed() const { return armed_; }
+  bool pressed() const { return pressed_; }
   // Where the button rests; the press offset is applied from here.
   void rest_at(double rx, double ry);
   double rest_x() const { return rest_x_; }
@@ -52,8 +62,9 @@ class ArmedButton : public GameEntity {
   Options button;
 
  private:
-  void set_armed(bool armed);
+  void set_state(bool armed, bool pressed);
   bool armed_ = false;
+  bool pressed_ = false;
   bool rest_known_ = false;
   double rest_x_ = 0, rest_y_ = 0;
 };

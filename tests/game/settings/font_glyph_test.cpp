@@ -72,6 +72,8 @@ Place place_of(std::string_view key, const std::string& text, int lang) {
   if (key == "_YES" || key == "_NO") return {table_font, 1.0, 160, text};
   if (key == "_OWNED") return {table_font, 1.0, 200, text};
   if (key == "_CONTINUE" || key == "_OR") return {table_font, 1.0, 260, text};
+  // The notice line at the bottom of the screen (a path follows, shrunk to fit).
+  if (key.starts_with("_SCREENSHOT")) return {table_font, 0.8, 480, text};
   // The settings buttons' captions.
   return {table_font, lang == kChinese ? 0.8 : 0.6, 180, text};
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <set>
 
 namespace game {
 namespace {
@@ -15,7 +16,10 @@ namespace {
 TEST(TextTable, StartsInEnglishWithEveryKey) {
   const TextTable table;
   EXPECT_EQ(table.language(), kEnglish);
-  ASSERT_EQ(text_keys().size(), 35u);
+  // Keys are added by every part of the game; each must be there once.
+  std::set<std::string_view> seen;
+  for (const auto& k : text_keys()) EXPECT_TRUE(seen.insert(k.key).second) << k.key << " twice";
+  ASSERT_GE(text_keys().size(), 35u);
   for (const auto& k : text_keys()) EXPECT_EQ(table.get(k.key), k.english) << k.key;
   EXPECT_EQ(table.get("_PLAY"), "Play");
   EXPECT_EQ(table.get("_LEVELCLEARED"), "Sector @ Cleared");

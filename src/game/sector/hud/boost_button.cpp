@@ -48,27 +48,17 @@ void BoostButton::on_step() {
   if (flag() == 1 || stock() <= 0) image_index = 2;
 }
 
-void BoostButton::on_touch_pressed(const engine::Touch&) {
-  armed_ = false;
+bool BoostButton::may_arm() const {
+  return image_index != 2 && !end_panel_open(rt());
 }
 
-void BoostButton::on_pressed(const engine::Touch&) {
-  if (image_index == 2 || end_panel_open(rt())) return;
-  image_index = 1;
-  armed_ = true;
+// Frame 2 (used or unavailable) stays whatever the finger does.
+void BoostButton::on_armed_changed() {
+  if (image_index != 2) image_index = pressed() ? 1 : 0;
 }
 
-void BoostButton::on_leave(const engine::Touch&) {
-  if (image_index != 2) image_index = 0;
-  armed_ = false;
-}
-
-void BoostButton::on_released(const engine::Touch&) {
-  if (image_index == 2) return;
-  image_index = 0;
-  if (!armed_) return;
-  armed_ = false;
-  if (end_panel_open(rt()) || stock() <= 0 || flag() != 0) return;
+void BoostButton::act() {
+  if (stock() <= 0 || flag() != 0) return;
   flag() = 1;
   set_stock(stock() - 1);
   image_index = 2;

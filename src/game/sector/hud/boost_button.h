@@ -7,14 +7,10 @@ namespace game {
 // A boost button of the sector HUD: `button_boost` (speed) or `button_magnet`. A tap
 // spends one boost from stock and sets its flag for the rest of the sector; the stock is
 // written to the save file at once. Frames: 0 idle, 1 pressed, 2 used or unavailable.
-class BoostButton : public SectorEntity {
+class BoostButton : public SectorButton {
  public:
   void on_create() override;
   void on_step() override;
-  void on_touch_pressed(const engine::Touch& t) override;
-  void on_pressed(const engine::Touch& t) override;
-  void on_leave(const engine::Touch& t) override;
-  void on_released(const engine::Touch& t) override;
   void on_draw(engine::Renderer& r) override;
   void dump_vars(nlohmann::json& vars) const override;
 
@@ -23,8 +19,12 @@ class BoostButton : public SectorEntity {
   double stock() const;
   void set_stock(double v) const;
 
+ protected:
+  bool may_arm() const override;
+  void act() override;
+  void on_armed_changed() override;
+
  private:
-  bool armed_ = false;
   double place_x_ = 0, place_y_ = 0;
 };
 

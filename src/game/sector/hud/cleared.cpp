@@ -8,6 +8,7 @@
 #include "engine/runtime.h"
 #include "game/frame/navigation.h"
 #include "game/frame/screens.h"
+#include "game/garage/garage_kinds.h"
 #include "game/sector/hero_skins.h"
 #include "game/sector/hud/counters.h"
 #include "game/sector/hud/gifts.h"
@@ -29,7 +30,7 @@ constexpr const char* kKept[] = {"o_game_init",        "o_hud_yildiz3",      "o_
                                  "o_hud_timer",        "o_minik_pref",       "o_hud_background",
                                  "o_level_cleared",    "o_Show_FPS",         "o_level_cl_retry",
                                  "o_level_clr_next",   "o_level_clr_use",    "o_kac_star_toplandi",
-                                 "o_level_clr_bonus1", "o_level_clr_bonus2", "o_hero_ornek",
+                                 "o_level_clr_bonus1", "o_level_clr_bonus2", kind::o_hero_ornek,
                                  "o_level_kac_saniye", "o_complete",         "o_geri"};
 
 bool kept(const std::string& kind) {
@@ -102,7 +103,7 @@ void ClearController::on_timer(int index) {
     for (engine::Entity* e : r.entities())
       if (!kept(e->kind_name())) e->destroy();
   } else if (index == kGiftDisplay) {
-    r.create("o_hero_ornek", 182, 755);
+    r.create(kind::o_hero_ornek, 182, 755);
     r.create("o_level_clr_use", 340, 825);
     r.create("o_level_clr_bonus1", -50, 960);
     r.create("o_level_clr_bonus2", -50, 1000);
@@ -160,7 +161,7 @@ void ClearRetry::act() {
 
 void ClearNext::on_create() {
   EndScreenEntity::on_create();
-  disarm_on_leave = true;
+  disarm_on_leave();
 }
 
 void ClearNext::act() {
@@ -277,7 +278,7 @@ void ScoreDisplay::dump_vars(nlohmann::json& vars) const {
 
 void UseButton::on_create() {
   EndScreenEntity::on_create();
-  disarm_on_leave = true;
+  disarm_on_leave();
 }
 
 void UseButton::act() {
@@ -292,7 +293,7 @@ void UseButton::act() {
     st.son_hediye_fuel.clear();
   }
   g.Pref_Yaz();
-  for (const char* k : {"o_hero_ornek", "o_level_clr_bonus1", "o_level_clr_bonus2"})
+  for (const char* k : {kind::o_hero_ornek, "o_level_clr_bonus1", "o_level_clr_bonus2"})
     rt().destroy_all(k);
   g.sound.SesCal(52);
   destroy();
@@ -319,48 +320,6 @@ void GiftFrame::on_create() {
 
 void GiftFrame::on_draw(engine::Renderer& r) {
   draw_named(r, rt(), sprite, 0, rt().view.x + xstart, rt().view.y + ystart);
-}
-
-void HeroSample::on_create() {
-  touchable = false;
-  image_speed = 0;
-  depth = 40;
-  xstart = x;
-  ystart = y;
-  const Profile& p = profile();
-  ship = bag_newest(p.Get_Ship_Bag());
-  fuel = bag_newest(p.Get_Roket_Bag());
-  state().son_hediye_roket = ship;
-  state().son_hediye_fuel = fuel;
-  HeroPictures pics;
-  if (hero_pictures(std::atof(ship.c_str()), pics)) picture_ = pics.idle;
-  exhaust_.attach(rt().particles(), depth + 1);
-  RocketParticle(game(), exhaust_, fuel, "b", 90.0);
-}
-
-void HeroSample::on_step() {
-  ++age_;
-  // The sample flies to the right in place, gently bobbing, trailing its exhaust.
-  x = rt().view.x + xstart;
-  y = rt().view.y + ystart + 3 * std::sin(age_ / 12.0);
-  if (age_ % 2 == 0) exhaust_.emit(x - 40, y, rt().random());
-}
-
-void HeroSample::on_draw(engine::Renderer& r) {
-  const engine::Picture* p = picture_.empty() ? nullptr : rt().sprites().find(picture_);
-  if (!p) return;
-  int frames = static_cast<int>(p->frames.size());
-  int f = frames > 0 ? (age_ / 6) % frames : 0;
-  r.draw_picture(*p, f, x, y, 1, 1, -90);
-}
-
-void HeroSample::on_destroy() {
-  exhaust_.clear();
-}
-
-void HeroSample::dump_vars(nlohmann::json& vars) const {
-  vars["ship"] = ship;
-  vars["fuel"] = fuel;
 }
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/garage/rocket_particle.h"
 #include "game/sector/hud/end_screen.h"
 
 namespace game {
@@ -96,23 +95,6 @@ class GiftFrame : public SectorEntity {
  public:
   void on_create() override;
   void on_draw(engine::Renderer& r) override;
-};
-
-// The hero sample `o_hero_ornek`: the newest ship of the bag flying the newest fuel.
-class HeroSample : public SectorEntity {
- public:
-  std::string ship;
-  std::string fuel;
-  void on_create() override;
-  void on_step() override;
-  void on_draw(engine::Renderer& r) override;
-  void on_destroy() override;
-  void dump_vars(nlohmann::json& vars) const override;
-
- private:
-  ExhaustEmitter exhaust_;
-  std::string picture_;
-  int age_ = 0;
 };
 
 }  // namespace game

@@ -17,28 +17,13 @@ void EndScreenEntity::on_create() {
   touchable = is_button();
 }
 
-void EndScreenEntity::on_touch_pressed(const engine::Touch&) {
-  armed_ = false;
+EndScreenEntity::EndScreenEntity() {
+  button.keep_armed_on_leave = true;
+  button.pressed_frame = true;
 }
 
-void EndScreenEntity::on_pressed(const engine::Touch&) {
-  if (!is_button() || game().adverts->showing()) return;
-  image_index = 1;
-  armed_ = true;
-}
-
-void EndScreenEntity::on_leave(const engine::Touch&) {
-  if (!is_button()) return;
-  image_index = 0;
-  if (disarm_on_leave) armed_ = false;
-}
-
-void EndScreenEntity::on_released(const engine::Touch&) {
-  if (!is_button() || game().adverts->showing()) return;
-  image_index = 0;
-  bool was = armed_;
-  armed_ = false;
-  if (was) act();
+bool EndScreenEntity::may_arm() const {
+  return is_button() && !game().adverts->showing();
 }
 
 void EndScreenEntity::on_draw(engine::Renderer& r) {
@@ -50,8 +35,8 @@ void EndScreenEntity::on_draw(engine::Renderer& r) {
 }
 
 void EndScreenEntity::dump_vars(nlohmann::json& vars) const {
+  ArmedButton::dump_vars(vars);
   vars["frame"] = image_index;
-  vars["armed"] = armed_;
 }
 
 }  // namespace game

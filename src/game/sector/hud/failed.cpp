@@ -153,7 +153,8 @@ void AdvertContinue::on_create() {
   GameState& st = state();
   game().adverts->load_interstitial();
   taps = 0;
-  armed_ = false;
+  button.pressed_frame = false;
+  disarm();
   image_index = 2;
   if (st.reklam_timer <= 0) {
     taps = 1;
@@ -164,25 +165,23 @@ void AdvertContinue::on_create() {
 }
 
 void AdvertContinue::on_step() {
-  if (!armed_ && image_index == 2 && game().adverts->ready()) image_index = 0;
+  if (!armed() && image_index == 2 && game().adverts->ready()) image_index = 0;
 }
 
-void AdvertContinue::on_pressed(const engine::Touch&) {
-  if (image_index != 0 || game().adverts->showing()) return;
-  image_index = 1;
-  armed_ = true;
+bool AdvertContinue::may_arm() const {
+  return image_index == 0 && !game().adverts->showing();
 }
 
-void AdvertContinue::on_leave(const engine::Touch&) {
-  if (image_index == 1) image_index = 0;
+void AdvertContinue::on_armed_changed() {
+  if (pressed()) {
+    image_index = 1;
+  } else if (image_index == 1) {
+    image_index = 0;
+  }
 }
 
-void AdvertContinue::on_released(const engine::Touch&) {
-  if (game().adverts->showing()) return;
-  bool was = armed_;
-  armed_ = false;
-  if (was) act();
-  image_index = 0;
+void AdvertContinue::released_unarmed() {
+  if (!game().adverts->showing()) image_index = 0;
 }
 
 void AdvertContinue::act() {

@@ -51,12 +51,15 @@ class AdvertContinue : public EndScreenEntity {
   std::string label;
   void on_create() override;
   void on_step() override;
-  void on_pressed(const engine::Touch& t) override;
-  void on_leave(const engine::Touch& t) override;
-  void on_released(const engine::Touch& t) override;
   void on_draw(engine::Renderer& r) override;
   void dump_vars(nlohmann::json& vars) const override;
   void act() override;
+
+ protected:
+  // Frame 2 waits for an advert to be ready; only frame 0 arms.
+  bool may_arm() const override;
+  void on_armed_changed() override;
+  void released_unarmed() override;
 };
 
 // The back control of the failed screen, at the bottom-left corner.

@@ -89,16 +89,7 @@ void PauseButton::toggle() {
   }
 }
 
-void PauseButton::on_pressed(const engine::Touch&) {
-  held_ = true;
-}
-
-void PauseButton::on_leave(const engine::Touch&) {
-  held_ = false;
-}
-
-void PauseButton::on_released(const engine::Touch&) {
-  held_ = false;
+void PauseButton::tapped() {
   Game& g = game();
   GameState& st = g.state;
   if (st.bonus_level > 0) {
@@ -137,7 +128,7 @@ void PauseButton::on_draw(engine::Renderer& r) {
   if (const engine::Picture* frame = rt().sprites().find("CinemaScreen"))
     r.draw_picture(*frame, 0, 0, 0, st.en / frame->w, st.boy / frame->h);
   if (st.hudmenu == 1) r.fill_rect(0, 0, st.en, st.boy, engine::kBlack, 0.75);
-  double off = held_ && rt().touch_held() ? 1 : 0;
+  double off = pressed() && rt().touch_held() ? 1 : 0;
   draw_named(r, rt(), sprite, 0, x - off, y + off);
 }
 
@@ -160,32 +151,17 @@ void PauseMenuButton::on_create() {
 void PauseMenuButton::on_step() {
   bool paused = state().hudmenu == 1;
   touchable = paused;
-  if (!paused) held_ = armed_ = false;
+  if (!paused) disarm();
   if (kind_name() == "o_minik_music") image_index = profile().Get_Pref_Music() == 1 ? 1 : 0;
   if (kind_name() == "o_minik_ses") image_index = profile().Get_Pref_Sound() == 1 ? 1 : 0;
 }
 
-void PauseMenuButton::on_touch_pressed(const engine::Touch&) {
-  armed_ = false;
+bool PauseMenuButton::may_arm() const {
+  return state().hudmenu == 1;
 }
 
-void PauseMenuButton::on_pressed(const engine::Touch&) {
-  held_ = true;
-  armed_ = true;
-}
-
-void PauseMenuButton::on_leave(const engine::Touch&) {
-  held_ = false;
-}
-
-void PauseMenuButton::on_released(const engine::Touch&) {
-  held_ = false;
-  bool armed = armed_;
-  armed_ = false;
-  if (state().hudmenu != 1) return;
-  // Quitting asks for a touch that began on the button; the others take any release.
-  if (kind_name() == "o_minik_cik" && !armed) return;
-  act();
+void PauseMenuButton::released_unarmed() {
+  if (state().hudmenu == 1 && kind_name() != "o_minik_cik") act();
 }
 
 void PauseMenuButton::act() {
@@ -219,7 +195,7 @@ void PauseMenuButton::act() {
 
 void PauseMenuButton::on_draw(engine::Renderer& r) {
   if (state().hudmenu != 1) return;
-  double off = held_ && rt().touch_held() ? 1 : 0;
+  double off = pressed() && rt().touch_held() ? 1 : 0;
   double alpha = kind_name() == "o_minik_retry" && active != 1 ? 0.5 : 1;
   draw_named(r, rt(), sprite, static_cast<int>(image_index), x - off, y + off, 1, alpha);
 }

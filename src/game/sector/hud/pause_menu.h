@@ -7,13 +7,10 @@ namespace game {
 // The pause button `o_minik_pref` in the top-right corner. A tap freezes the sector and
 // opens the mini-menu below it; a tap anywhere else resumes. In a bonus sector it is a
 // back arrow that leaves the sector.
-class PauseButton : public SectorEntity {
+class PauseButton : public SectorButton {
  public:
   void on_create() override;
   void on_step() override;
-  void on_pressed(const engine::Touch& t) override;
-  void on_leave(const engine::Touch& t) override;
-  void on_released(const engine::Touch& t) override;
   void on_touch_released(const engine::Touch& t) override;
   void on_back() override;
   void on_draw(engine::Renderer& r) override;
@@ -23,28 +20,31 @@ class PauseButton : public SectorEntity {
   void toggle();
   bool toggled = false;
 
+ protected:
+  // Any release on the button counts, armed or not.
+  void act() override { tapped(); }
+  void released_unarmed() override { tapped(); }
+
  private:
-  bool held_ = false;
+  void tapped();
 };
 
 // A button of the mini-menu: `o_minik_retry`, `o_minik_cik`, `o_minik_ses` (effects) or
-// `o_minik_music`. Drawn and touchable only while paused.
-class PauseMenuButton : public SectorEntity {
+// `o_minik_music`. Drawn and touchable only while paused. They stay armed when the finger
+// slides off; quitting asks for a touch that began on it, the others take any release.
+class PauseMenuButton : public SectorButton {
  public:
+  PauseMenuButton() { button.keep_armed_on_leave = true; }
   int active = 1;  // the retry button is inactive in a bonus sector
   void on_create() override;
   void on_step() override;
-  void on_touch_pressed(const engine::Touch& t) override;
-  void on_pressed(const engine::Touch& t) override;
-  void on_leave(const engine::Touch& t) override;
-  void on_released(const engine::Touch& t) override;
   void on_draw(engine::Renderer& r) override;
 
-  void act();
+  void act() override;
 
- private:
-  bool held_ = false;
-  bool armed_ = false;
+ protected:
+  bool may_arm() const override;
+  void released_unarmed() override;
 };
 
 // The centred pause picture `o_pause`, shown while paused.

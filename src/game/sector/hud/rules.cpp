@@ -50,31 +50,4 @@ bool bring_it_on_rung(double n) {
   return std::find(kBringItOnCounts.begin(), kBringItOnCounts.end(), n) != kBringItOnCounts.end();
 }
 
-std::vector<std::pair<char, int>> gift_schedule(int n) {
-  static constexpr std::array<std::pair<int, int>, 10> kShips = {
-      {{5, 1}, {9, 2}, {15, 3}, {25, 4}, {29, 5}, {35, 6}, {42, 7}, {50, 8}, {60, 9}, {65, 10}}};
-  std::vector<std::pair<char, int>> out;
-  for (auto [sector, ship] : kShips)
-    if (sector == n) out.emplace_back('r', ship);
-  if (n > 0 && n % 2 == 0) out.emplace_back('f', n / 2);
-  return out;
-}
-
-bool bag_owns(const std::string& bag, const std::string& id) {
-  if (bag.empty()) return false;
-  std::size_t start = 1;
-  while (start <= bag.size()) {
-    std::size_t end = bag.find('|', start);
-    if (end == std::string::npos) end = bag.size();
-    if (bag.compare(start, end - start, id) == 0) return true;
-    start = end + 1;
-  }
-  return false;
-}
-
-std::string bag_newest(const std::string& bag) {
-  std::size_t bar = bag.rfind('|');
-  return bar == std::string::npos ? bag : bag.substr(bar + 1);
-}
-
 }  // namespace game

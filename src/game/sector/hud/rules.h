@@ -40,13 +40,4 @@ double coin_text_scale(double coins);
 // True when a count of earlier failures is a rung of the failure ladder.
 bool bring_it_on_rung(double earlier_failures);
 
-// The gifts for clearing sector `n` at the frontier, in the order given: ('r', ship id) then
-// ('f', fuel id).
-std::vector<std::pair<char, int>> gift_schedule(int n);
-
-// Whether a bag ("|0|1|12") holds an item, compared as decimal text.
-bool bag_owns(const std::string& bag, const std::string& id);
-// The newest entry of a bag ("" for an empty bag).
-std::string bag_newest(const std::string& bag);
-
 }  // namespace game

@@ -36,7 +36,6 @@ void register_hud_kinds(engine::KindRegistry& kinds, const std::shared_ptr<Secto
   add_sector_kind<UseButton>(kinds, "o_level_clr_use", kEndScreenFamily, c);
   add_sector_kind<GiftFrame>(kinds, "o_level_clr_bonus1", "", c);
   add_sector_kind<GiftFrame>(kinds, "o_level_clr_bonus2", "", c);
-  add_sector_kind<HeroSample>(kinds, "o_hero_ornek", "", c);
 
   add_sector_kind<FailureController>(kinds, "o_failed", "", c);
   add_sector_kind<FailedPanel>(kinds, "o_level_failed", kEndScreenFamily, c);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+struct SDL_Window;
+
+namespace engine {
+
+// The desktop's own settings, kept in a small INI file beside the save file (the save
+// file's format stays the phone's): the window's size and whether it is fullscreen.
+struct DesktopSettings {
+  int window_w = 0, window_h = 0;  // 0: not remembered yet
+  bool fullscreen = false;
+
+  // Reads the file; a missing or damaged file, or values out of range, read as defaults.
+  static DesktopSettings load(const std::filesystem::path& file);
+  // Writes the file atomically. False if it could not be written.
+  bool save(const std::filesystem::path& file) const;
+};
+
+// The window size for a 9:16 game on a desktop whose usable area (without panels and
+// task bars) is usable_w × usable_h: the remembered size when it still fits, otherwise the
+// largest 9:16 window that fits with room for the window frame.
+void fit_window(int usable_w, int usable_h, int remembered_w, int remembered_h, int& w, int& h);
+
+// Switches the window between fullscreen (on the desktop's own mode) and windowed.
+void set_fullscreen(SDL_Window* window, bool on);
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include "game/frame/notice.h"
+
+#include <algorithm>
+
+#include "engine/render.h"
+#include "game/game.h"
+#include "game/settings/fonts.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kShowFrames = 180;
+constexpr int kFadeFrames = 30;
+
+class Notice final : public GameEntity {
+ public:
+  std::string text;
+  int left = kShowFrames;
+
+  void on_create() override {
+    persistent = true;
+    touchable = false;
+    ui = true;
+    depth = -1000000;
+  }
+  void on_step() override {
+    if (--left <= 0) destroy();
+  }
+  void on_draw(engine::Renderer&) override {}
+  void on_draw_overlay(engine::Renderer& r) override {
+    const GameState& s = state();
+    std::string font(FontSet(profile().Get_Pref_Language()));
+    double alpha = std::min(1.0, left / static_cast<double>(kFadeFrames));
+    double room = s.en - 60;
+    double w = rt().fonts().text_width(font, text);
+    double scale = w > room && w > 0 ? room / w : 1.0;
+    double cy = s.boy - 120;
+    double half_w = std::min(room, w * scale) / 2 + 18;
+    r.fill_rect(s.en / 2 - half_w, cy - 26, s.en / 2 + half_w, cy + 26, engine::kBlack,
+                0.7 * alpha);
+    r.draw_text(rt().fonts(), font, text, s.en / 2, cy, engine::HAlign::Center,
+                engine::VAlign::Middle, engine::kWhite, alpha, scale * 0.8, scale * 0.8);
+  }
+};
+
+}  // namespace
+
+void show_notice(Game& g, const std::string& text) {
+  g.rt.destroy_all(kind::o_notice);
+  if (auto* n = g.rt.create_as<Notice>(kind::o_notice, 0, 0)) n->text = text;
+}
+
+void register_notice(engine::KindRegistry& kinds) { kinds.add<Notice>(kind::o_notice); }
+
+}  // namespace game

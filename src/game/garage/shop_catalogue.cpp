@@ -1,0 +1,64 @@
+#include "game/garage/shop_catalogue.h"
+
+#include <array>
+
+#include "game/garage/exhaust_styles.h"
+#include "game/store/profile.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::array<ShipOffer, kShipCount> kShips = {{
+    {"Voo", 1, ""},
+    {"Moony", 5, "FINISH SECTOR 5#OR"},
+    {"Torin", 30, "FINISH SECTOR 9#OR"},
+    {"Q-T", 40, "FINISH SECTOR 15#OR"},
+    {"Tripy", 60, "FINISH SECTOR 25#OR"},
+    {"Guan", 80, "FINISH SECTOR 29#OR"},
+    {"Torto", 90, "FINISH SECTOR 35#OR"},
+    {"Fuzyi", 100, "FINISH SECTOR 42#OR"},
+    {"N-Gie", 120, "FINISH SECTOR 50#OR"},
+    {"Mir", 130, "FINISH SECTOR 60#OR"},
+    {"Shoto", 140, "FINISH SECTOR 65#OR"},
+    {"Grie", 150, ""},
+    {"Camy", 160, ""},
+    {"Turqus", 180, ""},
+    {"Sharko", 220, ""},
+}};
+
+constexpr std::array<BoostOffer, kBoostItems> kBoosts = {{
+    {"Magnet", "Attract those shiny stars and coins", 2, 1},
+    {"Magnet x 3", "3 Attract those shiny stars and coins", 5, 3},
+    {"Speedo Boosto", "Maximize you speed", 2, 1},
+}};
+
+}  // namespace
+
+const ShipOffer& ship_offer(int id) {
+  if (id < 0 || id >= kShipCount) id = 0;
+  return kShips[static_cast<std::size_t>(id)];
+}
+
+const BoostOffer& boost_offer(int item) {
+  if (item < 0 || item >= kBoostItems) item = 0;
+  return kBoosts[static_cast<std::size_t>(item)];
+}
+
+double boost_stock(const Profile& p, int item) {
+  return item == kBoostSpeed ? p.parameter_boost_speed : p.parameter_boost_magnet;
+}
+
+bool boost_available(const Profile& p, int item) {
+  return boost_stock(p, item) + boost_offer(item).adds <= kBoostStockLimit;
+}
+
+bool pay(Profile& p, double price) {
+  if (price > p.Get_Coin()) return false;
+  p.Set_Coin(p.Get_Coin() - price);
+  return true;
+}
+
+bool fuel_on_sale(int id) { return id >= 0 && id <= kExhaustStyleLimit; }
+
+}  // namespace game
