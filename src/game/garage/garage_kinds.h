@@ -34,10 +34,5 @@ inline constexpr char o_garage_sagsol[] = "o_garage_sagsol";
 inline constexpr char o_huzme[] = "o_huzme";
 inline constexpr char o_garaj_isiklar_yan[] = "o_garaj_isiklar_yan";
 inline constexpr char object241[] = "object241";
-inline constexpr char o_garage_title[] = "o_garage_title";
-
-// Shared with the screens that count on them.
-inline constexpr char o_hud_yildizlar[] = "o_hud_yildizlar";
-inline constexpr char o_geri[] = "o_geri";
 
 }  // namespace game::kind
