@@ -110,7 +110,7 @@ void RockPart::on_step() {
 
 void RockPart::on_contact(engine::Entity& other) {
   if (serbest == 1) return;
-  if (other.kind_name() != "o_Hero_v2" && !other.is("o_kaya_genel")) return;
+  if (other.kind_name() != "o_Hero_v2" && !is_obstacle(other)) return;
   double vx = x - xprevious, vy = y - yprevious;
   set_free();
   if (body) body->set_velocity(vx, vy);

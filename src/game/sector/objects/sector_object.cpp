@@ -208,9 +208,15 @@ void SectorObject::on_end_step() {
   image_angle = -rotation();
 }
 
+bool is_obstacle(const engine::Entity& e) {
+  // Parts of compound rocks are rocks too.
+  return e.is("ENEMY") || e.is("o_kaya_genel");
+}
+
 void SectorObject::on_contact(engine::Entity& other) {
+  // Knocked free by the hero, or by another obstacle it meets.
   if (info && info->family == Family::kEnemy &&
-      (other.kind_name() == "o_Hero_v2" || other.is("ENEMY")))
+      (other.kind_name() == "o_Hero_v2" || is_obstacle(other)))
     set_free();
 }
 
