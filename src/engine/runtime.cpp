@@ -456,7 +456,7 @@ void Runtime::draw() {
           seen.bottom + kCullMargin};
   for (const auto& e : entities_) {
     if (e->destroyed_ || !e->visible || e->ui) continue;
-    Rect b = e->bounds();
+    Rect b = e->draw_bounds();
     bool has_extent = b.right > b.left && b.bottom > b.top;
     if (has_extent && !b.overlaps(seen)) continue;
     items.push_back({e->depth, order++, e.get(), 0});

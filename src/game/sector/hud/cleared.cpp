@@ -322,4 +322,10 @@ void GiftFrame::on_draw(engine::Renderer& r) {
   draw_named(r, rt(), sprite, 0, rt().view.x + xstart, rt().view.y + ystart);
 }
 
+engine::Rect GiftFrame::draw_bounds() const {
+  engine::Rect b = bounds();
+  double dx = rt().view.x + xstart - x, dy = rt().view.y + ystart - y;
+  return {b.left + dx, b.top + dy, b.right + dx, b.bottom + dy};
+}
+
 }  // namespace game

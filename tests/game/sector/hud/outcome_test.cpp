@@ -1,6 +1,10 @@
 // The sector's outcome through the HUD: clearing and scoring, the two failed layouts, the
 // continues, the failure ladder.
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
 
 #include "game/frame/screens.h"
 #include "game/sector/game_init.h"
@@ -149,6 +153,43 @@ TEST(Cleared, TheMedalComesFromTheClockPictureUnderALossAnimation) {
                                     << c.anim_frame << ", " << st.level_sure << " s left";
     if (c.pass == 2) passes = 0;
   }
+}
+
+// The pixels of the frame as drawn now.
+std::vector<std::uint32_t> drawn(HudRun& run) {
+  run.rt.draw();
+  SDL_Renderer* r = run.rt.renderer()->sdl();
+  int w = 0, h = 0;
+  SDL_RenderGetLogicalSize(r, &w, &h);
+  if (w == 0) SDL_GetRendererOutputSize(r, &w, &h);
+  std::vector<std::uint32_t> px(static_cast<std::size_t>(w * h));
+  SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4);
+  return px;
+}
+
+// The gift display's frames stand at a place on the view; a sector that ends far from the
+// world's left edge still shows them.
+TEST(Cleared, TheGiftDisplayShowsWhereverTheSectorEnds) {
+  HudRun run;
+  game::Game& g = *run.g;
+  g.profile.Set_Hero_Current_Level(2);
+  g.profile.Set_Hero_Last_Level(2);
+  run.build(test::join({object("o_20", 3000, 4000), object("o_19", 3000, 3700, 30, "24"),
+                        object("o_21", 3000, 3200)}));
+  run.step(5);
+  run.down();
+  ASSERT_TRUE(run.step_until("o_level_clr_bonus1"));
+  run.up();
+  run.step(3);
+  ASSERT_GT(run.rt.view.x, 2000);
+  std::vector<std::uint32_t> with = drawn(run);
+  for (const char* k : {"o_level_clr_bonus1", "o_level_clr_bonus2"})
+    for (engine::Entity* e : run.rt.all(k)) e->visible = false;
+  std::vector<std::uint32_t> without = drawn(run);
+  ASSERT_EQ(with.size(), without.size());
+  std::size_t differ = 0;
+  for (std::size_t i = 0; i < with.size(); ++i) differ += with[i] != without[i];
+  EXPECT_GT(differ, with.size() / 20) << "the band and its bunting are drawn";
 }
 
 TEST(Failed, TheTwoLayoutsBeforeAndAfterAStationCatch) {
