@@ -4,12 +4,13 @@
 
 #include "engine/render.h"
 #include "engine/runtime.h"
+#include "game/sector/hud/hud_kinds.h"
 #include "game/settings/fonts.h"
 
 namespace game {
 
 bool end_panel_open(const engine::Runtime& rt) {
-  return rt.count("o_level_cleared") > 0 || rt.count("o_level_failed") > 0;
+  return rt.count(kind::o_level_cleared) > 0 || rt.count(kind::o_level_failed) > 0;
 }
 
 void hud_text(engine::Renderer& r, engine::Runtime& rt, const std::string& font,
@@ -26,10 +27,6 @@ void draw_named(engine::Renderer& r, engine::Runtime& rt, const std::string& pic
                 double x, double y, double scale, double alpha) {
   const engine::Picture* p = picture.empty() ? nullptr : rt.sprites().find(picture);
   if (p) r.draw_picture(*p, frame, x, y, scale, scale, 0, engine::kWhite, alpha);
-}
-
-double running_physics_rate(const Game& g) {
-  return g.profile.Get_Pref_Battery_Friendly() == 1 ? 45 : 60;
 }
 
 }  // namespace game

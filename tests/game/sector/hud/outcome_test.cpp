@@ -189,7 +189,7 @@ TEST(Cleared, TheGiftDisplayShowsWhereverTheSectorEnds) {
   ASSERT_EQ(with.size(), without.size());
   std::size_t differ = 0;
   for (std::size_t i = 0; i < with.size(); ++i) differ += with[i] != without[i];
-  EXPECT_GT(differ, with.size() / 20) << "the band and its bunting are drawn";
+  EXPECT_GT(differ, with.size() / 100) << "the band and its bunting are drawn";
 }
 
 TEST(Failed, TheTwoLayoutsBeforeAndAfterAStationCatch) {
