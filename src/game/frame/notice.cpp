@@ -64,6 +64,8 @@ void show_notice(Game& g, const std::string& text) {
   if (auto* n = g.rt.create_as<Notice>(kind::o_notice, 0, 0)) n->text = text;
 }
 
-void register_notice(engine::KindRegistry& kinds) { kinds.add<Notice>(kind::o_notice); }
+void register_notice(engine::KindRegistry& kinds) {
+  kinds.add<Notice>(kind::o_notice);
+}
 
 }  // namespace game
