@@ -10,6 +10,7 @@
 #include "engine/render.h"
 #include "game/frame/screens.h"
 #include "game/game.h"
+#include "game/sector/hud/hud_kinds.h"
 #include "game/sector/hud/pause_menu.h"
 #include "game/ui/armed_button.h"
 
@@ -226,7 +227,7 @@ class KeyFocus final : public GameEntity {
 
   void toggle_pause() {
     if (rt().screen_id() != kGame) return;
-    if (auto* pause = dynamic_cast<PauseButton*>(rt().first("o_minik_pref"))) pause->toggle();
+    if (auto* pause = dynamic_cast<PauseButton*>(rt().first(kind::o_minik_pref))) pause->toggle();
   }
 
   bool shown_ = false;
