@@ -81,24 +81,28 @@ TEST(FpsMeter, SitsInTheCornerOfItsModeWithTheScreensMargin) {
 }
 
 TEST(FpsMeter, TheLevelEditorShowsItsLinesAtItsOwnPlace) {
+  // One line of the counter, as other screens show it.
   test::TempDir dir;
-  test::FrameGame fg(dir.path(), 0, 0, game::kEditor);
+  test::FrameGame fg(dir.path(), 0, 0, game::kPref);
   fg.g->load_content();
-  fg.g->profile.Set_Pref_FPS(2);
+  fg.g->profile.Set_Pref_FPS(1);
   fg.step();
-  Box plain = green_text(*fg.rt);
-  ASSERT_TRUE(plain.found());
-  EXPECT_NEAR(plain.x0, 4, 4);
-  EXPECT_NEAR(plain.y1, 910, 6);
+  Box one = green_text(*fg.rt);
+  ASSERT_TRUE(one.found());
 
-  fg.g->state.editoraktif = 1;
-  fg.step();
-  Box lines = green_text(*fg.rt);
+  // The editor turns its mode on; the counter and its seven lines sit above the editor's
+  // bottom bar, whatever the mode's corner.
+  test::TempDir edir;
+  test::FrameGame editor(edir.path(), 0, 0, game::kEditor);
+  editor.g->load_content();
+  editor.g->profile.Set_Pref_FPS(2);
+  editor.step();
+  ASSERT_EQ(editor.g->state.editoraktif, 1);
+  Box lines = green_text(*editor.rt);
   ASSERT_TRUE(lines.found());
   EXPECT_NEAR(lines.x0, 4, 4);
-  // Seven lines of the console face, all of them on the screen above the same baseline.
   EXPECT_NEAR(lines.y1, 910, 6);
-  EXPECT_GT(lines.y1 - lines.y0, 5 * (plain.y1 - plain.y0));
+  EXPECT_GT(lines.y1 - lines.y0, 5 * (one.y1 - one.y0));
 }
 
 }  // namespace
