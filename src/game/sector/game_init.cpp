@@ -9,6 +9,7 @@
 #include "engine/render.h"
 #include "engine/runtime.h"
 #include "engine/sprites.h"
+#include "game/frame/fps_meter.h"
 #include "game/frame/geometry.h"
 #include "game/frame/screens.h"
 #include "game/sector/camera.h"
@@ -181,7 +182,9 @@ void GameInit::on_create() {
       continue;
     }
     const KindInfo* k = find_kind(rec.kind);
-    if (!k || !k->in_records) continue;
+    // The parts of compound rocks come only from a snapshot, which writes them.
+    bool part = k && k->role == Role::kRockPart && source == "snapshot";
+    if (!k || !(k->in_records || part)) continue;
     auto* e = r.create_as<SectorObject>(created_kind(rec), rec.x, rec.y);
     if (!e) continue;
     e->apply_record(rec);
@@ -264,8 +267,11 @@ void GameInit::dump_vars(nlohmann::json& vars) const {
 }
 
 void sector_screen_setup(engine::Runtime& rt) {
-  Game::of(rt).state.oyunicicoin = 0;
+  Game& g = Game::of(rt);
+  g.state.oyunicicoin = 0;
   hud_screen_setup(rt);
+  // Battery-friendly mode hides the drifting stars; otherwise they take the rule's drift.
+  GameGrafAyar(g);
 }
 
 }  // namespace game
