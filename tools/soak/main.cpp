@@ -75,6 +75,8 @@ Session start(const std::filesystem::path& data, const std::filesystem::path& sa
   return s;
 }
 
+constexpr long long kWarmFrames = 20000;
+
 const char* const kKeys[] = {"Space", "Backspace", "Escape", "E", "P", "Return",
                              "Left",  "Right",     "Up",     "Down", "Left Shift", "Delete"};
 const int kScreens[] = {game::kMenu,   game::kMap,    game::kPref,   game::kInfo,
@@ -118,6 +120,17 @@ int main(int argc, char** argv) {
   };
 
   Session s = start(data, save, seed, std::nullopt);
+  // Start-up: every screen is shown once, so that what the game loads on first use (atlas
+  // pages, glyphs, sounds) is in memory before the first measurement.
+  for (int id : kScreens) {
+    game::Goto(*s.g, id);
+    for (int i = 0; i < 40; ++i) {
+      s.rt->step();
+      s.rt->draw();
+    }
+    s.rt->dialogs().cancel();
+  }
+  game::Goto(*s.g, game::kMenu);
   std::map<std::string, long long> visits;
   long long restarts = 0, jumps = 0;
   long rss_start = -1;
@@ -200,7 +213,7 @@ int main(int argc, char** argv) {
       held = false;
       ++restarts;
     }
-    if (f == 5000) {
+    if (f == kWarmFrames) {
       rss_start = resident_kb();
       warm = std::chrono::steady_clock::now();
     }
@@ -216,8 +229,10 @@ int main(int argc, char** argv) {
   double warm_secs = std::chrono::duration<double>(end - warm).count();
   std::printf("soak: %lld frames in %.1f s: %.0f frames/s\n", frames, secs, frames / secs);
   if (rss_start >= 0)
-    std::printf("soak: memory %ld kB after start-up (frame 5000), %ld kB at the end (%+ld kB); %.0f frames/s after start-up\n",
-                rss_start, rss_end, rss_end - rss_start, (frames - 5000) / warm_secs);
+    std::printf(
+        "soak: memory %ld kB after start-up (every screen shown, then %lld frames), %ld kB at "
+        "the end (%+ld kB); %.0f frames/s after start-up\n",
+        rss_start, kWarmFrames, rss_end, rss_end - rss_start, (frames - kWarmFrames) / warm_secs);
   std::printf("soak: %lld restarts from the menu, %lld jumps to a random screen\n", restarts, jumps);
   std::printf("soak: screens visited:");
   for (const auto& [n, count] : visits) std::printf(" %s %lld", n.c_str(), count);
