@@ -37,6 +37,11 @@ enum class StateReset { kBeforeProfile, kAfterProfile, kFinish, kStartAndFinish,
   X(double, editoraktif, 0, kAfterProfile)                                                \
   X(double, yuklenen_level, 0, kStartAndFinish)                                           \
   X(double, istenenx, 0, kFinish)                                                         \
+  /* The level editor's selection: kind and picture ("" for none), path and speed. */ \
+  X(std::string, secili_obje, "", kNever)                                                \
+  X(std::string, secili_sprite, "", kNever)                                              \
+  X(double, secili_path, 1, kNever)                                                      \
+  X(double, secili_hiz, 1, kNever)                                                       \
   /* The highest sector a profile may reach; the profile is read capped by it. */         \
   X(double, oyun_siniri, 65, kBeforeProfile)                                              \
   /* The sector clock: its copy of the time limit, and the microsecond stamps of its */   \
@@ -55,6 +60,7 @@ enum class StateReset { kBeforeProfile, kAfterProfile, kFinish, kStartAndFinish,
   X(double, archi_03, 0, kAfterProfile)                                                   \
   X(double, archi_04, 0, kAfterProfile)                                                   \
   X(double, archi_05, 0, kAfterProfile)                                                   \
+  X(double, archi_06, 0, kAfterProfile)                                                   \
   X(double, garaj_yeni_oge, 0, kAfterProfile)                                             \
   X(std::string, son_hediye_roket, "", kAfterProfile)                                     \
   X(std::string, son_hediye_fuel, "", kAfterProfile)                                      \
