@@ -7,6 +7,7 @@
 // the memory in use after start-up and at the end, the screens visited and the restarts; a
 // crash is reported with the frame and screen it happened on. Exit code 0 when the run
 // completes.
+#include <malloc.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -41,8 +42,10 @@ extern "C" void on_crash(int sig) {
   ::raise(sig);
 }
 
-// Resident memory of this process in kB, from /proc.
+// Resident memory of this process in kB, from /proc, once the allocator has handed back
+// what it holds free (so that the figure follows what the game keeps, not fragmentation).
 long resident_kb() {
+  ::malloc_trim(0);
   std::ifstream in("/proc/self/status");
   std::string line;
   while (std::getline(in, line))
@@ -50,9 +53,14 @@ long resident_kb() {
   return -1;
 }
 
+// The game goes before its runtime, whatever order a move would take them in.
 struct Session {
   std::unique_ptr<engine::Runtime> rt;
   std::unique_ptr<game::Game> g;
+  void end() {
+    g.reset();
+    rt.reset();
+  }
 };
 
 Session start(const std::filesystem::path& data, const std::filesystem::path& save,
@@ -208,7 +216,7 @@ int main(int argc, char** argv) {
 
     if (rt.ended()) {
       // The back key on the main menu ends the game: play on from the menu.
-      s = Session{};
+      s.end();
       s = start(data, save, seed + static_cast<std::uint64_t>(f), game::kMenu);
       held = false;
       ++restarts;
@@ -237,7 +245,7 @@ int main(int argc, char** argv) {
   std::printf("soak: screens visited:");
   for (const auto& [n, count] : visits) std::printf(" %s %lld", n.c_str(), count);
   std::printf("\nsoak: no crash\n");
-  s = Session{};
+  s.end();
   std::error_code ec;
   std::filesystem::remove_all(save, ec);
   return 0;
