@@ -175,6 +175,7 @@ class EditorController final : public GameEntity {
       return;
     }
     if (chooser_open()) return;  // the chooser takes Escape; nothing else acts under it
+    if (key == "Home") return look_at_start();
     if (key == "L") return editor_command(game(), kCmdLoad);
     if (key == "S") return editor_command(game(), kCmdSave);
     if (key == "R") return editor_command(game(), kCmdTestPlay);
@@ -331,6 +332,18 @@ class EditorController final : public GameEntity {
 
  private:
   static double snap(double v) { return std::round(v / kEditorGrid) * kEditorGrid; }
+
+  // Puts the hero start (or the first object) low in the view, as sectors climb from it.
+  void look_at_start() {
+    std::vector<EditorPiece*> pieces = editor_pieces(rt());
+    if (pieces.empty()) return;
+    EditorPiece* target = pieces.front();
+    for (EditorPiece* p : pieces)
+      if (p->record.kind == "o_20") target = p;
+    engine::View& v = rt().view;
+    v.x = std::max(0.0, target->x - v.w / 2);
+    v.y = std::max(0.0, target->y - v.h * 0.8);
+  }
 
   void place(const std::string& k, double px, double py) {
     engine::Runtime& r = rt();
