@@ -341,7 +341,7 @@ class EditorController final : public GameEntity {
     if (pieces.empty()) return;
     EditorPiece* target = pieces.front();
     for (EditorPiece* p : pieces)
-      if (p->record.kind == "o_20") target = p;
+      if (p->record.kind == kind::o_20) target = p;
     engine::View& v = rt().view;
     v.x = std::max(0.0, target->x - v.w / 2);
     v.y = std::max(0.0, target->y - v.h * 0.8);
