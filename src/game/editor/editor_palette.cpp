@@ -124,6 +124,8 @@ class SelectCell : public GameEntity, public CellBase {
   }
   void on_pressed(const engine::Touch& t) override {
     if (t.screen_y >= band()) return;
+    // The chooser's first row lies over the second object row.
+    if (rt().first(kind::o_level_cell_uretme)) return;
     select();
   }
   void select() {

@@ -147,7 +147,7 @@ void GarageButton::on_create() {
   depth = -20;
   button.press_dx = -1;
   button.press_dy = 1;
-  lock(game(), *this, "left", "bottom");
+  lock(game(), *this, "center", "bottom");
   rest_at(x, y);
   if (state().garaj_yeni_oge > 0) alarm[kShakeRest] = 5;
 }
