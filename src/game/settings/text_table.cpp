@@ -75,7 +75,7 @@ constexpr TextKey kKeyTable[] = {
     {"_REPLAY_STOP", "tap to stop"},
     {"_REPLAY_NONE", "No best run kept for this sector"},
     {"_REPLAY_DAMAGED", "The best run could not be read"},
-    {"_REPLAY_OUTDATED", "The sector has changed since this run"},
+    {"_REPLAY_OUTDATED", "The sector has changed"},
     // The galaxy map.
     {"_COMING_SOON", "Coming soon"},
 };
