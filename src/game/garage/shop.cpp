@@ -94,6 +94,34 @@ void swinging_arrows(engine::Renderer& r, engine::Runtime& rt, double x, double 
   r.draw_picture(*p, 0, x + 38 - right, y, -1, 1);
 }
 
+// The tab areas are laid out for 540 × 960. A taller screen centres them; a shorter one
+// keeps the top of the areas clear of the header and lifts the buy buttons (and what
+// stands over them) onto the screen.
+void fit_to_screen(engine::Runtime& rt, double boy) {
+  double spare = boy - kDesignHeight;
+  if (spare >= 0) {
+    rt.view.y = -spare / 2;
+    return;
+  }
+  rt.view.y = std::min(95.0, -spare / 2);
+  double bottom = rt.view.y + boy - 50;
+  double lift = 0;
+  for (const char* k : {kind::o_shop_1_harca, kind::o_shop_2_harca, kind::o_shop_3_harca}) {
+    for (engine::Entity* e : rt.all(k)) {
+      lift = std::max(lift, e->y - bottom);
+      e->y = e->ystart = std::min(e->y, bottom);
+    }
+  }
+  double room = std::min(40.0, lift);
+  for (const char* k : {kind::o_shop_sergi_gemi, kind::o_shop_paket})
+    for (engine::Entity* e : rt.all(k)) e->y = e->ystart = e->y - room;
+  // The boost's name stands 200 above it: it comes down a little further.
+  for (engine::Entity* e : rt.all(kind::o_shop_boosts))
+    e->y = e->ystart = e->y + std::min(60.0, lift + 15);
+  for (engine::Entity* e : rt.all(kind::o_shop_YakitSekli))
+    e->y = e->ystart = std::min(e->y, bottom - 65);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- catalogue and camera
@@ -701,8 +729,7 @@ void register_shop_screen(Game& g) {
   def.setup = [&g](engine::Runtime& rt) {
     Ekran(g);
     GameState& st = g.state;
-    // The tab areas are laid out for 540 × 960; taller and shorter screens centre them.
-    rt.view.y = (kDesignHeight - st.boy) / 2;
+    fit_to_screen(rt, st.boy);
     make_preview(rt, true, 0);
     if (ShopCatalogue* c = shop_catalogue(rt)) c->tiklanan_roket = 0;
     GameGrafAyar(g);
