@@ -33,6 +33,8 @@ Game::Game(engine::Runtime& runtime, GameConfig cfg,
     services = std::make_unique<platform::LocalGameServices>(
         config.save_dir / platform::LocalGameServices::kFileName);
   adverts = std::make_unique<platform::LocalAdverts>();
+  social = std::make_unique<platform::LocalSocialNetwork>(
+      config.save_dir / platform::LocalSocialNetwork::kFileName);
   rt.set_context(this);
   rt.back_keys = {"Backspace", "Escape"};
   // Space flies the rocket like a held touch.

@@ -19,6 +19,7 @@
 #include "game/store/save_file.h"
 #include "platform/adverts.h"
 #include "platform/game_services.h"
+#include "platform/social_network.h"
 
 namespace game {
 
@@ -51,6 +52,9 @@ class Game {
   std::unique_ptr<platform::GameServices> services;
   // The advertising service (the local house-advert stand-in unless a test gives another).
   std::unique_ptr<platform::Adverts> adverts;
+  // The social-network service behind the settings screen's log-in button (the local
+  // stand-in beside the save file unless a test gives another).
+  std::unique_ptr<platform::SocialNetwork> social;
   TextTable text;
   Sound sound;
 

@@ -11,14 +11,16 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import backdrop  # noqa: E402
 import hud  # noqa: E402
+import intro  # noqa: E402
 import menu  # noqa: E402
+import settings  # noqa: E402
 import shop  # noqa: E402
 import splash  # noqa: E402
 import ui  # noqa: E402
 from out import Writer  # noqa: E402
 
 GROUPS = {"backdrop": backdrop, "hud": hud, "ui": ui, "menu": menu, "splash": splash,
-          "shop": shop}
+          "shop": shop, "settings": settings, "intro": intro}
 
 
 def main(argv):

@@ -1,148 +1,475 @@
-// level_bot SECTOR [OUT_SCRIPT]
+// level_bot [-j JOBS] [--scripts DIR] [--summary FILE] [--difficulty] [--budget SECONDS]
+//           SECTOR|FIRST-LAST ...
 //
-// Plays a sector of the level table without a window, one leg at a time: it waits some
-// frames, presses, and holds until a station catches the hero, the sector is cleared or the
-// hero dies. A death makes it try the leg again with a longer wait. The legs found are
-// written as a harness input script; the bot says how many stars the run collected.
+// Plays sectors of the level table on the real simulation without a window and searches
+// an input script that finishes each one: with all three stars and the gold medal in a
+// regular sector, with as many coins as it can in a bonus sector. It works one leg at a
+// time: from a standstill it waits some frames, presses, and holds (or lets go after a few
+// frames and coasts) until a station catches the rocket, the sector is cleared or the rocket
+// is lost. Every try of a leg runs in a forked copy of the simulation, so a leg costs only
+// its own frames; when no try of a leg works, the search goes back and takes the next best
+// try of the leg before. Sectors run in parallel, one process each.
+//
+// The scripts go to DIR/sector_NNN.txt (harness input scripts). With --difficulty each
+// script is also replayed with every event shifted by random small amounts (±2, ±4 and ±8
+// frames) to report the share of runs that still finish. The summary file gets one JSON
+// object per sector.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <memory>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
-#include "engine/runtime.h"
-#include "game/frame/screens.h"
-#include "game/game.h"
-#include "game/sector/hero.h"
-#include "game/store/profile_io.h"
-#include "game/store/save_file.h"
+#include "sim.h"
 
 namespace {
 
-struct Press {
-  long down, up;
+namespace fs = std::filesystem;
+using bot::Press;
+using bot::Sim;
+using bot::Status;
+
+struct Settings {
+  fs::path data = STARLANE_BUILD_DATA_DIR;
+  fs::path scripts;
+  bool difficulty = false;
+  double budget = 240;  // seconds of search per sector
+  int jobs = 4;
 };
 
-enum class End { kCaught, kCleared, kDied, kTimeout };
-
-struct Run {
-  std::unique_ptr<engine::Runtime> rt;
-  std::unique_ptr<game::Game> g;
+// The result of one try of a leg.
+struct Try {
+  int status = 0;  // Status
+  long down = 0, up = 0, end = 0;
+  double stars = 0, coins = 0;
+  int medal = 0;
 };
 
-class Bot {
- public:
-  Bot(int sector, std::filesystem::path data, std::filesystem::path save)
-      : sector_(sector), data_(std::move(data)), save_(std::move(save)) {}
+constexpr long kMaxLegFrames = 1500;
 
-  // Replays `presses`, then presses once more after `wait` frames and holds.
-  End attempt(const std::vector<Press>& presses, long wait, Press& made, double& stars) {
-    Run r = start();
-    long f = 0;
-    auto step = [&] {
-      r.rt->step();
-      ++f;
-    };
+std::chrono::steady_clock::time_point g_start;
+double g_budget = 240;
+
+bool out_of_time() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - g_start).count() >
+         g_budget;
+}
+
+// Runs one try in a forked copy of `s`: wait, press, hold for `hold` frames (all the way
+// when negative), then fly on until the leg ends.
+Try run_try(Sim& s, long wait, long hold) {
+  int fd[2];
+  if (pipe(fd) != 0) return {};
+  std::fflush(nullptr);
+  pid_t pid = fork();
+  if (pid == 0) {
+    close(fd[0]);
+    Try t;
+    t.status = static_cast<int>(Status::kDied);
+    for (long i = 0; i < wait && s.status() != Status::kDied; ++i) s.step();
+    if (s.status() != Status::kDied) {
+      t.down = s.frame();
+      s.press();
+      long up = -1;
+      while (s.frame() < t.down + kMaxLegFrames) {
+        if (hold >= 0 && up < 0 && s.frame() >= t.down + hold) {
+          s.release();
+          up = s.frame();
+        }
+        s.step();
+        if (s.status() != Status::kFlying) break;
+      }
+      t.status = static_cast<int>(s.status() == Status::kFlying ? Status::kDied : s.status());
+      t.end = s.frame();
+      t.up = up >= 0 ? up : s.frame();
+      t.stars = s.stars();
+      t.coins = s.coins();
+      t.medal = s.medal();
+    }
+    ssize_t n = write(fd[1], &t, sizeof t);
+    (void)n;
+    _exit(0);
+  }
+  close(fd[1]);
+  Try t;
+  t.status = static_cast<int>(Status::kDied);
+  if (pid > 0) {
+    Try got;
+    if (read(fd[0], &got, sizeof got) == static_cast<ssize_t>(sizeof got)) t = got;
+    waitpid(pid, nullptr, 0);
+  }
+  close(fd[0]);
+  return t;
+}
+
+// Applies a chosen try to `s` itself.
+void apply(Sim& s, const Try& t) {
+  while (s.frame() < t.down) s.step();
+  s.press();
+  while (s.frame() < t.up) s.step();
+  s.release();
+  while (s.status() == Status::kFlying && s.frame() < t.end) s.step();
+}
+
+bool accepted(const Sim& s, const Try& t) {
+  if (t.status != static_cast<int>(Status::kCleared)) return false;
+  if (s.bonus()) return true;
+  return t.stars >= 3 && t.medal >= 3;
+}
+
+// The tries of a leg that end alive, best first.
+std::vector<Try> leg_tries(Sim& s) {
+  std::vector<Try> good;
+  double stars_before = s.stars();
+  int left = s.stars_left();
+  long best_end = -1;
+  bool best_has_all = false;
+  auto consider = [&](const Try& t) {
+    if (t.status == static_cast<int>(Status::kDied)) return;
+    if (t.status == static_cast<int>(Status::kCleared) && !accepted(s, t) && !s.bonus()) {
+      // A clear that misses a star or the medal ends the search down this road.
+      return;
+    }
+    good.push_back(t);
+    bool all = t.stars - stars_before >= left;
+    if (all && (!best_has_all || t.end < best_end)) {
+      best_has_all = true;
+      best_end = t.end;
+    }
+  };
+  const long holds[] = {-1, 6, 12, 20, 30, 45, 60, 90};
+  for (long hold : holds) {
+    for (long wait = 1; wait <= 300; wait += wait < 60 ? 1 : 3) {
+      // Once a try has taken every star left, a later press cannot end sooner.
+      if (best_has_all && !s.bonus() && s.frame() + wait >= best_end) break;
+      consider(run_try(s, wait, hold));
+      if (out_of_time()) break;
+    }
+    if (!good.empty()) break;
+  }
+  auto key = [&](const Try& t) {
+    bool clear = t.status == static_cast<int>(Status::kCleared);
+    return std::make_tuple(-(t.stars - stars_before), s.bonus() ? -t.coins : 0.0,
+                           clear ? 0 : 1, t.end);
+  };
+  std::sort(good.begin(), good.end(),
+            [&](const Try& a, const Try& b) { return key(a) < key(b); });
+  return good;
+}
+
+struct Solution {
+  bool found = false;
+  std::vector<Press> presses;
+};
+
+// Depth-first over legs; `s` stands still at the start of a leg.
+bool search(Sim& s, std::vector<Press>& presses, Solution& out, int depth) {
+  if (depth > 60 || out_of_time()) return false;
+  std::vector<Try> tries = leg_tries(s);
+  if (std::getenv("LEVEL_BOT_VERBOSE"))
+    std::fprintf(stderr, "sector %d leg %d at frame %ld: %zu tries end alive, stars %g\n",
+                 s.sector(), depth, s.frame(), tries.size(), s.stars());
+  int alternatives = 0;
+  for (const Try& t : tries) {
+    if (alternatives++ >= 3 || out_of_time()) break;
+    if (t.status == static_cast<int>(Status::kCleared)) {
+      if (!accepted(s, t)) continue;
+      out.found = true;
+      out.presses = presses;
+      out.presses.push_back({t.down, t.up});
+      return true;
+    }
+    // Going down this road changes `s`: do it in a child and hear back by pipe.
+    int fd[2];
+    if (pipe(fd) != 0) return false;
+    std::fflush(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+      close(fd[0]);
+      apply(s, t);
+      if (!s.bonus() && s.medal() < 3) _exit(1);
+      presses.push_back({t.down, t.up});
+      Solution sub;
+      bool ok = search(s, presses, sub, depth + 1);
+      if (ok) {
+        std::string text;
+        for (const Press& p : sub.presses)
+          text += std::to_string(p.down) + " " + std::to_string(p.up) + "\n";
+        ssize_t n = write(fd[1], text.data(), text.size());
+        (void)n;
+      }
+      close(fd[1]);
+      _exit(ok ? 0 : 1);
+    }
+    close(fd[1]);
+    std::string text;
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(fd[0], buf, sizeof buf)) > 0) text.append(buf, static_cast<size_t>(n));
+    close(fd[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+      out.found = true;
+      out.presses.clear();
+      std::istringstream in(text);
+      Press p;
+      while (in >> p.down >> p.up) out.presses.push_back(p);
+      return true;
+    }
+  }
+  return false;
+}
+
+struct Figures {
+  bool finished = false;
+  double stars = 0, coins = 0, coins_total = 0, seconds = 0, limit = 0;
+  int medal = 0, objects = 0;
+  long frames = 0;
+};
+
+Figures replay(const Settings& st, int sector, const std::vector<Press>& presses,
+               const fs::path& save) {
+  Sim s(sector, st.data, save);
+  Figures f;
+  f.coins_total = s.coins_left();
+  f.objects = s.object_count();
+  f.limit = s.limit();
+  s.play(presses, 240);
+  f.finished = s.status() == Status::kCleared;
+  f.stars = s.stars();
+  f.coins = s.coins();
+  f.seconds = s.seconds_used();
+  f.medal = s.medal();
+  f.frames = s.frame();
+  return f;
+}
+
+// Shares of runs that still finish when every press comes a few frames early or late, as
+// a player's would: each press follows the station catch before it by the script's wait
+// moved by up to ±k frames, and a press the script lets go of early (to coast) is held for
+// its length moved by up to ±k; a press held into a catch is let go at the catch.
+nlohmann::json difficulty(const Settings& st, int sector, const std::vector<Press>& presses,
+                          const fs::path& save) {
+  // The frames at which each leg of the script ends.
+  std::vector<long> ends;
+  {
+    Sim s(sector, st.data, save);
     for (const Press& p : presses) {
-      while (f < p.down) step();
-      push(*r.rt, true);
-      while (f < p.up) step();
-      push(*r.rt, false);
+      while (s.frame() < p.down) s.step();
+      s.press();
+      while (s.frame() < p.up) s.step();
+      s.release();
+      while (s.status() == Status::kFlying && s.frame() < p.down + kMaxLegFrames) s.step();
+      ends.push_back(s.frame());
     }
-    long from = f;
-    while (f < from + wait) step();
-    made.down = f;
-    push(*r.rt, true);
-    step();
-    for (int i = 0; i < 900; ++i) {
-      step();
-      game::Hero* h = game::find_hero(*r.rt);
-      stars = r.g->state.staryeniden;
-      if (r.rt->first("o_complete")) {
-        made.up = f;
-        return End::kCleared;
+  }
+  nlohmann::json out;
+  std::mt19937 rng(static_cast<unsigned>(sector) * 7919u);
+  constexpr int kRuns = 24;
+  double total = 0;
+  int n = 0;
+  for (int k : {2, 4, 8}) {
+    int finished = 0;
+    std::uniform_int_distribution<int> d(-k, k);
+    for (int run = 0; run < kRuns; ++run) {
+      Sim s(sector, st.data, save);
+      long before = 0, caught = 0;
+      for (std::size_t i = 0; i < presses.size() && s.status() != Status::kDied &&
+                              s.status() != Status::kCleared;
+           ++i) {
+        const Press& p = presses[i];
+        long wait = std::max(1L, p.down - before + d(rng));
+        bool coast = p.up < ends[i];
+        long hold = std::max(1L, p.up - p.down + d(rng));
+        long start = caught + wait;
+        while (s.frame() < start && s.status() != Status::kDied) s.step();
+        s.press();
+        long down = s.frame();
+        while (s.status() == Status::kFlying && s.frame() < down + kMaxLegFrames) {
+          if (coast && s.frame() == down + hold) s.release();
+          s.step();
+        }
+        s.release();
+        before = ends[i];
+        caught = s.frame();
       }
-      if (!h || h->died) return End::kDied;
-      if (h->gitizin == 0) {
-        made.up = f;
-        return End::kCaught;
-      }
+      if (s.status() == Status::kCleared) ++finished;
     }
-    return End::kTimeout;
+    double share = static_cast<double>(finished) / kRuns;
+    out["pm" + std::to_string(k)] = share;
+    total += finished;
+    n += kRuns;
   }
+  out["all"] = total / n;
+  return out;
+}
 
- private:
-  Run start() {
-    Run r;
-    engine::RuntimeConfig c;
-    c.headless = true;
-    c.seed = 1;
-    r.rt = std::make_unique<engine::Runtime>(c);
-    r.rt->init_video();
-    game::GameConfig cfg;
-    cfg.data_dir = data_;
-    cfg.save_dir = save_;
-    r.g = std::make_unique<game::Game>(*r.rt, cfg);
-    r.g->load_content();
-    r.g->profile.Set_Hero_Current_Level(sector_);
-    game::SaveFile save(save_, 1);
-    game::Pref_Yaz(save, r.g->profile);
-    game::register_screens(*r.g);
-    game::start(*r.g, game::kGame);
-    return r;
+int solve(const Settings& st, int sector) {
+  g_start = std::chrono::steady_clock::now();
+  g_budget = st.budget;
+  fs::path save = fs::temp_directory_path() / ("starlane_level_bot_" + std::to_string(sector) +
+                                               "_" + std::to_string(getpid()));
+  fs::create_directories(save);
+  Solution sol;
+  {
+    Sim s(sector, st.data, save);
+    std::vector<Press> presses;
+    search(s, presses, sol, 0);
   }
-
-  static void push(engine::Runtime& rt, bool down) {
-    engine::InputEvent e;
-    e.type = down ? engine::InputEvent::Type::Down : engine::InputEvent::Type::Up;
-    e.x = 270;
-    e.y = 700;
-    rt.push_input(e);
+  nlohmann::json j;
+  j["sector"] = sector;
+  if (!sol.found) {
+    j["found"] = false;
+    std::printf("%s\n", j.dump().c_str());
+    std::fprintf(stderr, "sector %d: no script found\n", sector);
+    fs::remove_all(save);
+    return 1;
   }
-
-  int sector_;
-  std::filesystem::path data_, save_;
-};
+  Figures f = replay(st, sector, sol.presses, save);
+  j["found"] = f.finished;
+  j["objects"] = f.objects;
+  j["stars"] = f.stars;
+  j["coins"] = f.coins;
+  j["coins_total"] = f.coins_total;
+  j["medal"] = f.medal;
+  j["seconds"] = f.seconds;
+  j["limit"] = f.limit;
+  j["frames"] = f.frames;
+  j["presses"] = sol.presses.size();
+  if (!st.scripts.empty()) {
+    char name[32];
+    std::snprintf(name, sizeof name, "sector_%03d.txt", sector);
+    bot::write_script(st.scripts / name, sector, sol.presses);
+  }
+  if (st.difficulty) j["difficulty"] = difficulty(st, sector, sol.presses, save);
+  std::printf("%s\n", j.dump().c_str());
+  fs::remove_all(save);
+  return f.finished ? 0 : 1;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: level_bot SECTOR [OUT_SCRIPT]\n");
-    return 2;
-  }
-  int sector = std::atoi(argv[1]);
-  std::filesystem::path save = std::filesystem::temp_directory_path() / "starlane_level_bot";
-  std::filesystem::create_directories(save);
-  Bot bot(sector, STARLANE_BUILD_DATA_DIR, save);
-  std::vector<Press> presses;
-  double stars = 0;
-  for (int leg = 0; leg < 40; ++leg) {
-    bool done = false, found = false;
-    for (long wait = 10; wait < 600 && !found; wait += 3) {
-      Press p{};
-      End e = bot.attempt(presses, wait, p, stars);
-      if (e == End::kCaught || e == End::kCleared) {
-        presses.push_back(p);
-        found = true;
-        done = e == End::kCleared;
-        std::printf("leg %d: wait %ld, down %ld, up %ld%s\n", leg, wait, p.down, p.up,
-                    done ? " (cleared)" : "");
+  Settings st;
+  std::vector<int> sectors;
+  fs::path summary;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto next = [&]() -> std::string {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "level_bot: %s needs a value\n", a.c_str());
+        std::exit(2);
+      }
+      return argv[++i];
+    };
+    if (a == "-j") {
+      st.jobs = std::max(1, std::atoi(next().c_str()));
+    } else if (a == "--scripts") {
+      st.scripts = next();
+    } else if (a == "--summary") {
+      summary = next();
+    } else if (a == "--data") {
+      st.data = next();
+    } else if (a == "--budget") {
+      st.budget = std::atof(next().c_str());
+    } else if (a == "--difficulty") {
+      st.difficulty = true;
+    } else {
+      int first = 0, last = 0;
+      if (std::sscanf(a.c_str(), "%d-%d", &first, &last) == 2) {
+        for (int n = first; n <= last; ++n) sectors.push_back(n);
+      } else if ((first = std::atoi(a.c_str())) > 0) {
+        sectors.push_back(first);
+      } else {
+        std::fprintf(stderr, "level_bot: unknown argument %s\n", a.c_str());
+        return 2;
       }
     }
-    if (!found) {
-      std::fprintf(stderr, "no timing finishes leg %d\n", leg);
-      return 1;
+  }
+  if (sectors.empty()) {
+    std::fprintf(stderr,
+                 "usage: level_bot [-j JOBS] [--scripts DIR] [--summary FILE] [--difficulty] "
+                 "[--budget SECONDS] SECTOR|FIRST-LAST ...\n");
+    return 2;
+  }
+  if (!st.scripts.empty()) fs::create_directories(st.scripts);
+
+  // One process per sector, at most `jobs` at once; each prints one JSON line.
+  struct Job {
+    pid_t pid;
+    int fd;
+    int sector;
+  };
+  std::vector<Job> running;
+  std::vector<nlohmann::json> results;
+  int failures = 0;
+  auto reap = [&](Job job) {
+    std::string text;
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(job.fd, buf, sizeof buf)) > 0) text.append(buf, static_cast<size_t>(n));
+    close(job.fd);
+    int status = 0;
+    waitpid(job.pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failures;
+    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_discarded()) j = {{"sector", job.sector}, {"found", false}};
+    std::printf("%s\n", j.dump().c_str());
+    std::fflush(stdout);
+    results.push_back(j);
+  };
+  for (int sector : sectors) {
+    while (static_cast<int>(running.size()) >= st.jobs) {
+      reap(running.front());
+      running.erase(running.begin());
     }
-    if (done) break;
+    int fd[2];
+    if (pipe(fd) != 0) return 1;
+    std::fflush(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+      close(fd[0]);
+      dup2(fd[1], STDOUT_FILENO);
+      close(fd[1]);
+      int code = solve(st, sector);
+      std::fflush(nullptr);
+      _exit(code);
+    }
+    close(fd[1]);
+    running.push_back({pid, fd[0], sector});
   }
-  std::printf("stars: %g\n", stars);
-  if (argc > 2) {
-    std::ofstream out(argv[2]);
-    out << "# Sector " << sector << ", recorded by tools/level_bot: press, hold until the\n"
-        << "# next station catches the rocket (or the exit), release.\n";
-    for (const Press& p : presses) out << p.down << " down 270 700\n" << p.up << " up\n";
+  for (const Job& j : running) reap(j);
+  if (!summary.empty()) {
+    std::sort(results.begin(), results.end(),
+              [](const auto& a, const auto& b) { return a["sector"] < b["sector"]; });
+    nlohmann::json all = nlohmann::json::array();
+    // Keep the figures of sectors this run did not play.
+    std::ifstream in(summary);
+    if (in) {
+      nlohmann::json old = nlohmann::json::parse(in, nullptr, false);
+      if (old.is_array())
+        for (const auto& o : old)
+          if (std::none_of(results.begin(), results.end(),
+                           [&](const auto& r) { return r["sector"] == o["sector"]; }))
+            all.push_back(o);
+    }
+    for (const auto& r : results) all.push_back(r);
+    std::sort(all.begin(), all.end(),
+              [](const auto& a, const auto& b) { return a["sector"] < b["sector"]; });
+    std::ofstream out(summary);
+    out << all.dump(1) << "\n";
   }
-  return stars >= 3 ? 0 : 1;
+  return failures == 0 ? 0 : 1;
 }

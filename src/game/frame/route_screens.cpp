@@ -20,12 +20,7 @@ struct Route {
 
 constexpr Route kRoutes[] = {
     {kMap, "Map", "GALAXY MAP", 1},
-    {kPref, "Pref", "SETTINGS", 1},
-    {kInfo, "Info", "INFORMATION", -1},
-    {kReset, "Reset", "RESET", -1},
     {kParticularEditor, "ParticularEditor", "EXHAUST EDITOR", -1},
-    {kLevel0, "Level_0", "INTRO", -1},
-    {kLevel0d, "Level_0_d", "INTRO", -1},
     {kEditor, "editor", "LEVEL EDITOR", -1},
 };
 
@@ -59,8 +54,6 @@ void register_route_screens(Game& g) {
     def.id = route.id;
     def.name = route.name;
     def.placements = {{"o_geri", 44, 56}, {"o_screen_title", 270, 56}};
-    // The settings screen's language button, until the settings screen has its own layout.
-    if (route.id == kPref) def.placements.push_back({"o_language_sec", 270, 480});
     int layer = route.music_layer;
     def.setup = [&g, layer](engine::Runtime& rt) {
       Ekran(g);

@@ -14,9 +14,13 @@
 #include "game/garage/garage_screen.h"
 #include "game/garage/preview_ship.h"
 #include "game/garage/shop.h"
+#include "game/intro/intro_screens.h"
 #include "game/sector/sector_screen.h"
+#include "game/settings/info_screen.h"
 #include "game/settings/language_screen.h"
+#include "game/settings/reset_screen.h"
 #include "game/settings/settings_button.h"
+#include "game/settings/settings_screen.h"
 
 namespace game {
 
@@ -35,6 +39,10 @@ void register_screens(Game& g) {
   register_preview_ship(kinds);
   register_shop_kinds(kinds);
   register_garage_kinds(kinds);
+  register_settings_kinds(kinds);
+  register_info_kinds(kinds);
+  register_reset_kinds(kinds);
+  register_intro_kinds(kinds);
 
   register_loading_screen(g);
   register_init_screen(g);
@@ -42,6 +50,10 @@ void register_screens(Game& g) {
   // Later registrations under the same id replace these.
   register_route_screens(g);
   register_language_screen(g);
+  register_settings_screen(g);
+  register_info_screen(g);
+  register_reset_screen(g);
+  register_intro_screens(g);
   register_sector_screen(g);
   register_shop_screen(g);
   register_garage_screen(g);

@@ -1,0 +1,185 @@
+#include "game/settings/info_screen.h"
+
+#include <algorithm>
+
+#include "engine/render.h"
+#include "game/frame/geometry.h"
+#include "game/frame/navigation.h"
+#include "game/frame/screens.h"
+#include "game/settings/fonts.h"
+#include "game/settings/settings_button.h"
+#include "game/settings/settings_screen.h"
+
+namespace game {
+
+namespace {
+
+constexpr engine::Colour kHeadingInk{152, 50, 127};
+
+// The 540 × 960 layout: the info card as the header, the credits panel under it.
+constexpr double kHeaderY = 96;
+constexpr double kPanelY = 532;
+constexpr double kPanelWidth = 500;
+constexpr double kPanelHeight = 680;
+constexpr double kTextTop = kPanelY - kPanelHeight / 2 + 30;
+constexpr double kLinePitch = 20.5;
+constexpr double kHeadingGap = 9;
+
+}  // namespace
+
+const std::vector<CreditLine>& credits() {
+  using S = CreditLine::Style;
+  static const std::vector<CreditLine> lines = {
+      {S::kHeading, "Made by the Starlane team", ""},
+      {S::kEntry, "Game design", "Starlane team"},
+      {S::kEntry, "Programming", "Starlane team"},
+      {S::kEntry, "Art and animation", "Starlane team"},
+      {S::kEntry, "Music and sound", "Starlane team"},
+      {S::kEntry, "Sector design", "Starlane team"},
+      {S::kEntry, "Translations", "Starlane team"},
+      {S::kHeading, "Built with", ""},
+      {S::kEntry, "SDL2", "zlib"},
+      {S::kEntry, "SDL2_image, SDL2_ttf, SDL2_mixer", "zlib"},
+      {S::kEntry, "FreeType", "FreeType Licence"},
+      {S::kEntry, "HarfBuzz", "MIT"},
+      {S::kEntry, "Box2D", "MIT"},
+      {S::kEntry, "SimpleIni", "MIT"},
+      {S::kEntry, "CLI11", "BSD-3-Clause"},
+      {S::kEntry, "JSON for Modern C++ (nlohmann)", "MIT"},
+      {S::kHeading, "Fonts", ""},
+      {S::kEntry, "DejaVu Sans", "Bitstream Vera Licence"},
+      {S::kEntry, "WenQuanYi Micro Hei", "Apache-2.0 / GPL-3+"},
+      {S::kEntry, "Kaushan Script", "SIL OFL 1.1"},
+      {S::kEntry, "DotGothic16", "SIL OFL 1.1"},
+      {S::kHeading, "Tools", ""},
+      {S::kEntry, "librsvg", "LGPL-2+"},
+      {S::kEntry, "gettext", "GPL-3+"},
+      {S::kEntry, "CMake", "BSD-3-Clause"},
+      {S::kEntry, "GoogleTest", "BSD-3-Clause"},
+      {S::kEntry, "Google Benchmark", "Apache-2.0"},
+      {S::kNote, "Thank you for flying with us!", ""},
+  };
+  return lines;
+}
+
+// ---------------------------------------------------------------- credits
+
+void InfoCredits::on_create() {
+  ui = true;
+  touchable = false;
+  sprite = "s_info_panel";
+  image_speed = 0;
+  // In front of the info card, whose plate carries the title drawn here.
+  depth = -1;
+}
+
+void InfoCredits::on_touch_pressed(const engine::Touch&) {
+  pressed_here_ = true;
+}
+
+// A release anywhere goes back, but only for a touch that began on this screen.
+void InfoCredits::on_touch_released(const engine::Touch&) {
+  if (!pressed_here_) return;
+  pressed_here_ = false;
+  Goto(game(), kPref);
+}
+
+void InfoCredits::on_back() {
+  if (rt().screen_id() == kInfo) leave_settings(game());
+}
+
+void InfoCredits::on_draw(engine::Renderer& r) {
+  draw_self(r);
+  double k = image_yscale;
+  // The screen's title on the info card's plate, which draws no caption of its own here.
+  if (const engine::Entity* card = rt().first(kind::o_pref_info)) {
+    std::string title_font(FontSet(profile().Get_Pref_Language()));
+    double ck = card->image_yscale;
+    r.draw_text(rt().fonts(), title_font, game().text.get("_INFO"), card->x, card->y + 61 * ck,
+                engine::HAlign::Center, engine::VAlign::Middle, kSettingsInk, 1, 0.75 * ck,
+                0.75 * ck);
+  }
+  double top = y + (kTextTop - kPanelY) * k;
+  double left = x - (kPanelWidth / 2 - 34) * k;
+  double right = x + (kPanelWidth / 2 - 34) * k;
+  // Latin names and licences; the Chinese face also covers them.
+  std::string font(FontSet(profile().Get_Pref_Language()));
+  if (language_index(profile().Get_Pref_Language()) != kChinese) font = "fnt_def";
+  engine::FontBank& fonts = rt().fonts();
+  double line = top;
+  bool first = true;
+  for (const CreditLine& c : credits()) {
+    switch (c.style) {
+      case CreditLine::Style::kHeading:
+        if (!first) line += kHeadingGap * k;
+        r.draw_text(fonts, font, c.left, x, line, engine::HAlign::Center, engine::VAlign::Top,
+                    kHeadingInk, 1, 0.68 * k, 0.68 * k);
+        break;
+      case CreditLine::Style::kEntry: {
+        double scale = 0.52 * k;
+        r.draw_text(fonts, font, c.left, left, line, engine::HAlign::Left, engine::VAlign::Top,
+                    kSettingsInk, 1, scale, scale);
+        r.draw_text(fonts, font, c.right, right, line, engine::HAlign::Right,
+                    engine::VAlign::Top, kSettingsInk, 0.8, scale, scale);
+        break;
+      }
+      case CreditLine::Style::kNote:
+        line += kHeadingGap * k;
+        r.draw_text(fonts, "fnt_elyazisi", c.left, x, line, engine::HAlign::Center,
+                    engine::VAlign::Top, kHeadingInk, 1, 0.72 * k, 0.72 * k);
+        break;
+    }
+    line += kLinePitch * k;
+    first = false;
+  }
+}
+
+// ---------------------------------------------------------------- the screen
+
+void register_info_kinds(engine::KindRegistry& kinds) {
+  kinds.add<InfoCredits>(kind::o_info_credits);
+}
+
+void register_info_screen(Game& g) {
+  engine::ScreenDef def;
+  def.id = kInfo;
+  def.name = "Info";
+  // The credits come after the info card, so both answer the back key the same way.
+  def.placements = {{"o_geri", 44, 56},
+                    {kind::o_pref_back1, 0, 0},
+                    {kind::o_pref_goktasi, 0, 0},
+                    {kind::o_pref_goktasi, 0, 0},
+                    {kind::o_pref_goktasi, 0, 0},
+                    {kind::o_pref_info, 0, 0},
+                    {kind::o_info_credits, 0, 0},
+                    {kind::o_pref_back, 44, 916}};
+  def.setup = [&g](engine::Runtime& rt) {
+    Ekran(g);
+    double scale = std::min(1.0, g.state.boy / kDesignHeight);
+    double cx = 270, cy = 480;
+    lock_point(g.state.en, g.state.boy, cx, cy, "center", "middle");
+    auto place_y = [&](double design_y) { return cy + (design_y - 480) * scale; };
+    if (auto* card = dynamic_cast<SettingsButton*>(rt.first(kind::o_pref_info))) {
+      card->place(cx, place_y(kHeaderY));
+      card->set_scale(scale * 0.8);
+    }
+    if (engine::Entity* text = rt.first(kind::o_info_credits)) {
+      text->x = cx;
+      text->y = place_y(kPanelY);
+      text->image_xscale = text->image_yscale = scale;
+    }
+    PrefLayout layout = pref_layout(g.state.en, g.state.boy);
+    size_t m = 0;
+    for (engine::Entity* e : rt.all(kind::o_pref_goktasi)) {
+      if (m >= layout.meteors.size()) break;
+      e->x = e->xstart = layout.meteors[m].x;
+      e->y = e->ystart = layout.meteors[m].y;
+      e->image_xscale = e->image_yscale = (m == 2 ? 0.5 : 0.7) * scale;
+      ++m;
+    }
+    settings_backdrop(g, "s_backdrop_07");
+  };
+  g.rt.add_screen(std::move(def));
+}
+
+}  // namespace game
