@@ -117,6 +117,8 @@ void Game::dump(nlohmann::json& out) const {
     sounds.push_back(entry);
   }
   out["sounds"] = sounds;
+  // A long run keeps only its latest sounds; say how many came before them.
+  if (sound.dropped_log() > 0) out["sounds_dropped"] = sound.dropped_log();
 }
 
 int run(const engine::Options& o) {
