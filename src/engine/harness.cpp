@@ -36,12 +36,32 @@ int parse_options(int argc, char** argv, Options& out) {
       app.add_option("--calendar-second", calendar,
                      "Headless: the second of the year the clock starts at (default: now)")
           ->check(CLI::Range(static_cast<std::int64_t>(0), static_cast<std::int64_t>(366 * 86400)));
+  std::vector<std::string> export_args, import_args;
+  app.add_option("--export-slot", export_args, "N FILE: write level-editor slot N to a level file")
+      ->expected(2);
+  app.add_option("--import-slot", import_args,
+                 "N FILE: read a level file into level-editor slot N")
+      ->expected(2);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     return app.exit(e) == 0 ? 0 : 2;
   }
   out.executable = argc > 0 ? argv[0] : "";
+  for (auto [args, target] : {std::pair{&export_args, &out.export_slot},
+                              std::pair{&import_args, &out.import_slot}}) {
+    if (args->empty()) continue;
+    const std::string& n = (*args)[0];
+    if (n.empty() || n.size() > 3 || n.find_first_not_of("0123456789") != std::string::npos) {
+      std::fprintf(stderr, "starlane: a slot is a number from 1 to 276, got '%s'\n", n.c_str());
+      return 2;
+    }
+    *target = Options::SlotFile{std::stoi(n), (*args)[1]};
+  }
+  if (out.export_slot && out.import_slot) {
+    std::fprintf(stderr, "starlane: --export-slot and --import-slot go one at a time\n");
+    return 2;
+  }
   auto fail = [](const std::string& why) {
     std::fprintf(stderr, "starlane: %s\n", why.c_str());
     return 2;

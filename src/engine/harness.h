@@ -36,6 +36,13 @@ struct Options {
   // Headless runs: the calendar second of the year their clock starts at.
   std::optional<std::int64_t> calendar_second;
   std::string executable;
+  // The level editor's slots on the command line: copy slot N to or from a level file and
+  // exit, with no window.
+  struct SlotFile {
+    int slot = 0;
+    std::string file;
+  };
+  std::optional<SlotFile> export_slot, import_slot;
 };
 
 // Bounds of the command line: display sides in pixels, the portrait ratio height / width,

@@ -11,6 +11,7 @@
 #include "engine/data_paths.h"
 #include "engine/desktop_settings.h"
 #include "game/frame/desktop.h"
+#include "game/editor/level_file.h"
 #include "game/frame/geometry.h"
 #include "game/frame/screens.h"
 #include "game/frame/state_dump.h"
@@ -137,6 +138,10 @@ int run(const engine::Options& o) {
   cfg.save_dir = engine::find_save_dir(o.save_dir);
   cfg.display_w = o.display_w;
   cfg.display_h = o.display_h;
+  if (o.export_slot || o.import_slot) {
+    const engine::Options::SlotFile& job = o.import_slot ? *o.import_slot : *o.export_slot;
+    return run_slot_command(cfg.save_dir, o.import_slot.has_value(), job.slot, job.file);
+  }
   if (cfg.data_dir.empty()) {
     std::fprintf(stderr,
                  "starlane: cannot find the game data (looked in STARLANE_DATA_DIR, "
