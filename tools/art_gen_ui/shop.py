@@ -154,22 +154,6 @@ def tab(number, lit):
     return s
 
 
-def garage_button(badge):
-    s = Svg(96, 96)
-    body, _ = disc_button(s, 48, 46, 36, PURPLE, 0)
-    s.add(body)
-    # a hangar: roof, door slats, a little ship in the doorway
-    s.add(outlined("path", WHITE, d="M22 48 L48 28 L74 48 V66 H22Z", ow=2.5))
-    s.add(el("rect", x=30, y=48, width=36, height=18, fill=NAVY))
-    for y in (52, 57, 62):
-        s.add(el("path", d="M30 %d H66" % y, stroke=CYAN, stroke_width=1.5, opacity=0.7))
-    put_ship(s, 0, 48, 50, 0.34)
-    if badge:
-        s.add(outlined("circle", CORAL, cx=67, cy=29, r=14, ow=2.5))
-        s.add(el("circle", cx=63, cy=25, r=5, fill=WHITE, opacity=0.35))
-    return s
-
-
 def arrow(pressed):
     s = Svg(64, 80)
     d = 2 if pressed else 0
@@ -275,8 +259,8 @@ def pack(frame):
                           5 + 3 * (k % 2), WHITE if k % 2 else GOLD, 1 - 0.5 * t))
         return s
     # open: the box's lower part as a cradle, ribbons falling at the sides
-    s.add(glow(s, cx, base - 90, 120, CYAN, 0.18))
-    s.add(box(s, cx, base, 170, 90, open_=True))
+    s.add(glow(s, cx, base - 70, 120, CYAN, 0.18))
+    s.add(box(s, cx, base, 170, 62, open_=True))
     for side in (-1, 1):
         x = cx + side * 96
         s.add(outlined("path", GOLD, ow=2,
@@ -462,7 +446,6 @@ def build(w):
     w.save(G, "s_shop_gemi", [shop_ship(n) for n in range(15)])
     w.save(G, "o_shop_ust", header())
     w.save(G, "o_shop_tab", [tab(n, lit) for n in (1, 2, 3) for lit in (False, True)])
-    w.save(G, "o_shop_garage", [garage_button(False), garage_button(True)])
     w.save(G, "s_shop_ok", [arrow(False), arrow(True)])
     w.save(G, "s_shop_harca", [buy_button(k) for k in range(3)])
     w.save(G, "s_shop_isim", name_plate())

@@ -25,6 +25,8 @@ namespace {
 // Kinds of other screens the shop carries.
 constexpr char kCoinCounter[] = "o_hud_yildizlar";
 constexpr char kBackControl[] = "o_geri";
+constexpr char kMapGarageButton[] = "o_map_hud_garage";  // its picture
+constexpr double kHeaderButtonScale = 0.8;
 
 constexpr engine::Colour kInk{89, 48, 65};
 constexpr engine::Colour kMarkCyan{0, 255, 255};
@@ -230,8 +232,10 @@ void ShopTab::on_draw(engine::Renderer& r) {
 void ShopGarageButton::on_create() {
   ui = true;
   depth = -1010;
-  sprite = kind::o_shop_garage;
+  // The map's garage button, a size smaller to sit in the header's button row.
+  sprite = kMapGarageButton;
   image_speed = 0;
+  image_xscale = image_yscale = kHeaderButtonScale;
   button.press_dx = -1;
   button.press_dy = 1;
   if (state().garaj_yeni_oge > 0) alarm[kShake] = 5;
@@ -271,10 +275,11 @@ void ShopGarageButton::act() {
 
 void ShopGarageButton::on_draw(engine::Renderer& r) {
   double n = state().garaj_yeni_oge;
-  draw_named(r, rt(), sprite, n > 0 ? 1 : 0, x + shake_x, y + shake_y);
+  double k = kHeaderButtonScale;
+  draw_named(r, rt(), sprite, n > 0 ? 1 : 0, x + shake_x, y + shake_y, k);
   if (n > 0)
-    hud_text(r, rt(), "fnt_console", decimal(n), x + shake_x + 19, y + shake_y - 17,
-             engine::HAlign::Center, engine::VAlign::Middle, engine::kWhite, 1);
+    hud_text(r, rt(), "fnt_console", decimal(n), x + shake_x + 19 * k, y + shake_y - 17 * k,
+             engine::HAlign::Center, engine::VAlign::Middle, engine::kWhite, k);
 }
 
 void ShopGarageButton::dump_vars(nlohmann::json& vars) const {
