@@ -7,6 +7,7 @@
 #include "engine/render.h"
 #include "engine/runtime.h"
 #include "engine/sprites.h"
+#include "game/frame/fps_meter.h"
 #include "game/frame/geometry.h"
 #include "game/frame/screens.h"
 #include "game/sector/camera.h"
@@ -262,8 +263,11 @@ void GameInit::dump_vars(nlohmann::json& vars) const {
 }
 
 void sector_screen_setup(engine::Runtime& rt) {
-  Game::of(rt).state.oyunicicoin = 0;
+  Game& g = Game::of(rt);
+  g.state.oyunicicoin = 0;
   hud_screen_setup(rt);
+  // Battery-friendly mode hides the drifting stars; otherwise they take the rule's drift.
+  GameGrafAyar(g);
 }
 
 }  // namespace game

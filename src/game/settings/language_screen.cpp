@@ -131,7 +131,8 @@ void LanguageChoice::on_create() {
 }
 
 void LanguageChoice::refresh() {
-  sprite = kButtonKind;
+  // A card of the settings screen's own size, showing the flag in use.
+  sprite = kChoiceKind;
   image_index = current_language(game());
   yaz_ = game().text.get("_LANGUAGE");
 }
