@@ -32,9 +32,10 @@ PreviewShip* garage_preview(engine::Runtime& rt) {
   return dynamic_cast<PreviewShip*>(rt.first(kind::o_hero_ornek));
 }
 
-void draw_named_tinted(engine::Renderer& r, engine::Runtime& rt, const std::string& name,
-                       double x, double y, engine::Colour tint) {
-  if (const engine::Picture* p = rt.sprites().find(name)) r.draw_picture(*p, 0, x, y, 1, 1, 0, tint);
+void draw_named_tinted(engine::Renderer& r, engine::Runtime& rt, const std::string& name, double x,
+                       double y, engine::Colour tint) {
+  if (const engine::Picture* p = rt.sprites().find(name))
+    r.draw_picture(*p, 0, x, y, 1, 1, 0, tint);
 }
 
 std::string decimal(double v) {
