@@ -96,6 +96,7 @@ class GiftFrame : public SectorEntity {
   void on_create() override;
   void on_step() override;
   void on_draw(engine::Renderer& r) override;
+  engine::Rect draw_bounds() const override;
 };
 
 }  // namespace game
