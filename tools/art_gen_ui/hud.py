@@ -272,12 +272,14 @@ def failed_panel():
 
 def end_button(kind, state):
     s = Svg(108, 108)
-    base = {"retry": MINT_D, "next": GOLD_D}[kind]
+    base = {"retry": MINT_D, "next": GOLD_D, "replay": VIOLET}[kind]
     body, press = disc_button(s, 54, 50, 44, base, state)
     s.add(body)
     col = PURE_WHITE if state != 2 else "#c9cbe0"
     if kind == "retry":
         s.add(icon_retry(54, 50 + press, 30, col))
+    elif kind == "replay":
+        s.add(icon_play(57, 50 + press, 26, col))
     else:
         s.add(icon_arrow_right(56, 50 + press, 28, col))
     return s
@@ -489,6 +491,8 @@ def build(w):
     w.save(G, "o_level_cl_retry", [end_button("retry", k) for k in range(3)])
     w.save(G, "o_level_fl_retry", [end_button("retry", k) for k in range(3)])
     w.save(G, "o_level_clr_next", [end_button("next", k) for k in range(3)])
+    # Watch the best run of the sector just cleared.
+    w.save(G, "o_level_clr_replay", [end_button("replay", k) for k in range(3)])
     w.save(G, "o_level_fl_ads", [ads_button(k) for k in range(3)])
     w.save(G, "o_level_fl_yildizver", [coin_continue_button(k) for k in range(3)])
     w.save(G, "o_level_clr_use", [use_button(k) for k in range(3)])
