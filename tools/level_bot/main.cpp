@@ -1,4 +1,5 @@
-// level_bot [-j JOBS] [--scripts DIR] [--summary FILE] [--difficulty] [--budget SECONDS]
+// level_bot [-j JOBS] [--scripts DIR] [--summary FILE] [--difficulty] [--figures]
+//           [--budget SECONDS]
 //           SECTOR|FIRST-LAST ...
 //
 // Plays sectors of the level table on the real simulation without a window and searches
@@ -13,7 +14,7 @@
 // The scripts go to DIR/sector_NNN.txt (harness input scripts). With --difficulty each
 // script is also replayed with every event shifted by random small amounts (±2, ±4 and ±8
 // frames) to report the share of runs that still finish. The summary file gets one JSON
-// object per sector.
+// object per sector. --figures measures the scripts already in DIR instead of searching.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,6 +45,7 @@ struct Settings {
   fs::path data = STARLANE_BUILD_DATA_DIR;
   fs::path scripts;
   bool difficulty = false;
+  bool figures_only = false;  // measure the scripts in --scripts instead of searching
   double budget = 240;  // seconds of search per sector
   int jobs = 4;
 };
@@ -54,6 +56,7 @@ struct Try {
   long down = 0, up = 0, end = 0;
   double stars = 0, coins = 0;
   int medal = 0;
+  double x = 0, y = 0;  // where the rocket was last seen
 };
 
 constexpr long kMaxLegFrames = 1500;
@@ -96,6 +99,7 @@ Try run_try(Sim& s, long wait, long hold) {
       t.stars = s.stars();
       t.coins = s.coins();
       t.medal = s.medal();
+      s.hero_position(t.x, t.y);
     }
     ssize_t n = write(fd[1], &t, sizeof t);
     (void)n;
@@ -136,7 +140,11 @@ std::vector<Try> leg_tries(Sim& s) {
   long best_end = -1;
   bool best_has_all = false;
   auto consider = [&](const Try& t) {
-    if (t.status == static_cast<int>(Status::kDied)) return;
+    if (t.status == static_cast<int>(Status::kDied)) {
+      if (std::getenv("LEVEL_BOT_VERBOSE") && good.empty())
+        std::fprintf(stderr, "  lost at frame %ld near %.0f, %.0f\n", t.end, t.x, t.y);
+      return;
+    }
     if (t.status == static_cast<int>(Status::kCleared) && !accepted(s, t) && !s.bonus()) {
       // A clear that misses a star or the medal ends the search down this road.
       return;
@@ -190,6 +198,8 @@ bool search(Sim& s, std::vector<Press>& presses, Solution& out, int depth) {
       out.presses.push_back({t.down, t.up});
       return true;
     }
+    if (std::getenv("LEVEL_BOT_VERBOSE"))
+      std::fprintf(stderr, "  leg %d tries %ld down %ld up\n", depth, t.down, t.up);
     // Going down this road changes `s`: do it in a child and hear back by pipe.
     int fd[2];
     if (pipe(fd) != 0) return false;
@@ -323,7 +333,12 @@ int solve(const Settings& st, int sector) {
                                                "_" + std::to_string(getpid()));
   fs::create_directories(save);
   Solution sol;
-  {
+  char script_name[32];
+  std::snprintf(script_name, sizeof script_name, "sector_%03d.txt", sector);
+  if (st.figures_only) {
+    sol.presses = bot::read_script(st.scripts / script_name);
+    sol.found = !sol.presses.empty();
+  } else {
     Sim s(sector, st.data, save);
     std::vector<Press> presses;
     search(s, presses, sol, 0);
@@ -348,11 +363,8 @@ int solve(const Settings& st, int sector) {
   j["limit"] = f.limit;
   j["frames"] = f.frames;
   j["presses"] = sol.presses.size();
-  if (!st.scripts.empty()) {
-    char name[32];
-    std::snprintf(name, sizeof name, "sector_%03d.txt", sector);
-    bot::write_script(st.scripts / name, sector, sol.presses);
-  }
+  if (!st.scripts.empty() && !st.figures_only)
+    bot::write_script(st.scripts / script_name, sector, sol.presses);
   if (st.difficulty) j["difficulty"] = difficulty(st, sector, sol.presses, save);
   std::printf("%s\n", j.dump().c_str());
   fs::remove_all(save);
@@ -384,6 +396,8 @@ int main(int argc, char** argv) {
       st.data = next();
     } else if (a == "--budget") {
       st.budget = std::atof(next().c_str());
+    } else if (a == "--figures") {
+      st.figures_only = true;
     } else if (a == "--difficulty") {
       st.difficulty = true;
     } else {
