@@ -64,24 +64,32 @@ bool NullAudioBackend::load(const std::string& name, const std::filesystem::path
   return true;
 }
 
+void NullAudioBackend::record(Call call) {
+  if (calls_.size() >= 2 * kKeptCalls) {
+    calls_.erase(calls_.begin(), calls_.begin() + kKeptCalls);
+    dropped_calls_ += kKeptCalls;
+  }
+  calls_.push_back(std::move(call));
+}
+
 int NullAudioBackend::play(const std::string& name, int priority, bool loop) {
   auto it = lengths_.find(name);
   if (it == lengths_.end()) return -1;
   int handle = next_handle_++;
   instances_[handle] = {name, it->second, loop};
-  calls_.push_back({"play", name, handle, static_cast<double>(priority), loop});
+  record({"play", name, handle, static_cast<double>(priority), loop});
   return handle;
 }
 
 void NullAudioBackend::set_volume(int handle, double volume) {
   auto it = instances_.find(handle);
-  calls_.push_back({"volume", it == instances_.end() ? "" : it->second.name, handle, volume});
+  record({"volume", it == instances_.end() ? "" : it->second.name, handle, volume});
 }
 
 void NullAudioBackend::stop(int handle) {
   auto it = instances_.find(handle);
   if (it == instances_.end()) return;
-  calls_.push_back({"stop", it->second.name, handle});
+  record({"stop", it->second.name, handle});
   instances_.erase(it);
 }
 
@@ -91,7 +99,7 @@ bool NullAudioBackend::playing(int handle) const {
 
 void NullAudioBackend::stop_all() {
   instances_.clear();
-  calls_.push_back({"stop_all", ""});
+  record({"stop_all", ""});
 }
 
 void NullAudioBackend::advance(double ms) {

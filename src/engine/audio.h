@@ -46,8 +46,12 @@ class NullAudioBackend final : public AudioBackend {
   void stop_all() override;
   void advance(double ms) override;
 
+  // The most recent calls: once kKeptCalls * 2 are held, the oldest kKeptCalls go, so an
+  // hours-long headless run holds a bounded record.
+  static constexpr std::size_t kKeptCalls = 10000;
   const std::vector<Call>& calls() const { return calls_; }
   void clear_calls() { calls_.clear(); }
+  std::size_t dropped_calls() const { return dropped_calls_; }
   // Length in ms of a loaded sound, 0 if unknown.
   double length_ms(const std::string& name) const;
 
@@ -59,7 +63,9 @@ class NullAudioBackend final : public AudioBackend {
   };
   std::map<std::string, double> lengths_;
   std::map<int, Instance> instances_;
+  void record(Call call);
   std::vector<Call> calls_;
+  std::size_t dropped_calls_ = 0;
   int next_handle_ = 1;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/dialogs.h"
 
+#include <algorithm>
+
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -111,11 +113,14 @@ void Dialogs::draw(Renderer& r, FontBank& fonts, const std::string& font, int w,
   if (!open_) return;
   r.fill_rect(0, 0, w, h, kBlack, 0.55);
   double cx = w / 2.0, cy = h / 2.0;
-  r.fill_rect(cx - 230, cy - 130, cx + 230, cy + 110, Colour{27, 31, 75}, 0.97);
-  r.draw_rect(cx - 230, cy - 130, cx + 230, cy + 110, Colour{74, 227, 255});
+  // The box grows on wide screens (the desktop editors), up to 1080 across.
+  double half = std::clamp(w * 0.3, 230.0, 540.0);
+  r.fill_rect(cx - half, cy - 130, cx + half, cy + 110, Colour{27, 31, 75}, 0.97);
+  r.draw_rect(cx - half, cy - 130, cx + half, cy + 110, Colour{74, 227, 255});
   // Long prompts (a file's path) shrink to fit the box.
   int width = fonts.text_width(font, prompt_);
-  double k = width > 420 ? 420.0 / width : 1.0;
+  double room = 2 * half - 40;
+  double k = width > room ? room / width : 1.0;
   r.draw_text(fonts, font, prompt_, cx, cy - 70, HAlign::Center, VAlign::Middle, kWhite, 1, k, k);
   if (kind_ != Kind::Message) {
     r.fill_rect(cx - 200, cy - 22, cx + 200, cy + 22, Colour{11, 14, 42});

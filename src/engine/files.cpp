@@ -70,9 +70,21 @@ bool write_and_rename(const std::filesystem::path& file, const std::string& data
 
 }  // namespace
 
+std::filesystem::path write_target(const std::filesystem::path& file) {
+  std::filesystem::path p = file;
+  std::error_code ec;
+  for (int hops = 0; hops < 40 && std::filesystem::is_symlink(p, ec); ++hops) {
+    std::filesystem::path to = std::filesystem::read_symlink(p, ec);
+    if (ec) break;
+    p = to.is_absolute() ? to : p.parent_path() / to;
+  }
+  return p;
+}
+
 bool atomic_replace(const std::filesystem::path& file, const std::string& data) {
-  remove_stale_temporaries(file);
-  return write_and_rename(file, data);
+  std::filesystem::path target = write_target(file);
+  remove_stale_temporaries(target);
+  return write_and_rename(target, data);
 }
 
 std::optional<std::filesystem::path> keep_aside(const std::filesystem::path& file) {

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -16,7 +18,7 @@ namespace engine {
 int parse_options(int argc, char** argv, Options& out) {
   CLI::App app{"Starlane: a one-touch space arcade game"};
   app.set_version_flag("--version", std::string("starlane ") + STARLANE_VERSION);
-  std::string display, seed_text;
+  std::string display, seed_text, frames_text;
   std::vector<std::string> shots;
   int start = 0;
   app.add_option("--save-dir", out.save_dir, "Directory of the save file");
@@ -24,7 +26,7 @@ int parse_options(int argc, char** argv, Options& out) {
   app.add_option("--display", display, "Run as on a display of W x H pixels (e.g. 1080x2340)");
   app.add_option("--seed", seed_text, "Seed of the random source");
   app.add_flag("--headless", out.headless, "Run without a window or audio device");
-  app.add_option("--frames", out.frames, "Frames to run headless")->check(CLI::NonNegativeNumber);
+  app.add_option("--frames", frames_text, "Frames to run headless");
   app.add_option("--input", out.input, "Input script");
   app.add_option("--screenshot", shots, "FRAME:FILE.png, the frame drawn at FRAME as a PNG");
   app.add_option("--dump-state", out.dump_state, "Write the state as JSON after the last frame");
@@ -34,12 +36,32 @@ int parse_options(int argc, char** argv, Options& out) {
       app.add_option("--calendar-second", calendar,
                      "Headless: the second of the year the clock starts at (default: now)")
           ->check(CLI::Range(static_cast<std::int64_t>(0), static_cast<std::int64_t>(366 * 86400)));
+  std::vector<std::string> export_args, import_args;
+  app.add_option("--export-slot", export_args, "N FILE: write level-editor slot N to a level file")
+      ->expected(2);
+  app.add_option("--import-slot", import_args,
+                 "N FILE: read a level file into level-editor slot N")
+      ->expected(2);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     return app.exit(e) == 0 ? 0 : 2;
   }
   out.executable = argc > 0 ? argv[0] : "";
+  for (auto [args, target] : {std::pair{&export_args, &out.export_slot},
+                              std::pair{&import_args, &out.import_slot}}) {
+    if (args->empty()) continue;
+    const std::string& n = (*args)[0];
+    if (n.empty() || n.size() > 3 || n.find_first_not_of("0123456789") != std::string::npos) {
+      std::fprintf(stderr, "starlane: a slot is a number from 1 to 276, got '%s'\n", n.c_str());
+      return 2;
+    }
+    *target = Options::SlotFile{std::stoi(n), (*args)[1]};
+  }
+  if (out.export_slot && out.import_slot) {
+    std::fprintf(stderr, "starlane: --export-slot and --import-slot go one at a time\n");
+    return 2;
+  }
   auto fail = [](const std::string& why) {
     std::fprintf(stderr, "starlane: %s\n", why.c_str());
     return 2;
@@ -54,15 +76,31 @@ int parse_options(int argc, char** argv, Options& out) {
     out.display_w = std::stoi(display.substr(0, x));
     out.display_h = std::stoi(display.substr(x + 1));
     if (out.display_w < 16 || out.display_h < 16) return fail("--display is too small");
+    if (out.display_w > kMaxDisplaySide || out.display_h > kMaxDisplaySide)
+      return fail("--display " + display + ": each side is at most " +
+                  std::to_string(kMaxDisplaySide) + " pixels");
+    // The game is drawn in portrait, 540 units wide: a display far taller or far wider
+    // than a phone or a tablet would give a screen of millions of units, or of a few.
+    double ratio = static_cast<double>(out.display_h) / out.display_w;
+    if (ratio < kMinDisplayRatio || ratio > kMaxDisplayRatio)
+      return fail("--display " + display + ": height / width must lie between 1/3 and 4");
   }
+  auto whole = [](const std::string& t, std::uint64_t& v) {
+    if (t.empty() || t.find_first_not_of("0123456789") != std::string::npos) return false;
+    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    return ec == std::errc() && end == t.data() + t.size();
+  };
   if (!seed_text.empty()) {
-    try {
-      std::size_t used = 0;
-      out.seed = std::stoull(seed_text, &used);
-      if (used != seed_text.size()) throw std::invalid_argument("seed");
-    } catch (...) {
-      return fail("--seed wants a whole number");
-    }
+    std::uint64_t seed = 0;
+    if (!whole(seed_text, seed)) return fail("--seed wants a whole number from 0 to 2^64 - 1");
+    out.seed = seed;
+  }
+  if (!frames_text.empty()) {
+    std::uint64_t frames = 0;
+    if (!whole(frames_text, frames) || frames > static_cast<std::uint64_t>(kMaxFrames))
+      return fail("--frames wants a whole number from 0 to " + std::to_string(kMaxFrames) +
+                  ", got '" + frames_text + "'");
+    out.frames = static_cast<std::int64_t>(frames);
   }
   for (const std::string& s : shots) {
     auto colon = s.find(':');
@@ -81,13 +119,28 @@ int parse_options(int argc, char** argv, Options& out) {
   if (start_opt->count()) out.start_screen = start;
   if (calendar_opt->count()) out.calendar_second = calendar;
   if (out.headless && out.frames <= 0) return fail("--headless needs --frames N");
+  std::error_code ec;
+  if (!out.data_dir.empty() && !std::filesystem::is_directory(out.data_dir, ec))
+    return fail("--data-dir " + out.data_dir + " is not a folder");
+  if (!out.save_dir.empty() && std::filesystem::exists(out.save_dir, ec) &&
+      !std::filesystem::is_directory(out.save_dir, ec))
+    return fail("--save-dir " + out.save_dir + " is not a folder");
+  if (!out.input.empty() && std::filesystem::exists(out.input, ec) &&
+      !std::filesystem::is_regular_file(out.input, ec))
+    return fail("--input " + out.input + " is not a file");
   return -1;
 }
 
 std::string load_input_script(const Options& o, InputScript& out) {
   if (o.input.empty()) return "";
+  std::error_code ec;
+  if (std::filesystem::is_directory(o.input, ec)) return "input script " + o.input + " is a folder";
   std::ifstream in(o.input);
   if (!in) return "cannot read input script " + o.input;
+  if (std::filesystem::is_regular_file(o.input, ec) &&
+      std::filesystem::file_size(o.input, ec) > kMaxScriptBytes)
+    return "input script " + o.input + " is larger than " + std::to_string(kMaxScriptBytes >> 20) +
+           " MB";
   ScriptParse parsed = parse_input_script(in);
   if (!parsed.error.empty()) return o.input + ": " + parsed.error;
   out = InputScript(std::move(parsed.events));
@@ -102,7 +155,8 @@ bool write_dump(Runtime& rt, const std::filesystem::path& file,
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
   std::ofstream out(file);
-  out << doc.dump(1) << '\n';
+  // Texts from the save file or a level record may hold bytes that are not UTF-8.
+  out << doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
   if (!out) {
     std::fprintf(stderr, "starlane: cannot write %s\n", file.c_str());
     return false;
@@ -130,16 +184,57 @@ bool take_shots(Runtime& rt, const Options& o, std::int64_t frame, bool& drawn) 
 
 }  // namespace
 
+namespace {
+
+volatile std::sig_atomic_t stop_signal = 0;
+
+extern "C" void note_stop_signal(int sig) {
+  stop_signal = sig;
+}
+
+// SIGTERM and SIGINT ask a headless run to stop at the end of the frame; the previous
+// handlers (SDL's) come back when the run ends.
+class StopSignals {
+ public:
+  StopSignals() {
+    stop_signal = 0;
+    struct sigaction sa {};
+    sa.sa_handler = note_stop_signal;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGTERM, &sa, &old_term_);
+    sigaction(SIGINT, &sa, &old_int_);
+  }
+  ~StopSignals() {
+    sigaction(SIGTERM, &old_term_, nullptr);
+    sigaction(SIGINT, &old_int_, nullptr);
+  }
+  StopSignals(const StopSignals&) = delete;
+  StopSignals& operator=(const StopSignals&) = delete;
+  int signal() const { return stop_signal; }
+
+ private:
+  struct sigaction old_term_ {};
+  struct sigaction old_int_ {};
+};
+
+}  // namespace
+
 int run_headless(Runtime& rt, const Options& o, InputScript& script,
                  const std::function<void(nlohmann::json&)>& dump_game) {
+  StopSignals signals;
   int code = 0;
-  for (std::int64_t f = 0; f < o.frames && !rt.ended(); ++f) {
+  for (std::int64_t f = 0; f < o.frames && !rt.ended() && !signals.signal(); ++f) {
     for (const InputEvent& ev : script.take(f)) rt.push_input(ev);
     rt.step();
     bool drawn = false;
     if (!take_shots(rt, o, f, drawn)) code = 1;
   }
   if (!o.dump_state.empty() && !write_dump(rt, o.dump_state, dump_game)) code = 1;
+  if (int sig = signals.signal()) {
+    std::fprintf(stderr, "starlane: stopped by signal %d after frame %lld\n", sig,
+                 static_cast<long long>(rt.frame()));
+    return 128 + sig;
+  }
   return code;
 }
 

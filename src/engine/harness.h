@@ -36,7 +36,22 @@ struct Options {
   // Headless runs: the calendar second of the year their clock starts at.
   std::optional<std::int64_t> calendar_second;
   std::string executable;
+  // The level editor's slots on the command line: copy slot N to or from a level file and
+  // exit, with no window.
+  struct SlotFile {
+    int slot = 0;
+    std::string file;
+  };
+  std::optional<SlotFile> export_slot, import_slot;
 };
+
+// Bounds of the command line: display sides in pixels, the portrait ratio height / width,
+// headless frames (about 500 years of game time) and the size of an input script.
+inline constexpr int kMaxDisplaySide = 16384;
+inline constexpr double kMinDisplayRatio = 1.0 / 3;
+inline constexpr double kMaxDisplayRatio = 4;
+inline constexpr std::int64_t kMaxFrames = 1'000'000'000'000;
+inline constexpr std::uintmax_t kMaxScriptBytes = 64u << 20;
 
 // Parses argv into `out`. Returns -1 to go on, or the exit code (0 for --help; 2 and a
 // message on stderr for a bad argument).
@@ -45,8 +60,9 @@ int parse_options(int argc, char** argv, Options& out);
 // Reads and parses the input script named by the options. Returns an error text on failure.
 std::string load_input_script(const Options& o, InputScript& out);
 
-// Runs frames of a runtime the game has set up: headless for o.frames frames, or in a
-// window until the game ends or the window closes. Feeds the script, writes screenshots
+// Runs frames of a runtime the game has set up: headless for o.frames frames (SIGTERM or
+// SIGINT ends it at the end of the frame, dump written, exit code 128 + the signal), or in
+// a window until the game ends or the window closes. Feeds the script, writes screenshots
 // and, at the end, the state dump (the engine's part, then `dump_game` adds the game's).
 // Returns the process exit code.
 int run_headless(Runtime& rt, const Options& o, InputScript& script,

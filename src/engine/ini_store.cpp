@@ -26,20 +26,38 @@ struct IniStore::Impl {
 namespace {
 
 // A line is readable when it is blank, a comment, a section header or holds a '='.
-bool all_lines_readable(const std::string& text) {
-  if (text.find('\0') != std::string::npos) return false;
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) {
-    auto first = line.find_first_not_of(" \t\r");
-    if (first == std::string::npos) continue;
-    char c = line[first];
-    if (c == ';' || c == '#') continue;
-    if (c == '[' && line.find(']', first) != std::string::npos) continue;
-    if (line.find('=') != std::string::npos && line[first] != '=') continue;
-    return false;
+bool readable(const std::string& line) {
+  auto first = line.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return true;
+  char c = line[first];
+  if (c == ';' || c == '#') return true;
+  if (c == '[') return line.find(']', first) != std::string::npos;
+  return line.find('=') != std::string::npos && c != '=';
+}
+
+// The readable lines of `text`; `damaged` tells whether any other line was left out. A
+// NUL byte ends its line, so what follows it still reads. Unreadable lines never reach the
+// parser, which would otherwise glue them to their neighbours (a '[' without its ']' runs
+// on to the next line) and write the glued text back.
+std::string readable_lines(const std::string& text, bool& damaged) {
+  damaged = false;
+  std::string out;
+  out.reserve(text.size());
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find_first_of(std::string_view("\n\0", 2), start);
+    if (end == std::string::npos) end = text.size();
+    if (end < text.size() && text[end] == '\0') damaged = true;
+    std::string line = text.substr(start, end - start);
+    if (readable(line)) {
+      out += line;
+      out += '\n';
+    } else {
+      damaged = true;
+    }
+    start = end + 1;
   }
-  return true;
+  return out;
 }
 
 }  // namespace
@@ -55,6 +73,8 @@ bool IniStore::open(const std::filesystem::path& file) {
   lost_write_ = false;
   damaged_ = false;
   kept_aside_.reset();
+  damaged_keys_.clear();
+  written_.clear();
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) return true;
   std::ifstream in(file, std::ios::binary);
@@ -66,10 +86,7 @@ bool IniStore::open(const std::filesystem::path& file) {
   }
   std::stringstream buffer;
   buffer << in.rdbuf();
-  std::string text = buffer.str();
-  damaged_ = !all_lines_readable(text);
-  // SimpleIni stops at a NUL byte: a NUL ends its line instead, so what follows still reads.
-  std::replace(text.begin(), text.end(), '\0', '\n');
+  std::string text = readable_lines(buffer.str(), damaged_);
   impl_->ini.LoadData(text.c_str(), text.size());
   return true;
 }
@@ -96,7 +113,28 @@ void IniStore::write(std::string_view section, std::string_view key, std::string
   for (char& c : v)
     if (c == '\n' || c == '\r') c = ' ';
   impl_->ini.SetValue(s.c_str(), k.c_str(), v.c_str());
+  written_.emplace(std::move(s), std::move(k));
   dirty_ = true;
+}
+
+std::vector<std::pair<std::string, std::string>> IniStore::keys() const {
+  std::vector<std::pair<std::string, std::string>> out;
+  CSimpleIniCaseA::TNamesDepend sections;
+  impl_->ini.GetAllSections(sections);
+  sections.sort(CSimpleIniCaseA::Entry::LoadOrder());
+  for (const auto& section : sections) {
+    CSimpleIniCaseA::TNamesDepend names;
+    impl_->ini.GetAllKeys(section.pItem, names);
+    names.sort(CSimpleIniCaseA::Entry::LoadOrder());
+    for (const auto& k : names) out.emplace_back(section.pItem, k.pItem);
+  }
+  return out;
+}
+
+void IniStore::mark_damaged(std::vector<std::pair<std::string, std::string>> keys) {
+  if (keys.empty()) return;
+  damaged_ = true;
+  for (auto& k : keys) damaged_keys_.push_back(std::move(k));
 }
 
 bool IniStore::close() {
@@ -112,6 +150,11 @@ bool IniStore::close() {
   if (damaged_ && !kept_aside_ && std::filesystem::exists(file_, ec)) {
     kept_aside_ = keep_aside(file_);
     if (!kept_aside_) return false;  // never overwrite what we could not keep
+  }
+  for (const auto& [section, key] : damaged_keys_) {
+    // A key written since was given a fresh value: keep that one.
+    if (written_.count({section, key})) continue;
+    impl_->ini.Delete(section.c_str(), key.c_str(), true);
   }
   std::string data;
   if (impl_->ini.Save(data) < 0) return false;

@@ -3,8 +3,11 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -39,7 +42,15 @@ class IniStore {
   // old file is then untouched.
   bool close();
 
-  // True when the last opened file had unreadable lines.
+  // Every (section, key) of the file, in file order.
+  std::vector<std::pair<std::string, std::string>> keys() const;
+
+  // The caller found these values unusable: the file counts as damaged (it is copied aside
+  // before the first commit) and the keys are left out of what the commit writes, as
+  // unreadable lines are. Reads until then still see them.
+  void mark_damaged(std::vector<std::pair<std::string, std::string>> keys);
+
+  // True when the last opened file had unreadable lines or values marked damaged.
   bool damaged() const { return damaged_; }
   // Where the damaged original was kept, once it has been copied aside.
   const std::optional<std::filesystem::path>& kept_aside() const { return kept_aside_; }
@@ -56,6 +67,8 @@ class IniStore {
   bool lost_write_ = false;
   bool damaged_ = false;
   std::optional<std::filesystem::path> kept_aside_;
+  std::vector<std::pair<std::string, std::string>> damaged_keys_;
+  std::set<std::pair<std::string, std::string>> written_;
 };
 
 }  // namespace engine

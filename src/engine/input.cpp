@@ -1,17 +1,19 @@
 #include "engine/input.h"
 
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 namespace engine {
 
 namespace {
 
+// Touch coordinates: finite, and within a million units of the screen (any display fits).
 bool parse_double(const std::string& s, double& out) {
   try {
     std::size_t used = 0;
     out = std::stod(s, &used);
-    return used == s.size();
+    return used == s.size() && std::isfinite(out) && std::fabs(out) <= 1e6;
   } catch (...) {
     return false;
   }
@@ -71,7 +73,7 @@ ScriptParse parse_input_script(std::istream& in) {
     auto xy = [&](InputEvent::Type t) {
       if (args.size() != 2 || !parse_double(args[0], ev.event.x) ||
           !parse_double(args[1], ev.event.y)) {
-        fail("expected x and y");
+        fail("expected x and y, numbers within a million units of the screen");
         return false;
       }
       ev.event.type = t;
@@ -91,8 +93,8 @@ ScriptParse parse_input_script(std::istream& in) {
       ev.event.type = verb == "up" ? InputEvent::Type::Up : InputEvent::Type::RightUp;
     } else if (verb == "wheel") {
       std::int64_t steps = 0;
-      if (args.size() != 1 || !parse_int(args[0], steps)) {
-        fail("expected a step count");
+      if (args.size() != 1 || !parse_int(args[0], steps) || steps < -1000 || steps > 1000) {
+        fail("expected a step count from -1000 to 1000");
         return result;
       }
       ev.event.type = InputEvent::Type::Wheel;

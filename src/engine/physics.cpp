@@ -11,7 +11,28 @@ namespace engine {
 
 namespace {
 constexpr double kFrameRate = 60;
+
+// Box2D works in floats and asserts on positions that are not finite. Values from outside
+// (a damaged record, arithmetic on one) are held here: positions to ±kMaxUnits, speeds to
+// ±kMaxSpeed units per frame; values that are not finite are ignored.
+constexpr double kMaxUnits = 1e6;
+constexpr double kMaxSpeed = 1e4;
+constexpr double kMaxSpin = 3600;  // degrees per frame
+
+double held(double v, double limit) {
+  return std::clamp(v, -limit, limit);
 }
+
+bool finite(double a, double b = 0) {
+  return std::isfinite(a) && std::isfinite(b);
+}
+
+// Angles of many turns are taken modulo one turn before they lose all precision in a float.
+float angle_radians(double degrees) {
+  if (std::fabs(degrees) > 36000) degrees = std::fmod(degrees, 360.0);
+  return static_cast<float>(degtorad(degrees));
+}
+}  // namespace
 
 class Physics::Listener : public b2ContactListener {
  public:
@@ -38,6 +59,9 @@ Vec2 Body::position() const {
 }
 
 void Body::set_position(double x, double y) {
+  if (!finite(x, y)) return;
+  x = held(x, kMaxUnits);
+  y = held(y, kMaxUnits);
   body_->SetTransform(b2Vec2(static_cast<float>(x / scale_), static_cast<float>(y / scale_)),
                       body_->GetAngle());
   body_->SetAwake(true);
@@ -49,6 +73,9 @@ Vec2 Body::velocity() const {
 }
 
 void Body::set_velocity(double vx, double vy) {
+  if (!finite(vx, vy)) return;
+  vx = held(vx, kMaxSpeed);
+  vy = held(vy, kMaxSpeed);
   body_->SetLinearVelocity(b2Vec2(static_cast<float>(vx * kFrameRate / scale_),
                                   static_cast<float>(vy * kFrameRate / scale_)));
   body_->SetAwake(true);
@@ -59,7 +86,8 @@ double Body::rotation() const {
 }
 
 void Body::set_rotation(double degrees) {
-  body_->SetTransform(body_->GetPosition(), static_cast<float>(degtorad(degrees)));
+  if (!finite(degrees)) return;
+  body_->SetTransform(body_->GetPosition(), angle_radians(degrees));
 }
 
 double Body::angular_velocity() const {
@@ -67,11 +95,17 @@ double Body::angular_velocity() const {
 }
 
 void Body::set_angular_velocity(double degrees_per_frame) {
+  if (!finite(degrees_per_frame)) return;
+  degrees_per_frame = held(degrees_per_frame, kMaxSpin);
   body_->SetAngularVelocity(static_cast<float>(degtorad(degrees_per_frame) * kFrameRate));
   body_->SetAwake(true);
 }
 
 void Body::apply_impulse(double ix, double iy) {
+  if (!finite(ix, iy)) return;
+  double cap = kMaxSpeed * std::max(1.0, static_cast<double>(body_->GetMass()));
+  ix = held(ix, cap);
+  iy = held(iy, cap);
   body_->ApplyLinearImpulseToCenter(b2Vec2(static_cast<float>(ix * kFrameRate / scale_),
                                            static_cast<float>(iy * kFrameRate / scale_)),
                                     true);
@@ -81,6 +115,7 @@ double Body::mass() const {
   return body_->GetMass();
 }
 void Body::set_linear_damping(double d) {
+  if (!finite(d) || d < 0) return;
   body_->SetLinearDamping(static_cast<float>(d));
 }
 void Body::set_enabled(bool on) {
@@ -103,8 +138,11 @@ Body* Physics::create_body(Entity& owner, const BodyDef& def, double x, double y
   bd.type = def.type == BodyType::Static      ? b2_staticBody
             : def.type == BodyType::Kinematic ? b2_kinematicBody
                                               : b2_dynamicBody;
+  if (!finite(x, y)) x = y = 0;
+  x = held(x, kMaxUnits);
+  y = held(y, kMaxUnits);
   bd.position.Set(static_cast<float>(x / scale_), static_cast<float>(y / scale_));
-  bd.angle = static_cast<float>(degtorad(rotation));
+  bd.angle = finite(rotation) ? angle_radians(rotation) : 0.0f;
   bd.fixedRotation = def.fixed_rotation;
   bd.bullet = def.bullet;
   bd.linearDamping = static_cast<float>(def.linear_damping);

@@ -22,14 +22,17 @@ Uint8 to_byte(double a) {
 }  // namespace
 
 namespace {
-// Software renderers draw onto a surface tall enough for any phone, so a change of logical
-// size only moves the viewport and every texture made so far stays valid.
+// Software renderers draw onto a surface tall enough for any phone and wide enough for the
+// desktop editors, so a change of logical size only moves the viewport and every texture
+// made so far stays valid.
 constexpr int kSoftwareMinHeight = 2400;
+constexpr int kSoftwareMinWidth = 1800;
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::create_software(int w, int h) {
   std::unique_ptr<Renderer> r(new Renderer());
-  r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, std::max(h, kSoftwareMinHeight), 32,
+  r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, kSoftwareMinWidth),
+                                               std::max(h, kSoftwareMinHeight), 32,
                                                SDL_PIXELFORMAT_ARGB8888);
   if (!r->surface_) return nullptr;
   r->renderer_ = SDL_CreateSoftwareRenderer(r->surface_);
@@ -78,7 +81,8 @@ void Renderer::resize(int w, int h) {
     // Larger than the surface: a new pair of the new size (textures made before are lost).
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, std::max(h, kSoftwareMinHeight), 32,
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, kSoftwareMinWidth),
+                                              std::max(h, kSoftwareMinHeight), 32,
                                               SDL_PIXELFORMAT_ARGB8888);
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     SDL_Rect vp{0, 0, w, h};
@@ -99,8 +103,10 @@ void Renderer::draw_texture(SDL_Texture* tex, const SDL_Rect* src, double cx, do
   SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(tex, to_byte(alpha));
   SDL_SetTextureBlendMode(tex, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-  SDL_FRect dst{static_cast<float>(cx - ox_), static_cast<float>(cy - oy_), static_cast<float>(w),
-                static_cast<float>(h)};
+  SDL_FRect dst{static_cast<float>((cx - ox_) * zoom_), static_cast<float>((cy - oy_) * zoom_),
+                static_cast<float>(w * zoom_), static_cast<float>(h * zoom_)};
+  centre.x = static_cast<float>(centre.x * zoom_);
+  centre.y = static_cast<float>(centre.y * zoom_);
   // The plain copy where nothing turns: the software renderer's rotating path adds a row of
   // edge pixels, which shows as seams between tiles.
   if (angle == 0 && flip == SDL_FLIP_NONE)
@@ -140,22 +146,23 @@ void Renderer::draw_picture_part(const Picture& pic, int frame, int sx, int sy, 
 
 void Renderer::fill_rect(double x1, double y1, double x2, double y2, Colour c, double alpha) {
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, to_byte(alpha));
-  SDL_FRect r{static_cast<float>(x1 - ox_), static_cast<float>(y1 - oy_),
-              static_cast<float>(x2 - x1), static_cast<float>(y2 - y1)};
+  SDL_FRect r{static_cast<float>((x1 - ox_) * zoom_), static_cast<float>((y1 - oy_) * zoom_),
+              static_cast<float>((x2 - x1) * zoom_), static_cast<float>((y2 - y1) * zoom_)};
   SDL_RenderFillRectF(renderer_, &r);
 }
 
 void Renderer::draw_rect(double x1, double y1, double x2, double y2, Colour c, double alpha) {
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, to_byte(alpha));
-  SDL_FRect r{static_cast<float>(x1 - ox_), static_cast<float>(y1 - oy_),
-              static_cast<float>(x2 - x1), static_cast<float>(y2 - y1)};
+  SDL_FRect r{static_cast<float>((x1 - ox_) * zoom_), static_cast<float>((y1 - oy_) * zoom_),
+              static_cast<float>((x2 - x1) * zoom_), static_cast<float>((y2 - y1) * zoom_)};
   SDL_RenderDrawRectF(renderer_, &r);
 }
 
 void Renderer::draw_line(double x1, double y1, double x2, double y2, Colour c, double alpha) {
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, to_byte(alpha));
-  SDL_RenderDrawLineF(renderer_, static_cast<float>(x1 - ox_), static_cast<float>(y1 - oy_),
-                      static_cast<float>(x2 - ox_), static_cast<float>(y2 - oy_));
+  SDL_RenderDrawLineF(renderer_, static_cast<float>((x1 - ox_) * zoom_),
+                      static_cast<float>((y1 - oy_) * zoom_), static_cast<float>((x2 - ox_) * zoom_),
+                      static_cast<float>((y2 - oy_) * zoom_));
 }
 
 void Renderer::fill_circle(double cx, double cy, double r, Colour c, double alpha) {
@@ -165,10 +172,10 @@ void Renderer::fill_circle(double cx, double cy, double r, Colour c, double alph
   SDL_Color col{c.r, c.g, c.b, to_byte(alpha)};
   auto at = [&](int i) {
     double a = 2 * kPi * i / segments;
-    return SDL_FPoint{static_cast<float>(cx - ox_ + r * std::cos(a)),
-                      static_cast<float>(cy - oy_ + r * std::sin(a))};
+    return SDL_FPoint{static_cast<float>((cx - ox_ + r * std::cos(a)) * zoom_),
+                      static_cast<float>((cy - oy_ + r * std::sin(a)) * zoom_)};
   };
-  SDL_FPoint centre{static_cast<float>(cx - ox_), static_cast<float>(cy - oy_)};
+  SDL_FPoint centre{static_cast<float>((cx - ox_) * zoom_), static_cast<float>((cy - oy_) * zoom_)};
   for (int i = 0; i < segments; ++i) {
     v.push_back({centre, col, {0, 0}});
     v.push_back({at(i), col, {0, 0}});
@@ -225,11 +232,13 @@ void Renderer::present_capture(Colour tint, double alpha, double ox, double oy) 
   capturing_ = false;
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  double keep_x = ox_, keep_y = oy_;
+  double keep_x = ox_, keep_y = oy_, keep_zoom = zoom_;
   ox_ = oy_ = 0;
+  zoom_ = 1;
   draw_texture(capture_, nullptr, ox, oy, w_, h_, 0, SDL_FPoint{0, 0}, tint, alpha, false);
   ox_ = keep_x;
   oy_ = keep_y;
+  zoom_ = keep_zoom;
 }
 
 void Renderer::present() {

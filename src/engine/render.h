@@ -37,9 +37,11 @@ class Renderer {
   // Changes the logical size (the game calls this when it applies its screen geometry).
   void resize(int w, int h);
 
-  void set_offset(double ox, double oy) {
+  // World drawing: screen = (world - offset) × zoom. The overlay uses offset 0, zoom 1.
+  void set_offset(double ox, double oy, double zoom = 1) {
     ox_ = ox;
     oy_ = oy;
+    zoom_ = zoom > 0 ? zoom : 1;
   }
 
   void clear(Colour c);
@@ -82,6 +84,7 @@ class Renderer {
   bool windowed_ = false;
   int w_ = 0, h_ = 0;
   double ox_ = 0, oy_ = 0;
+  double zoom_ = 1;
 };
 
 }  // namespace engine

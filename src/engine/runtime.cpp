@@ -223,7 +223,8 @@ void Runtime::each(F&& f) {
 // ---------------------------------------------------------------- input
 
 Touch Runtime::touch() const {
-  return {touch_x_, touch_y_, touch_x_ + view.x, touch_y_ + view.y};
+  double k = view_zoom();
+  return {touch_x_, touch_y_, touch_x_ / k + view.x, touch_y_ / k + view.y};
 }
 
 void Runtime::push_input(const InputEvent& e) {
@@ -428,7 +429,7 @@ void Runtime::draw() {
   Renderer& r = *renderer_;
   if (frame_copy.on) r.begin_capture();
   r.clear(backdrop_.colour);
-  r.set_offset(view.x, view.y);
+  r.set_offset(view.x, view.y, view_zoom());
   backdrop_.draw(r, sprites_, view.rect());
 
   // The world by depth, larger depths first; particle systems join at their depth.

@@ -113,6 +113,9 @@ class Runtime {
   // ---- geometry ----
   View view;
   Rect world;  // the world rectangle; leaving it fires on_outside_world
+  // Screen units per world unit: 1 unless the view is wider than the screen (a zoomed-out
+  // editor view). The view keeps the screen's aspect.
+  double view_zoom() const { return view.w > 0 ? width_ / view.w : 1; }
   int screen_width() const { return width_; }
   int screen_height() const { return height_; }
   void set_screen_size(int w, int h);

@@ -11,6 +11,7 @@
 #include "engine/data_paths.h"
 #include "engine/desktop_settings.h"
 #include "game/frame/desktop.h"
+#include "game/editor/level_file.h"
 #include "game/frame/geometry.h"
 #include "game/frame/screens.h"
 #include "game/frame/state_dump.h"
@@ -117,6 +118,8 @@ void Game::dump(nlohmann::json& out) const {
     sounds.push_back(entry);
   }
   out["sounds"] = sounds;
+  // A long run keeps only its latest sounds; say how many came before them.
+  if (sound.dropped_log() > 0) out["sounds_dropped"] = sound.dropped_log();
 }
 
 int run(const engine::Options& o) {
@@ -135,6 +138,10 @@ int run(const engine::Options& o) {
   cfg.save_dir = engine::find_save_dir(o.save_dir);
   cfg.display_w = o.display_w;
   cfg.display_h = o.display_h;
+  if (o.export_slot || o.import_slot) {
+    const engine::Options::SlotFile& job = o.import_slot ? *o.import_slot : *o.export_slot;
+    return run_slot_command(cfg.save_dir, o.import_slot.has_value(), job.slot, job.file);
+  }
   if (cfg.data_dir.empty()) {
     std::fprintf(stderr,
                  "starlane: cannot find the game data (looked in STARLANE_DATA_DIR, "

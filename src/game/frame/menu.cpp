@@ -5,6 +5,7 @@
 #include "game/frame/fps_meter.h"
 #include "game/frame/geometry.h"
 #include "game/frame/menu_decor.h"
+#include "game/frame/pause.h"
 #include "game/frame/play_button.h"
 #include "game/frame/pressed_button.h"
 #include "game/frame/screens.h"
@@ -140,7 +141,7 @@ void register_menu_screen(Game& g) {
       }
     }
     rt.particles().clear();
-    g.state.hudmenu = 0;
+    set_paused(g, false);
     g.sound.MuzikSesDusur(0);
     rt.backdrop().colour = kSpace;
     // The sky is drawn for 540 × 960 and grows to cover taller screens.

@@ -20,8 +20,6 @@ struct Route {
 
 constexpr Route kRoutes[] = {
     {kMap, "Map", "GALAXY MAP", 1},
-    {kParticularEditor, "ParticularEditor", "EXHAUST EDITOR", -1},
-    {kEditor, "editor", "LEVEL EDITOR", -1},
 };
 
 // The title of a screen, centred under the top edge.

@@ -10,6 +10,8 @@
 #include "game/frame/route_screens.h"
 #include "game/frame/services_view.h"
 #include "game/frame/startup.h"
+#include "game/editor/editor_screen.h"
+#include "game/exhaust_editor/exhaust_editor.h"
 #include "game/game.h"
 #include "game/garage/garage_screen.h"
 #include "game/garage/preview_ship.h"
@@ -43,6 +45,8 @@ void register_screens(Game& g) {
   register_info_kinds(kinds);
   register_reset_kinds(kinds);
   register_intro_kinds(kinds);
+  register_editor_kinds(g);
+  register_exhaust_editor_kinds(kinds);
 
   register_loading_screen(g);
   register_init_screen(g);
@@ -57,6 +61,8 @@ void register_screens(Game& g) {
   register_sector_screen(g);
   register_shop_screen(g);
   register_garage_screen(g);
+  register_editor_screen(g);
+  register_exhaust_editor_screen(g);
 }
 
 void start(Game& g, std::optional<int> start_screen) {

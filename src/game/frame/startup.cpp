@@ -5,13 +5,14 @@
 #include "game/frame/fps_meter.h"
 #include "game/frame/geometry.h"
 #include "game/frame/navigation.h"
+#include "game/frame/pause.h"
 #include "game/frame/screens.h"
 
 namespace game {
 
 void run_startup_sequence(Game& g) {
   GameState& s = g.state;
-  s.oyun_siniri = 65;
+  reset_state(s, StateReset::kBeforeProfile);
   // The game does not wait for the answer.
   if (!g.services->signed_in()) g.services->sign_in();
   g.Pref_Oku();
@@ -22,48 +23,14 @@ void run_startup_sequence(Game& g) {
   // game had not run before, which is what the splash asks.
   g.Pref_Yaz();
 
-  s.yuklenen_level = 0;
-  s.son_ss_x = 0;
-  s.son_ss_y = 0;
-  s.staryeniden = 0;
-  s.toplam_level_sure = 0;
-  s.editoraktif = 0;
-  s.toplamstar = 0;
-  s.sec_miknatis = 0;
-  s.garaj_yeni_oge = 0;
-  s.tabyeri = 0;
-  s.bonus_level = 0;
-  s.parsavne.clear();
-  s.bonusgersure = 0;
-  s.son_ses_ne_olsun = 0;
-  s.hicolmedenbitirme = 0;
-  s.tastasustune = 0;
-  s.music_ne = 0;
-  s.music_ne_g = 0;
-  s.sindi_retry = 0;
-  s.partikulefektsiniri = 0;
-  s.continue_ads_kac_kere_seyretsin = 0;
-  s.archi_01 = s.archi_02 = s.archi_03 = s.archi_04 = s.archi_05 = 0;
-  s.bolum_save.clear();
-  s.son_hediye_roket.clear();
-  s.son_hediye_fuel.clear();
-  s.tab = 1;
-  s.reklam_kac_olsun = 180;
-  s.reklam_timer = s.reklam_kac_olsun;
-  s.loading_sonrasi = 1;
-  s.bidefahelp6 = 0;
+  reset_state(s, StateReset::kAfterProfile);
 }
 
 void finish_startup(Game& g) {
   Ekran(g);
   GameState& s = g.state;
-  s.level_sure = 240;
-  s.save_string.clear();
-  s.istenenx = 0;
-  s.hudmenu = 0;
-  s.yuklenen_level = 0;
-  s.sec_miknatis = 0;
-  s.sec_hizlanma = 0;
+  reset_state(s, StateReset::kFinish);
+  set_paused(g, false);
   // Two quick taps arrive as two taps on every platform we run on: there is no double-tap
   // translation to turn off.
 }

@@ -14,8 +14,10 @@
 #include "game/sector/hints.h"
 #include "game/sector/hud/sector_hud.h"
 #include "game/sector/level_record.h"
+#include "game/sector/record_check.h"
 #include "game/sector/objects/sector_object.h"
 #include "game/store/save_file.h"
+#include "game/store/scramble.h"
 
 namespace game {
 
@@ -87,6 +89,49 @@ bool distant_planet(double n, int& picture, double& scale) {
   return true;
 }
 
+namespace {
+
+// The editor slot a sector is played from in level-editor mode.
+double slot_number(Game& g) {
+  const GameState& st = g.state;
+  if (st.bonus_level > 0) return st.bonus_level;
+  const std::string room = g.profile.Get_From_Room();
+  return room == "14" || room == "editor" ? st.yuklenen_level
+                                          : g.profile.Get_Hero_Current_Level();
+}
+
+// Tells the designer (on stderr) and, for a record the player made in the editor, the
+// player what was wrong with the record just loaded. Each record source is told once a run.
+void report_record_problems(Game& g, SectorContent& content, const std::string& source,
+                            const std::string& record, const std::vector<RecordProblem>& problems) {
+  if (problems.empty()) return;
+  GameState& st = g.state;
+  std::string where;
+  double n = st.bonus_level > 0 ? st.bonus_level : g.profile.Get_Hero_Current_Level();
+  if (source == "table")
+    where = (content.levels.dir() / LevelTable::file_name(static_cast<int>(n))).string();
+  else if (source == "slot")
+    where = "editor slot " + SaveFile::level_slot_key(static_cast<int>(slot_number(g)));
+  else
+    where = "station snapshot of sector " + number_text(n);
+  // Told once per source and content; a run that loads endless different records keeps
+  // only the latest few hundred in mind.
+  std::size_t told = std::hash<std::string>{}(where) ^ (std::hash<std::string>{}(record) * 31);
+  if (content.reported_sources.size() > 512) content.reported_sources.clear();
+  if (!content.reported_sources.insert(told).second) return;
+  constexpr std::size_t kShown = 6;
+  std::string dialog;
+  for (std::size_t i = 0; i < problems.size(); ++i) {
+    std::fprintf(stderr, "starlane: %s: %s\n", where.c_str(), describe(problems[i]).c_str());
+    if (i < kShown) dialog += "#" + describe(problems[i]);
+  }
+  if (problems.size() > kShown)
+    dialog += "#... and " + std::to_string(problems.size() - kShown) + " more";
+  if (source == "slot") g.rt.dialogs().message("This level has problems:" + dialog);
+}
+
+}  // namespace
+
 std::string choose_level_record(Game& g, const SectorContent& content, std::string& source) {
   GameState& st = g.state;
   bool bonus = st.bonus_level > 0;
@@ -96,11 +141,7 @@ std::string choose_level_record(Game& g, const SectorContent& content, std::stri
   }
   if (st.editoraktif == 1) {
     source = "slot";
-    double n = bonus ? st.bonus_level
-               : g.profile.Get_From_Room() == "14" || g.profile.Get_From_Room() == "editor"
-                   ? st.yuklenen_level
-                   : g.profile.Get_Hero_Current_Level();
-    return g.save.level_slot(static_cast<int>(n));
+    return g.save.level_slot(static_cast<int>(slot_number(g)));
   }
   source = "table";
   double n = bonus ? st.bonus_level : g.profile.Get_Hero_Current_Level();
@@ -122,7 +163,9 @@ void GameInit::on_create() {
   st.save_string = record;
   Hero* hero = nullptr;
   bool exit_made = false;
-  for (const ObjectRecord& rec : read_level_record(record)) {
+  CheckedLevel checked = read_checked_level_record(record);
+  report_record_problems(g, *content, source, record, checked.problems);
+  for (const ObjectRecord& rec : checked.records) {
     max_x = std::max(max_x, rec.x);
     max_y = std::max(max_y, rec.y);
     if (rec.kind == "o_20") {

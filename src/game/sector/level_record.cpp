@@ -50,19 +50,24 @@ bool is_blank_field(std::string_view text) {
   return trim(text).empty();
 }
 
-double parse_record_number(std::string_view text) {
+std::optional<double> try_parse_record_number(std::string_view text) {
   text = trim(text);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  if (text.empty()) return 0;
+  if (text.empty()) return std::nullopt;
   // Only plain decimals: from_chars would also take "inf" and "nan".
   for (char c : text) {
     bool ok = (c >= '0' && c <= '9') || c == '.' || c == '-' || c == 'e' || c == 'E' || c == '+';
-    if (!ok) return 0;
+    if (!ok) return std::nullopt;
   }
   double value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return 0;
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+    return std::nullopt;
   return value;
+}
+
+double parse_record_number(std::string_view text) {
+  return try_parse_record_number(text).value_or(0);
 }
 
 namespace {

@@ -24,6 +24,8 @@ std::string format_record_number(double value);
 // Reads a record number: any decimal number, surrounding blanks allowed. Empty text, text
 // that is not a number, and numbers out of range or not finite read as 0.
 double parse_record_number(std::string_view text);
+// The same, but nothing for blank text and for text that does not read as a finite number.
+std::optional<double> try_parse_record_number(std::string_view text);
 
 // True when `text` is only blanks (the snapshot writes a single space in the editor fields).
 bool is_blank_field(std::string_view text);

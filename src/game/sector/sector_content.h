@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,8 +21,12 @@ struct SectorContent {
   explicit SectorContent(const std::filesystem::path& data_dir);
   LevelTable levels;
   PathSet paths;
-  // Path files that were missing or unusable (their followers hold still).
+  // Path files that were missing or unusable (their followers hold still); also written to
+  // stderr when loaded.
   std::vector<std::string> problems;
+  // Level records whose problems were already told this run, by a hash of where they came
+  // from and what they held.
+  std::set<std::size_t> reported_sources;
 };
 
 // Base of the sector screen's kinds: they reach the level table and the paths.

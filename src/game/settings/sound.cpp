@@ -21,6 +21,10 @@ Sound::Sound(engine::Audio& audio, Profile& profile, GameState& state)
     : audio_(audio), profile_(profile), state_(state) {}
 
 void Sound::note(const char* op, int id, std::string_view name) {
+  if (log_.size() >= 2 * kKeptLog) {
+    log_.erase(log_.begin(), log_.begin() + kKeptLog);
+    dropped_log_ += kKeptLog;
+  }
   log_.push_back({frame_, op, id, std::string(name)});
 }
 

@@ -69,8 +69,11 @@ class Sound {
   void set_effects_pref(bool on);
 
   bool id_playing(int id) const;
+  // The most recent entries: once kKeptLog * 2 are held, the oldest kKeptLog go.
+  static constexpr std::size_t kKeptLog = 10000;
   const std::vector<LogEntry>& log() const { return log_; }
   void clear_log() { log_.clear(); }
+  std::size_t dropped_log() const { return dropped_log_; }
 
  private:
   bool effects_on() const { return profile_.Get_Pref_Sound() == 1; }
@@ -84,6 +87,7 @@ class Sound {
   GameState& state_;
   long frame_ = 0;
   std::vector<LogEntry> log_;
+  std::size_t dropped_log_ = 0;
 };
 
 }  // namespace game

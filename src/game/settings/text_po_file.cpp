@@ -177,6 +177,9 @@ class Parser {
   bool line(std::string_view s, int line_no) {
     if (s.empty()) return true;
     if (s.front() == '#') {
+      // A comment ends the string being continued: a quoted line after it belongs to no
+      // keyword, as msgfmt sees it.
+      field_ = Field::kNone;
       if (s.substr(0, 2) == "#," && s.find("fuzzy") != std::string_view::npos) {
         if (!pending_.empty() && pending_.str) {
           if (!finish(line_no)) return false;
@@ -271,6 +274,14 @@ class Parser {
         return error(p.id_line, "charset " + charset + " is not supported; use UTF-8");
       }
       return true;
+    }
+    // Translators' tools refuse an entry whose texts do not both start, and both end, with a
+    // line break (or both not).
+    if (!p.str->empty()) {
+      if ((p.id->front() == '\n') != (p.str->front() == '\n'))
+        return error(p.id_line, "msgid and msgstr do not both begin with a line break");
+      if ((p.id->back() == '\n') != (p.str->back() == '\n'))
+        return error(p.id_line, "msgid and msgstr do not both end with a line break");
     }
     const auto [it, fresh] = first_line_.emplace(*p.id, p.id_line);
     if (!fresh) {

@@ -58,6 +58,15 @@ constexpr TextKey kKeyTable[] = {
     {"_CONTINUE", "Continue?"},
     {"_BEST", "Best"},
     {"_OR", "OR"},
+    // The level editor and the exhaust editor.
+    {"_LE_SAVE_FIRST", "You must save the level first!"},
+    {"_LE_SECONDS", "Seconds for this sector:"},
+    {"_LE_CHOOSE_SLOT", "Choose a slot first:#load one or save into one."},
+    {"_LE_IMPORT", "Level file to import into slot @:"},
+    {"_LE_EXPORT", "Level file to write slot @ to:"},
+    {"_LE_NOT_A_LEVEL", "Nothing was changed.#This is not a level file:"},
+    {"_LE_EXPORTED", "Slot @ was written to:"},
+    {"_PE_NAME", "Exhaust style name:"},
     // The desktop's screenshot key.
     {"_SCREENSHOT_SAVED", "Screenshot saved:"},
     {"_SCREENSHOT_FAILED", "Screenshot failed"},

@@ -2,10 +2,20 @@
 
 #include <cstdio>
 #include <system_error>
+#include <optional>
+#include <utility>
+#include <vector>
 
+#include "engine/files.h"
 #include "game/store/scramble.h"
 
 namespace game {
+
+bool save::is_scrambled(std::string_view section, std::string_view key) {
+  if (section == kPref) return key != kHasRunBefore;
+  return section == kLevelYildiz || section == kLevelPlaket || section == kLevelPuan ||
+         section == kBonus || section == kAchi || section == kAc;
+}
 
 namespace {
 
@@ -17,16 +27,38 @@ std::uint64_t store_seed(std::uint64_t seed) {
   return z ^ (z >> 31);
 }
 
+
+// Scrambled keys that hold text; all the others hold numbers.
+bool holds_text(std::string_view section, std::string_view key) {
+  return section == save::kPref && (key == "parameter_From_Room" || key == "parameter_Ship_Bag" ||
+                                    key == "parameter_Roket_Bag");
+}
+
+// The scrambled values of the file that do not decode to what their key holds.
+std::vector<std::pair<std::string, std::string>> damaged_values(const engine::IniStore& store) {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (auto& [section, key] : store.keys()) {
+    if (!save::is_scrambled(section, key)) continue;
+    std::optional<std::string> v = DeSecure_checked(store.read(section, key, ""));
+    if (!v || (!holds_text(section, key) && !is_number_text(*v))) out.emplace_back(section, key);
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string SaveAccess::read_text(std::string_view section, std::string_view key,
                                   std::string_view fallback) const {
-  return DeSecure(store_.read(section, key, Secur(fallback, random_)));
+  if (!store_.has(section, key)) return std::string(fallback);
+  // A value that does not decode was damaged on disk: it reads as its default, and the
+  // access that opened the file has marked it (the file is kept aside before a write).
+  return DeSecure_checked(store_.read(section, key, "")).value_or(std::string(fallback));
 }
 
 double SaveAccess::read_number(std::string_view section, std::string_view key,
                                double fallback) const {
-  return text_number(read_text(section, key, number_text(fallback)));
+  std::string text = read_text(section, key, number_text(fallback));
+  return is_number_text(text) ? text_number(text) : fallback;
 }
 
 void SaveAccess::write_text(std::string_view section, std::string_view key,
@@ -54,6 +86,7 @@ SaveFile::SaveFile(std::filesystem::path directory, std::uint64_t seed)
 bool SaveFile::access(const std::function<void(SaveAccess&)>& body) {
   engine::IniStore store;
   store.open(path_);  // an unreadable file reads as defaults and refuses writes
+  store.mark_damaged(damaged_values(store));
   SaveAccess a(store, random_);
   body(a);
   bool ok = store.close();
@@ -171,14 +204,15 @@ bool SaveFile::set_level_slot(int slot, std::string_view record) {
 bool SaveFile::erase_keeping_coins(double coins) {
   // The fresh file is written whole beside the old one and then renamed over it, so a
   // crash in between never leaves the player with no file and no coins.
-  std::filesystem::path fresh = path_;
+  std::filesystem::path target = engine::write_target(path_);
+  std::filesystem::path fresh = target;
   fresh += ".erase";
   std::error_code ec;
   std::filesystem::remove(fresh, ec);
   engine::IniStore store;
   store.open(fresh);
   store.write(save::kPref, save::kCoin, Secur(coins, random_));
-  bool ok = store.close() && std::rename(fresh.c_str(), path_.c_str()) == 0;
+  bool ok = store.close() && std::rename(fresh.c_str(), target.c_str()) == 0;
   if (!ok) std::filesystem::remove(fresh, ec);
   note_commit(ok);
   return ok;

@@ -29,6 +29,8 @@ inline constexpr int kFirstLevelSlot = 1;
 inline constexpr int kLastLevelSlot = 276;
 // Read before the first countdown of a bonus sector was ever recorded.
 inline constexpr double kNoBonusCountdown = -1;
+// True for the keys whose values the game scrambles; sections it does not know are not.
+bool is_scrambled(std::string_view section, std::string_view key);
 }  // namespace save
 
 // One open of the save file, handed to the body of SaveFile::access. Scrambled reads pass

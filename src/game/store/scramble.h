@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,5 +25,13 @@ std::string Secur(double value, engine::Random& random);
 // decoded text of twelve characters or fewer gives the empty text. Characters are bytes
 // here; every value the game stores is plain ASCII.
 std::string DeSecure(std::string_view text);
+
+// Unscrambles a value the game wrote, or gives nothing when the text cannot be one: not
+// canonical Base64, padding that is not six digits from 111111 to 999999, or a value with
+// bytes outside printable ASCII. A byte or two changed on disk almost always shows here.
+std::optional<std::string> DeSecure_checked(std::string_view text);
+
+// True when `text` reads as a number for text_number (and is not empty).
+bool is_number_text(std::string_view text);
 
 }  // namespace game

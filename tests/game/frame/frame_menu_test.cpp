@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "frame_fixture.h"
+#include "game/editor/editor_screen.h"
 #include "game/frame/menu_decor.h"
 #include "game/frame/play_button.h"
 #include "game/frame/services_view.h"
@@ -175,11 +176,13 @@ TEST_F(Menu, EditorKeysOpenTheEditors) {
   fg.key("E", false);
   fg.step();
   EXPECT_EQ(fg.until_screen(game::kEditor, 3), 1);
+  // The level editor is left through its exit command, never by a stray back key.
   fg.back();
+  fg.step(2);
+  EXPECT_EQ(fg.screen(), game::kEditor);
+  game::editor_command(*fg.g, game::kCmdExit);
   fg.step();
-  fg.back();
-  fg.step();
-  ASSERT_EQ(fg.screen(), kMenu);
+  ASSERT_EQ(fg.until_screen(kMenu, 3), 1);
   fg.key("P", true);
   fg.key("P", false);
   fg.step();

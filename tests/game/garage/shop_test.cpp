@@ -223,7 +223,8 @@ TEST(Shop, ReopensOnItsLastTabAndTheBackKeyGoesToTheMenu) {
   StoreRun run(game::kShop);
   game::Game& g = *run.g;
   open_tab(run, 1);
-  EXPECT_EQ(std::count(run.sounds().begin(), run.sounds().end(), 21), 0)
+  std::vector<int> sounds = run.sounds();
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 21), 0)
       << "the current tab makes no sound";
   open_tab(run, 3);
   EXPECT_EQ(run.sounds().back(), 21);

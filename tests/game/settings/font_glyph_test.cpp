@@ -72,6 +72,13 @@ Place place_of(std::string_view key, const std::string& text, int lang) {
   if (key == "_YES" || key == "_NO") return {table_font, 1.0, 160, text};
   if (key == "_OWNED") return {table_font, 1.0, 200, text};
   if (key == "_CONTINUE" || key == "_OR") return {table_font, 1.0, 260, text};
+  // The editors' dialog prompts: the level editor's in the wide box of its 1800-wide
+  // window, the exhaust editor's in the box of the phone screen.
+  if (key.starts_with("_LE_") || key.starts_with("_PE_")) {
+    std::string filled = text;
+    if (auto at = filled.find('@'); at != std::string::npos) filled.replace(at, 1, "276");
+    return {table_font, 1.0, key.starts_with("_LE_") ? 1000 : 420, filled};
+  }
   // The notice line at the bottom of the screen (a path follows, shrunk to fit).
   if (key.starts_with("_SCREENSHOT")) return {table_font, 0.8, 480, text};
   // The settings buttons' captions.
@@ -188,7 +195,7 @@ TEST_F(FontGlyphs, SheetsRender) {
   const char* out_dir = std::getenv("STARLANE_TEXT_SHEETS");
   for (int lang = 0; lang < kLanguageCount; ++lang) {
     table_->scr_translate(lang);
-    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, 720, 2600, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, 720, 3400, 32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_NE(sheet, nullptr);
     SDL_FillRect(sheet, nullptr, SDL_MapRGB(sheet->format, 250, 246, 240));
     int y = 8;

@@ -118,10 +118,7 @@ void ClearedPanel::on_create() {
   EndScreenEntity::on_create();
   Game& g = game();
   // A pause opened during the warp would otherwise dim the panel with no way out.
-  if (g.state.hudmenu == 1) {
-    g.state.hudmenu = 0;
-    rt().physics().set_update_rate(running_physics_rate(g));
-  }
+  if (paused(g)) set_paused(g, false);
   rt().destroy_all("o_pause");
   if (SectorClock* c = find_clock(rt())) c->take_second_stamp();
   const Profile& p = g.profile;

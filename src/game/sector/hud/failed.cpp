@@ -89,8 +89,7 @@ void FailedPanel::on_create() {
   sprite = "sprite136";
   EndScreenEntity::on_create();
   Game& g = game();
-  if (g.state.hudmenu == 1) rt().physics().set_update_rate(running_physics_rate(g));
-  g.state.hudmenu = 0;
+  if (paused(g)) set_paused(g, false);
   rt().destroy_all("o_pause");
   if (SectorClock* c = find_clock(rt())) c->take_second_stamp();
 }

@@ -28,8 +28,4 @@ void draw_named(engine::Renderer& r, engine::Runtime& rt, const std::string& pic
   if (p) r.draw_picture(*p, frame, x, y, scale, scale, 0, engine::kWhite, alpha);
 }
 
-double running_physics_rate(const Game& g) {
-  return g.profile.Get_Pref_Battery_Friendly() == 1 ? 45 : 60;
-}
-
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/types.h"
+#include "game/frame/pause.h"
 #include "game/sector/sector_content.h"
 
 namespace game {
@@ -35,8 +36,5 @@ std::string language_font(const Game& g);
 // Draws one frame of a picture by name; nothing when the picture is missing.
 void draw_named(engine::Renderer& r, engine::Runtime& rt, const std::string& picture, int frame,
                 double x, double y, double scale = 1, double alpha = 1);
-
-// The physics world's running rate: 45 updates a second when battery-friendly, else 60.
-double running_physics_rate(const Game& g);
 
 }  // namespace game

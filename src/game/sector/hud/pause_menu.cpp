@@ -21,9 +21,11 @@ bool on_kind(engine::Runtime& rt, const engine::Touch& t, std::string_view kind)
   return false;
 }
 
+// The origin screen is kept in the save file; a run that ended during a test-play leaves it
+// at the editor, so it counts only while the editor is active in this run.
 bool in_editor_test_play(const Game& g) {
   const std::string& from = g.profile.Get_From_Room();
-  return from == "14" || from == "editor";
+  return g.state.editoraktif == 1 && (from == "14" || from == "editor");
 }
 
 }  // namespace
@@ -56,8 +58,7 @@ void PauseButton::on_create() {
   sprite = state().bonus_level > 0 ? "s_geri" : "o_minik_pref";
   lock(game(), *this, "right", "");
   // A new build runs its physics world, whatever the last one was left at.
-  rt().physics().set_update_rate(running_physics_rate(game()));
-  state().hudmenu = 0;
+  set_paused(game(), false);
 }
 
 void PauseButton::on_step() {
@@ -70,22 +71,20 @@ void PauseButton::toggle() {
   toggled = true;
   if (end_panel_open(rt())) return;
   GameState& st = state();
-  if (st.hudmenu == 0) {
-    rt().physics().set_update_rate(0);
+  if (!paused(game())) {
+    set_paused(game(), true);
     for (int i : {0, 1, 2}) {
       rt().backdrop().layer(i).hspeed = 0;
       rt().backdrop().layer(i).vspeed = 0;
     }
-    st.hudmenu = 1;
     if (rt().count("o_pause") == 0) rt().create("o_pause", st.en / 2, st.boy / 2);
   } else {
-    rt().physics().set_update_rate(running_physics_rate(game()));
-    st.hudmenu = 0;
+    set_paused(game(), false);
     rt().destroy_all("o_pause");
   }
   if (in_editor_test_play(game())) {
     Goto(game(), kEditor);
-    st.hudmenu = 0;
+    set_paused(game(), false);
   }
 }
 
@@ -166,18 +165,16 @@ void PauseMenuButton::released_unarmed() {
 
 void PauseMenuButton::act() {
   Game& g = game();
-  GameState& st = g.state;
   const std::string& k = kind_name();
   if (k == "o_minik_retry") {
     if (active != 1) return;
-    st.hudmenu = 0;
+    set_paused(g, false);
     forget_attempt(g);
     if (HudStarCounter* c = find_star_counter(rt())) c->izin = 0;
     g.sound.SesCal(kSoundClick);
     rt().restart_screen();
   } else if (k == "o_minik_cik") {
-    st.hudmenu = 0;
-    rt().physics().set_update_rate(running_physics_rate(g));
+    set_paused(g, false);
     g.sound.SesCal(kSoundClick);
     Goto(g, kMap);
   } else if (k == "o_minik_music") {

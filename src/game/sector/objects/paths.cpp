@@ -121,6 +121,11 @@ std::optional<Path> PathSet::parse(std::string_view text, std::string& error) {
     error = "\"points\" must be a list of at least one [x, y] pair";
     return std::nullopt;
   }
+  if (points->size() > kMaxPoints) {
+    error = "has " + std::to_string(points->size()) + " points; at most " +
+            std::to_string(kMaxPoints) + " are used by a path";
+    return std::nullopt;
+  }
   std::vector<engine::Vec2> out;
   out.reserve(points->size());
   for (std::size_t i = 0; i < points->size(); ++i) {
@@ -135,6 +140,10 @@ std::optional<Path> PathSet::parse(std::string_view text, std::string& error) {
       error = "point " + std::to_string(i) + " is not finite";
       return std::nullopt;
     }
+    if (std::fabs(x) > kMaxCoordinate || std::fabs(y) > kMaxCoordinate) {
+      error = "point " + std::to_string(i) + " lies outside -100000..100000";
+      return std::nullopt;
+    }
     out.push_back({x, y});
   }
   return Path(std::move(out), closed->get<bool>());
@@ -147,8 +156,15 @@ std::vector<std::string> PathSet::load(const std::filesystem::path& paths_dir) {
     std::snprintf(name, sizeof name, "%02d.json", n);
     std::filesystem::path file = paths_dir / name;
     paths_[n].reset();
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec) &&
+        std::filesystem::file_size(file, ec) > kMaxFileBytes) {
+      problems.push_back(file.string() + ": larger than any path file (" +
+                         std::to_string(kMaxFileBytes) + " bytes at most)");
+      continue;
+    }
     std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    if (!in || std::filesystem::is_directory(file, ec)) {
       problems.push_back(file.string() + ": cannot be read");
       continue;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -63,6 +64,12 @@ class PathSet {
   // Loads paths 0..kCount-1 from `paths_dir`. Returns one message per file that is missing
   // or cannot be used; those paths then hold their followers still.
   std::vector<std::string> load(const std::filesystem::path& paths_dir);
+
+  // What a path file may hold: far more than any designed path, little enough that the
+  // length stays finite and followers stay within the physics' reach.
+  static constexpr std::size_t kMaxPoints = 4096;
+  static constexpr double kMaxCoordinate = 100000;
+  static constexpr std::uintmax_t kMaxFileBytes = 1u << 20;
 
   // Parses one path file's text; the message says what is wrong when it returns nothing.
   static std::optional<Path> parse(std::string_view json, std::string& error);
