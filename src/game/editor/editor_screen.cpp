@@ -22,6 +22,7 @@
 #include "game/sector/objects/paths.h"
 #include "game/sector/sector_content.h"
 #include "game/settings/fonts.h"
+#include "game/settings/text_table.h"
 
 namespace game {
 
@@ -385,7 +386,14 @@ EditorController* controller(engine::Runtime& rt) {
   return dynamic_cast<EditorController*>(rt.first(kind::o_LE_ust_buttonlar));
 }
 
+// The dialogs' own small font has no Chinese; Chinese prompts take the Chinese face.
+void dialog_font(Game& g) {
+  g.rt.set_dialog_font(language_index(g.profile.Get_Pref_Language()) == kChinese ? "fnt_def_chn"
+                                                                                   : "fnt_def9");
+}
+
 void show_message(Game& g, const std::string& text) {
+  dialog_font(g);
   g.rt.dialogs().message(text);
 }
 
@@ -466,6 +474,7 @@ void editor_command(Game& g, int command) {
       Goto(g, kMenu);
       break;
     case kCmdTime:
+      dialog_font(g);
       rt.dialogs().ask_number(g.text.get("_LE_SECONDS"), s.level_sure,
                               [&g](std::optional<std::string> answer) {
                                 double v = answer ? std::atof(answer->c_str()) : 0;
@@ -478,6 +487,7 @@ void editor_command(Game& g, int command) {
         show_message(g, g.text.get("_LE_CHOOSE_SLOT"));
         break;
       }
+      dialog_font(g);
       rt.dialogs().ask_text(fill_number(g.text.get("_LE_IMPORT"), slot()),
                             LevelTable::file_name(slot()),
                             [&g, n = slot()](std::optional<std::string> answer) {
@@ -496,6 +506,7 @@ void editor_command(Game& g, int command) {
         show_message(g, g.text.get("_LE_SAVE_FIRST"));
         break;
       }
+      dialog_font(g);
       rt.dialogs().ask_text(fill_number(g.text.get("_LE_EXPORT"), slot()),
                             LevelTable::file_name(slot()),
                             [&g, n = slot()](std::optional<std::string> answer) {

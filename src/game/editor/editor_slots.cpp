@@ -69,7 +69,7 @@ class SlotCell final : public ArmedButton {
       colour = engine::Colour{255, 255, 0};
     }
     r.draw_text(rt().fonts(), std::string(FontSet(profile().Get_Pref_Language())), label, x, y,
-                engine::HAlign::Center, engine::VAlign::Middle, colour);
+                engine::HAlign::Center, engine::VAlign::Middle, colour, 1, 0.62, 0.62);
   }
   void dump_vars(nlohmann::json& vars) const override {
     ArmedButton::dump_vars(vars);

@@ -11,6 +11,7 @@
 
 #include "engine/files.h"
 #include "game/sector/level_record.h"
+#include "game/sector/record_check.h"
 #include "game/sector/objects/kind_table.h"
 #include "game/sector/objects/paths.h"
 #include "game/store/save_file.h"
@@ -130,6 +131,15 @@ LevelFileCheck check_level_text(std::string_view text) {
     if (hash == std::string_view::npos) break;
     record += '#';
     start = hash + 1;
+  }
+  // What the sector loader would hold to its limits or leave out is refused here, so a
+  // slot never holds a level that plays differently from the file.
+  std::vector<RecordProblem> problems = check_level_record(record);
+  if (!problems.empty()) {
+    out.error = describe(problems.front());
+    if (problems.size() > 1)
+      out.error += " (and " + std::to_string(problems.size() - 1) + " more)";
+    return out;
   }
   // Empty pieces are skipped by every reader; keep the record as the designer wrote it.
   out.record = std::move(record);

@@ -16,6 +16,7 @@
 #include "game/garage/exhaust_styles.h"
 #include "game/garage/rocket_particle.h"
 #include "game/sector/level_record.h"
+#include "game/settings/text_table.h"
 #include "game/ui/armed_button.h"
 
 namespace game {
@@ -158,8 +159,8 @@ class PreviewRocket final : public GameEntity {
     if (!last_saved_.empty()) name += "#" + std::string(saved_ok_ ? "= " : "! ") + last_saved_;
     r.draw_text(fonts, "fnt_console", name, 390, 290, engine::HAlign::Left, engine::VAlign::Top,
                 engine::Colour{124, 255, 138});
-    r.draw_text(fonts, "fnt_console", "Shift: -   Space: ?   S: " + style_file(game()).filename().string(), s.en - 12, s.boy - 16,
-                engine::HAlign::Right, engine::VAlign::Bottom, engine::Colour{176, 124, 255});
+    r.draw_text(fonts, "fnt_mini", "Shift: -#Space: ?#S: " + style_file(game()).filename().string(),
+                390, 350, engine::HAlign::Left, engine::VAlign::Top, engine::Colour{176, 124, 255});
   }
   void dump_vars(nlohmann::json& vars) const override {
     vars["shape"] = params.shape;
@@ -200,13 +201,15 @@ class PresetButton final : public ArmedButton {
   void on_draw(engine::Renderer& r) override {
     draw_self(r);
     // The preset's ramp as a thin strip along the bottom of the plate.
+    double k = image_xscale;
     for (int i = 0; i < 3; ++i) {
       double c = i == 0 ? params.colour1 : i == 1 ? params.colour2 : params.colour3;
-      double sx = x - 21 + 14 * i;
-      r.fill_rect(sx, y + 12, sx + 14, y + 18, editor_colour(index_of(c, kEditorColourCount)));
+      double sx = x + (-21 + 14 * i) * k;
+      r.fill_rect(sx, y + 12 * k, sx + 14 * k, y + 18 * k,
+                  editor_colour(index_of(c, kEditorColourCount)));
     }
     r.draw_text(rt().fonts(), "fnt_con_ufak",
-                (column == 0 ? "sol" : "sag") + std::to_string(row), x + 2, y - 7,
+                (column == 0 ? "sol" : "sag") + std::to_string(row), x + 2, y - 7 * k,
                 engine::HAlign::Center, engine::VAlign::Middle, engine::kBlack);
   }
   void dump_vars(nlohmann::json& vars) const override {
@@ -227,10 +230,16 @@ class PresetLayout final : public GameEntity {
   void on_create() override {
     visible = false;
     touchable = false;
+    Ekran(game());  // the layout needs this screen's height
+    // Rows 64 apart from 160 down; a screen shorter than the design packs them closer.
+    constexpr int kRows = kPresetCount / 2;
+    double pitch = std::min(64.0, (state().boy - 200) / (kRows - 1));
+    double scale = std::min(1.0, pitch / 60);
     for (int column = 0; column < 2; ++column)
-      for (int row = 0; row < kPresetCount / 2; ++row) {
-        auto* b = rt().create_as<PresetButton>(kind::pe_cikar, 64 + 64.0 * column, 160 + 64.0 * row);
+      for (int row = 0; row < kRows; ++row) {
+        auto* b = rt().create_as<PresetButton>(kind::pe_cikar, 64 + 64.0 * column, 160 + pitch * row);
         if (!b) continue;
+        b->image_xscale = b->image_yscale = scale;
         b->row = row;
         b->column = column;
         b->image_index = column;
@@ -428,6 +437,9 @@ void register_exhaust_editor_screen(Game& g) {
     Ekran(g);
     rt.backdrop().colour = engine::Colour{11, 14, 42};
     std::string suggestion = std::to_string(rt.random().irandom(1000));
+    // The dialogs' own small font has no Chinese; Chinese prompts take the Chinese face.
+    rt.set_dialog_font(language_index(g.profile.Get_Pref_Language()) == kChinese ? "fnt_def_chn"
+                                                                                 : "fnt_def9");
     g.state.parsavne = suggestion;
     rt.dialogs().ask_text(g.text.get("_PE_NAME"), suggestion,
                           [&g, suggestion](std::optional<std::string> answer) {
