@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Generates the backdrop, HUD, interface, menu and splash pictures as SVG.
+"""Generates the backdrop, HUD, interface, menu, splash and galaxy map pictures as SVG.
 
 Usage: gen.py [group ...]   (default: every group). Output is deterministic.
 """
@@ -12,6 +12,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import backdrop  # noqa: E402
 import hud  # noqa: E402
 import intro  # noqa: E402
+import map as galaxy_map  # noqa: E402
 import menu  # noqa: E402
 import settings  # noqa: E402
 import shop  # noqa: E402
@@ -20,7 +21,7 @@ import ui  # noqa: E402
 from out import Writer  # noqa: E402
 
 GROUPS = {"backdrop": backdrop, "hud": hud, "ui": ui, "menu": menu, "splash": splash,
-          "shop": shop, "settings": settings, "intro": intro}
+          "shop": shop, "settings": settings, "intro": intro, "map": galaxy_map}
 
 
 def main(argv):

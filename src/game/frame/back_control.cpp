@@ -3,7 +3,7 @@
 #include "engine/render.h"
 #include "game/frame/navigation.h"
 #include "game/frame/screens.h"
-#include "game/frame/seams.h"
+#include "game/map/bonus.h"
 #include "game/ui/armed_button.h"
 
 namespace game {
@@ -33,7 +33,7 @@ class BackControl final : public ArmedButton {
       case kGame:
         state().sec_miknatis = 0;
         state().sec_hizlanma = 0;
-        if (state().bonus_level > 0) seam_bonus_exit(g);
+        if (state().bonus_level > 0) BonusCikis(g);
         Goto(g, kMap);
         break;
       case kMap:
@@ -67,7 +67,7 @@ void BackControl::on_back() {
   Game& g = game();
   clear_sector_state(g);
   if (rt().screen_id() == kGame && state().bonus_level > 0) {
-    seam_bonus_exit(g);
+    BonusCikis(g);
     Goto(g, kMap);
   } else if (rt().screen_id() == kMap) {
     Goto(g, kMenu);

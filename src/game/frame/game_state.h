@@ -60,6 +60,7 @@ enum class StateReset { kBeforeProfile, kAfterProfile, kFinish, kStartAndFinish,
   X(double, archi_03, 0, kAfterProfile)                                                   \
   X(double, archi_04, 0, kAfterProfile)                                                   \
   X(double, archi_05, 0, kAfterProfile)                                                   \
+  X(double, archi_06, 0, kAfterProfile)                                                   \
   X(double, garaj_yeni_oge, 0, kAfterProfile)                                             \
   X(std::string, son_hediye_roket, "", kAfterProfile)                                     \
   X(std::string, son_hediye_fuel, "", kAfterProfile)                                      \

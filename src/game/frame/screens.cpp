@@ -7,7 +7,6 @@
 #include "game/frame/menu.h"
 #include "game/frame/navigation.h"
 #include "game/frame/notice.h"
-#include "game/frame/route_screens.h"
 #include "game/frame/services_view.h"
 #include "game/frame/startup.h"
 #include "game/editor/editor_screen.h"
@@ -17,6 +16,7 @@
 #include "game/garage/preview_ship.h"
 #include "game/garage/shop.h"
 #include "game/intro/intro_screens.h"
+#include "game/map/map_screen.h"
 #include "game/sector/sector_screen.h"
 #include "game/settings/info_screen.h"
 #include "game/settings/language_screen.h"
@@ -35,7 +35,6 @@ void register_screens(Game& g) {
   register_notice(kinds);
   register_menu_kinds(kinds);
   register_services_views(kinds);
-  register_route_kinds(kinds);
   register_settings_button(kinds);
   register_language_kinds(kinds);
   register_preview_ship(kinds);
@@ -47,12 +46,11 @@ void register_screens(Game& g) {
   register_intro_kinds(kinds);
   register_editor_kinds(g);
   register_exhaust_editor_kinds(kinds);
+  register_map_kinds(kinds);
 
   register_loading_screen(g);
   register_init_screen(g);
   register_menu_screen(g);
-  // Later registrations under the same id replace these.
-  register_route_screens(g);
   register_language_screen(g);
   register_settings_screen(g);
   register_info_screen(g);
@@ -63,6 +61,7 @@ void register_screens(Game& g) {
   register_garage_screen(g);
   register_editor_screen(g);
   register_exhaust_editor_screen(g);
+  register_map_screen(g);
 }
 
 void start(Game& g, std::optional<int> start_screen) {

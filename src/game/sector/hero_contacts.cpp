@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/runtime.h"
+#include "game/map/bonus.h"
 #include "game/sector/hero.h"
 #include "game/sector/hero_skins.h"
 #include "game/sector/hud/counters.h"
@@ -245,7 +246,7 @@ void Hero::reach_exit(engine::Entity& exit) {
     destroy();
     exit.destroy();
     rt().destroy_all("o_minik_pref");
-    rt().create("o_bonus_end_zemin", 270, 390);
+    open_bonus_end_panel(rt(), true);
     game().sound.SesCalTek(7);
     game().sound.SesGain(7);
     game().sound.SesCal(86);

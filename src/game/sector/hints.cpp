@@ -50,7 +50,7 @@ void DimmingOverlay::on_touch_pressed(const engine::Touch&) {
 
 void DimmingOverlay::on_draw(engine::Renderer& r) {
   const engine::View& v = rt().view;
-  r.fill_rect(v.x, v.y, v.x + 540, v.y + 960, engine::kBlack, 0.8);
+  r.fill_rect(v.x, v.y, v.x + v.w, v.y + v.h, engine::kBlack, 0.8);
 }
 
 void Yardim(engine::Runtime& rt, double sector) {

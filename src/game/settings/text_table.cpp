@@ -70,6 +70,8 @@ constexpr TextKey kKeyTable[] = {
     // The desktop's screenshot key.
     {"_SCREENSHOT_SAVED", "Screenshot saved:"},
     {"_SCREENSHOT_FAILED", "Screenshot failed"},
+    // The galaxy map.
+    {"_COMING_SOON", "Coming soon"},
 };
 constexpr std::span<const TextKey> kKeys{kKeyTable};
 

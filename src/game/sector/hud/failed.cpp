@@ -5,6 +5,7 @@
 #include "engine/render.h"
 #include "engine/runtime.h"
 #include "game/frame/navigation.h"
+#include "game/map/bonus.h"
 #include "game/sector/hud/counters.h"
 #include "game/sector/hud/hud_common.h"
 #include "game/sector/hud/pause_menu.h"
@@ -46,8 +47,7 @@ void FailureController::on_create() {
     destroy();
     rt().destroy_all("END");
     rt().destroy_all("o_minik_pref");
-    rt().create("o_bonus_end_zemin", 270, 390);
-    rt().create("o_bonus_end_map_button", 270, 620);
+    open_bonus_end_panel(rt(), false);
     g.sound.SesCalTek(7);
     g.sound.SesGain(7);
     g.sound.SesCal(26);

@@ -7,7 +7,7 @@
 #include "game/frame/geometry.h"
 #include "game/frame/navigation.h"
 #include "game/frame/screens.h"
-#include "game/frame/seams.h"
+#include "game/map/bonus.h"
 #include "game/sector/hud/counters.h"
 #include "game/sector/hud/hud_common.h"
 
@@ -92,12 +92,10 @@ void PauseButton::tapped() {
   Game& g = game();
   GameState& st = g.state;
   if (st.bonus_level > 0) {
-    seam_bonus_exit(g);
+    // In a bonus sector the pause button is the way back to the map.
     g.sound.SesCal(kSoundClick);
-    g.Pref_Yaz();
-    st.bonus_level = 0;
     st.sec_miknatis = st.sec_hizlanma = 0;
-    Goto(g, kMap);
+    BonusCikis(g);
     return;
   }
   if (!toggled) toggle();
@@ -118,7 +116,7 @@ void PauseButton::on_back() {
   // screen keeps the player where they are.
   if (rt().count("o_geri") > 0 || g.adverts->showing()) return;
   clear_sector_state(g);
-  if (state().bonus_level > 0) seam_bonus_exit(g);
+  if (state().bonus_level > 0) BonusCikis(g);
   Goto(g, kMap);
 }
 
