@@ -1,1 +1,246 @@
-SECTORS = []
+"""Jupiter, sectors 16 to 35: the hazards. Timed fields, lasers, slime, ice, debris,
+compound rocks and mines come one at a time, then mix, in longer and longer runs."""
+
+from forge import Sector, Track, G
+
+
+def laser_across(s, t, cells):
+    """A laser whose beam crosses the road `cells` ahead (the beam reaches right)."""
+    x, y = t.at(cells)
+    if t.dir in "UD":
+        s.add("o_101", x - 97, y)
+    return s
+
+
+def s16():
+    s = Sector(16, "Pulse", "Pulsing fields stand across the road: they burn only while they "
+               "glow, so each press waits for the dark beat.", 78, "o_100")
+    t = Track(s, 512, 5376)
+    t.leg(8, "station", "R", coins=[2, 3])
+    t.hazard(5, "o_100")
+    t.leg(9, "station", "U", stars=[7], coins=[2, 3])
+    t.hazard(4, "o_100")
+    t.hazard(8, "o_100")
+    t.leg(11, "station", "L", stars=[6], coins=[2, 10])
+    t.hazard(3, "o_100")
+    t.hazard(4, "o_100")
+    t.leg(8, "station", "U", coins=[6, 7])
+    # A field that drifts across the last straight.
+    t.across(6, "o_100", 2.5, 0.0)
+    t.leg(10, "exit", stars=[8], coins=[3, 4])
+    return s
+
+
+def s17():
+    s = Sector(17, "Beam", "Lasers charge, then fire across the road: go while they charge, "
+               "and watch two beams that fire together.", 81, "o_101")
+    t = Track(s, 640, 5632)
+    laser_across(s, t, 5)
+    t.leg(9, "station", "R", coins=[2, 7])
+    t.leg(7, "station", "U", stars=[4])
+    laser_across(s, t, 4)
+    laser_across(s, t, 9)
+    t.leg(12, "station", "L", stars=[11], coins=[2, 6, 7])
+    t.leg(7, "station", "U", coins=[3, 4])
+    laser_across(s, t, 3)
+    t.leg(8, "station", "R", stars=[6])
+    t.leg(6, "station", "U")
+    laser_across(s, t, 4)
+    # The last laser rides up and down beside the road, so its beam sweeps along it.
+    x, y = t.at(7)
+    s.add("o_101", x - 97, y, "5", 0.3, 1.5)
+    t.leg(12, "exit", coins=[2, 6, 11])
+    return s
+
+
+def s18():
+    s = Sector(18, "Mire", "Burning fields that drag the rocket: outside their flare they only "
+               "slow it down, so keep pushing through and time the flare.", 80, "o_102")
+    t = Track(s, 448, 5632)
+    t.leg(7, "station", "R", coins=[2, 3, 4])
+    t.hazard(5, "o_102")
+    t.leg(10, "station", "U", stars=[8])
+    t.hazard(4, "o_102", dy=0)
+    t.hazard(6, "o_102")
+    t.leg(10, "station", "R", stars=[8], coins=[2, 8])
+    t.hazard(3, "o_102")
+    t.hazard(5, "o_102")
+    t.leg(8, "station", "U", coins=[6, 7])
+    t.across(5, "o_102", 2.0, 0.5)
+    t.leg(10, "exit", stars=[8], coins=[2, 3])
+    return s
+
+
+def s19():
+    s = Sector(19, "Flicker", "Small hazards that flash fast: the safe beat is short but comes "
+               "often; some drift across the road on their own rhythm.", 80, "o_122")
+    t = Track(s, 512, 5888)
+    t.hazard(5, "o_122")
+    t.leg(9, "station", "R", coins=[2, 3])
+    t.across(4, "o_122", 3, 0.0)
+    t.hazard(7, "o_122")
+    t.leg(10, "station", "U", stars=[9], coins=[2, 5])
+    t.hazard(3, "o_122")
+    t.hazard(5, "o_122")
+    t.hazard(7, "o_122")
+    t.leg(10, "station", "L", stars=[9])
+    t.across(4, "o_122", 4, 0.25)
+    t.across(7, "o_122", 3, 0.75)
+    t.leg(10, "station", "U", coins=[2, 3, 9])
+    t.hazard(4, "o_122")
+    t.leg(9, "exit", stars=[7], coins=[2, 6])
+    return s
+
+
+def s20():
+    s = Sector(20, "Rest Stop", "A breather: one of each hazard met so far, spaced out, with "
+               "coins on every straight.", 80, "none new")
+    t = Track(s, 512, 5120)
+    t.leg(7, "station", "R", coins=[1, 2, 3, 4, 5, 6])
+    t.hazard(5, "o_100")
+    t.leg(9, "station", "U", stars=[7], coins=[1, 2, 3, 8])
+    laser_across(s, t, 5)
+    t.leg(9, "arrow", "L", coins=[1, 2, 3, 7, 8])
+    t.leg(8, "station", "U", stars=[4], coins=[1, 2, 6, 7])
+    t.hazard(4, "o_102")
+    t.leg(8, "booster", "R", coins=[1, 2, 6])
+    t.leg(10, "station", "U", coins=[2, 3, 4, 5, 6, 7, 8])
+    t.hazard(4, "o_122")
+    t.leg(8, "exit", stars=[6], coins=[1, 2, 3])
+    return s
+
+
+
+
+def s21():
+    s = Sector(21, "Goo", "Slime drags the rocket almost to a stop and bursts a moment after "
+               "it is touched: push through, and mind what the slow crossing does to the "
+               "timing of the rock behind it.", 80, "o_119, o_120")
+    t = Track(s, 512, 5632)
+    t.hazard(5, "o_119")
+    t.leg(9, "station", "R", coins=[2, 3, 7])
+    t.hazard(3, "o_120")
+    t.hazard(5, "o_120")
+    t.leg(9, "station", "U", stars=[7])
+    t.hazard(4, "o_119")
+    t.across(7, "o_4", 2.5, 0.0)
+    t.leg(10, "station", "L", stars=[8], coins=[2, 3])
+    # A star kept inside a ring of small slime.
+    t.hazard(4, "o_120", dx=0, dy=-64)
+    t.hazard(4, "o_120", dx=0, dy=64)
+    t.hazard(4, "o_119")
+    t.leg(9, "station", "U", coins=[1, 2, 6, 7])
+    t.hazard(3, "o_120")
+    t.hazard(6, "o_119")
+    t.leg(10, "exit", stars=[6], coins=[2, 8])
+    return s
+
+
+def s22():
+    s = Sector(22, "Glacier", "Ice breaks where rock kills: smash through the ice walls, but "
+               "each block takes speed, and a big block almost stops the rocket.", 80,
+               "o_3 .. o_8 as ice (frame 1)")
+    t = Track(s, 448, 5632)
+    x, y = t.at(5)
+    s.wall(x - 64, y, 64, 0, 3, 4, ice=True)
+    t.leg(9, "station", "R", stars=[7], coins=[2, 3])
+    x, y = t.at(4)
+    s.wall(x, y - 64, 0, 64, 3, 3, ice=True)
+    x, y = t.at(7)
+    s.rock(x, y, 5, ice=True)
+    s.rock(x, y - 96, 4)
+    s.rock(x, y + 96, 4)
+    t.leg(10, "station", "U", coins=[2, 8, 9])
+    x, y = t.at(4)
+    s.wall(x - 64, y, 64, 0, 3, 6, ice=True)
+    t.leg(9, "station", "L", stars=[7])
+    x, y = t.at(3)
+    s.rock(x, y, 7, ice=True)
+    s.rock(x, y - 96, 3)
+    s.rock(x, y + 96, 3)
+    t.leg(9, "station", "U", coins=[5, 6, 7])
+    x, y = t.at(4)
+    s.wall(x - 64, y, 64, 0, 3, 8, ice=True)
+    x, y = t.at(7)
+    s.wall(x - 64, y, 64, 0, 3, 4, ice=True)
+    t.leg(10, "exit", stars=[9], coins=[2, 3, 5, 6])
+    return s
+
+
+def s23():
+    s = Sector(23, "Thaw", "Boosters before ice: double the speed, then let the ice take it "
+               "back; a shuttling ice block guards the second star.", 80,
+               "ice on shuttle paths, boosters into ice")
+    t = Track(s, 448, 5888)
+    t.leg(6, "station", "R", coins=[2, 3])
+    t.leg(4, "booster", "U")
+    x, y = t.at(5)
+    s.wall(x - 64, y, 64, 0, 3, 5, ice=True)
+    t.leg(11, "station", "L", stars=[8], coins=[2, 3])
+    t.leg(8, "booster", "U", coins=[3, 4])
+    x, y = t.at(4)
+    s.add("o_4", x - 128, y, "0", 0.0, 3, frame=1)
+    s.add("o_7", x - 128, y - 3 * G, "0", 0.5, 2.5, frame=1)
+    t.leg(9, "station", "R", stars=[2])
+    t.across(5, "o_8", 3, 0.2)
+    t.leg(10, "booster", "U", coins=[2, 3, 8])
+    x, y = t.at(6)
+    s.rock(x, y, 5, ice=True)
+    t.leg(11, "station", "L", coins=[3, 8, 9])
+    t.leg(8, "station", "U", stars=[4])
+    x, y = t.at(5)
+    s.wall(x - 64, y, 64, 0, 3, 3, ice=True)
+    t.leg(9, "exit", coins=[2, 3, 7])
+    return s
+
+
+def s24():
+    s = Sector(24, "Scrapyard", "Metal debris: spinning blades stand beside the road and bars "
+               "sweep across it on their paths.", 80, "o_103 .. o_118")
+    t = Track(s, 512, 5760)
+    t.beside(4, 96, "o_103")
+    t.beside(6, -96, "o_103")
+    t.leg(9, "station", "R", coins=[2, 3, 7])
+    t.across(4, "o_106", 2.5, 0.0)
+    t.across(7, "o_108", 3, 0.5)
+    t.leg(10, "station", "U", stars=[6])
+    t.across(3, "o_105", 2.0, 0.3)
+    t.beside(6, 96, "o_110")
+    t.beside(6, -96, "o_111")
+    t.across(8, "o_107", 3.0, 0.8)
+    t.leg(11, "station", "L", stars=[9], coins=[2, 3, 5])
+    t.beside(4, 96, "o_112")
+    t.beside(4, -96, "o_113")
+    t.across(6, "o_118", 2.5, 0.1)
+    t.leg(9, "station", "U", coins=[2, 7])
+    t.across(4, "o_109", 2.5, 0.6)
+    t.across(7, "o_114", 3.0, 0.2)
+    t.beside(9, 128, "o_117")
+    t.beside(9, -128, "o_116")
+    t.leg(11, "exit", stars=[10], coins=[2, 5, 6])
+    return s
+
+
+def s25():
+    s = Sector(25, "Junk Orbit", "Wreckage circles in slow orbits over the roads: every station "
+               "is a lookout, and the stars ride the orbits too.", 80, "o_123 .. o_142")
+    t = Track(s, 640, 5888)
+    s.orbit("o_123", 640 + 128, 5888 - 5 * G, 128, True, 0.0, 2)
+    t.leg(9, "station", "R", coins=[2, 3])
+    s.orbit("o_124", t.x + 5 * G, t.y, 128, False, 0.3, 2.5)
+    s.orbit("o_19", t.x + 5 * G, t.y, 256, True, 0.5, 2)
+    t.leg(10, "station", "U", coins=[2, 8])
+    s.orbit("o_126", t.x - 128, t.y - 4 * G, 128, True, 0.6, 2)
+    s.orbit("o_125", t.x + 128, t.y - 8 * G, 128, False, 0.1, 2.5)
+    t.leg(11, "station", "L", stars=[10], coins=[2, 3])
+    s.orbit("o_127", t.x - 5 * G, t.y + 160, 128, True, 0.2, 2)
+    t.beside(6, 160, "o_129")
+    t.leg(10, "station", "U", coins=[7, 8])
+    s.orbit("o_19", t.x, t.y - 6 * G, 128, False, 0.0, 2.5)
+    s.orbit("o_128", t.x + 192, t.y - 5 * G, 128, True, 0.4, 2)
+    t.beside(3, -192, "o_130")
+    t.leg(10, "exit", coins=[2, 3])
+    return s
+
+
+SECTORS = [s16, s17, s18, s19, s20, s21, s22, s23, s24, s25]
