@@ -77,9 +77,8 @@ void Game::frame_start() {
   else if (auto file = save.take_save_failure_notice())
     notice = "Your progress could not be saved to#" + file->string() +
              "#Check that the folder is writable and the disk is not full.";
-  else if (auto* local = dynamic_cast<platform::LocalGameServices*>(services.get()))
-    if (auto kept_services = local->take_damage_notice())
-      notice = "The achievements file could not be read. It was kept as#" + kept_services->string();
+  else if (auto kept_services = services->take_damage_notice())
+    notice = "The achievements file could not be read. It was kept as#" + kept_services->string();
   if (!notice.empty()) rt.dialogs().message(notice);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,11 @@ class GameServices {
   virtual std::vector<PostedAchievement> achievements() const = 0;
   virtual std::vector<BoardScore> scores() const = 0;
   virtual std::optional<std::int64_t> best_score(std::string_view board) const = 0;
+
+  // Set when the services' own record could not be read and was kept aside: the file it
+  // was kept as, returned once so the player is told once. Services without a record of
+  // their own have nothing to tell.
+  virtual std::optional<std::filesystem::path> take_damage_notice() { return std::nullopt; }
 };
 
 }  // namespace platform

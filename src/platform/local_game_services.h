@@ -44,7 +44,7 @@ class LocalGameServices final : public GameServices {
 
   const std::filesystem::path& file() const { return file_; }
   // Set when the file could not be parsed and was kept aside; returned once.
-  std::optional<std::filesystem::path> take_damage_notice();
+  std::optional<std::filesystem::path> take_damage_notice() override;
 
   static bool valid_id(std::string_view id);
 

@@ -178,8 +178,19 @@ def answer(colour, state):
     return s
 
 
+def language_choice(idx):
+    """The settings screen's language card: the flag of the language in use."""
+    from ui import flag_badge
+    s = Svg(CARD_W, CARD_H)
+    s.add(panel(s, 4, 2, 130, 154, r=22))
+    s.add(el("rect", x=16, y=94, width=108, height=56, rx=14, fill=PLATE))
+    s.add(flag_badge(s, idx, 20, 17, 100, 70))
+    return s
+
+
 def build(w):
     G = "settings"
+    w.save(G, "o_language_sec", [language_choice(k) for k in range(10)], origin=ORIGIN)
     frames = []
     for on in (False, True):
         c = card(CYAN, on)

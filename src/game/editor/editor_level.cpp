@@ -6,6 +6,8 @@
 #include "engine/runtime.h"
 #include "game/editor/editor_kinds.h"
 #include "game/sector/objects/kind_table.h"
+#include "game/sector/objects/object_kinds.h"
+#include "game/sector/sector_kinds.h"
 
 namespace game {
 
@@ -106,15 +108,15 @@ std::vector<std::string> composite_pieces(const std::string& k) {
     std::vector<std::string> out;
     for (int i = first; i <= last; ++i) {
       char name[8];
-      std::snprintf(name, sizeof name, "o_%03d", i);
+      std::snprintf(name, sizeof name, "%s%03d", kind::o_, i);
       out.emplace_back(name);
     }
     return out;
   };
-  if (k == "o_1") return range(81, 82);
-  if (k == "o_2") return range(31, 32);
-  if (k == "o_9") return range(41, 52);
-  if (k == "o_10") return range(61, 73);
+  if (k == kind::o_1) return range(81, 82);
+  if (k == kind::o_2) return range(31, 32);
+  if (k == kind::o_9) return range(41, 52);
+  if (k == kind::o_10) return range(61, 73);
   return {};
 }
 

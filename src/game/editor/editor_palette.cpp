@@ -12,6 +12,8 @@
 #include "game/game.h"
 #include "game/sector/level_record.h"
 #include "game/ui/armed_button.h"
+#include "game/sector/objects/object_kinds.h"
+#include "game/sector/sector_kinds.h"
 
 namespace game {
 
@@ -32,40 +34,40 @@ struct KeyPick {
   const char* kind;
 };
 constexpr KeyPick kKeyPicks[] = {
-    {"H", false, "o_20"},   {"E", false, "o_21"},   {"Y", false, "o_19"},
-    {"C", false, "o_30"},
+    {"H", false, kind::o_20},   {"E", false, kind::o_21},   {"Y", false, kind::o_19},
+    {"C", false, kind::o_30},
     // Turn arrows: right, left, down, up.
-    {"F1", false, "o_11"},  {"F2", false, "o_13"},  {"F3", false, "o_14"},
-    {"F4", false, "o_12"},
+    {"F1", false, kind::o_11},  {"F2", false, kind::o_13},  {"F3", false, kind::o_14},
+    {"F4", false, kind::o_12},
     // Boosters.
-    {"F1", true, "o_22"},   {"F2", true, "o_23"},   {"F3", true, "o_25"},
-    {"F4", true, "o_24"},
+    {"F1", true, kind::o_22},   {"F2", true, kind::o_23},   {"F3", true, kind::o_25},
+    {"F4", true, kind::o_24},
     // Stations: right, up, left, down.
-    {"F5", false, "o_15"},  {"F6", false, "o_17"},  {"F7", false, "o_18"},
-    {"F8", false, "o_16"},
+    {"F5", false, kind::o_15},  {"F6", false, kind::o_17},  {"F7", false, kind::o_18},
+    {"F8", false, kind::o_16},
     // Turbo stations: right, left, up, down.
-    {"F5", true, "o_26"},   {"F6", true, "o_29"},   {"F7", true, "o_28"},
-    {"F8", true, "o_27"},
+    {"F5", true, kind::o_26},   {"F6", true, kind::o_29},   {"F7", true, kind::o_28},
+    {"F8", true, kind::o_27},
     // Rocks and the rings.
-    {"1", false, "o_1"},    {"2", false, "o_2"},    {"3", false, "o_4"},
-    {"4", false, "o_5"},    {"5", false, "o_6"},    {"6", false, "o_8"},
-    {"7", false, "o_3"},    {"8", false, "o_7"},    {"9", false, "o_9"},
-    {"0", false, "o_10"},
+    {"1", false, kind::o_1},    {"2", false, kind::o_2},    {"3", false, kind::o_4},
+    {"4", false, kind::o_5},    {"5", false, kind::o_6},    {"6", false, kind::o_8},
+    {"7", false, kind::o_3},    {"8", false, kind::o_7},    {"9", false, kind::o_9},
+    {"0", false, kind::o_10},
     // The rotating arrows: left-right and up-down.
-    {"F9", false, "o_200"}, {"F10", false, "o_201"},
+    {"F9", false, kind::o_200}, {"F10", false, kind::o_201},
 };
 
 std::vector<std::string> first_row() {
   std::vector<std::string> out;
-  for (int i = 1; i <= 30; ++i) out.push_back("o_" + std::to_string(i));
-  out.emplace_back("o_200");
-  out.emplace_back("o_201");
+  for (int i = 1; i <= 30; ++i) out.push_back(kind::o_ + std::to_string(i));
+  out.emplace_back(kind::o_200);
+  out.emplace_back(kind::o_201);
   return out;
 }
 
 std::vector<std::string> second_row() {
   std::vector<std::string> out;
-  for (int i = 100; i <= 142; ++i) out.push_back("o_" + std::to_string(i));
+  for (int i = 100; i <= 142; ++i) out.push_back(kind::o_ + std::to_string(i));
   return out;
 }
 
@@ -248,7 +250,8 @@ class ObjectRows final : public GameEntity {
     touchable = false;
     int i = 0;
     for (const std::string& k : first_row()) {
-      if (auto* c = make_cell<ObjectCell>(rt(), kind::o_obje, 16 + kPitch * i, 16, i)) c->object = k;
+      if (auto* c = make_cell<ObjectCell>(rt(), kind::o_obje, 16 + kPitch * i, 16, i))
+        c->object = k;
       ++i;
     }
     int j = 0;

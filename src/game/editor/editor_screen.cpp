@@ -21,6 +21,8 @@
 #include "game/sector/objects/kind_table.h"
 #include "game/sector/objects/paths.h"
 #include "game/sector/sector_content.h"
+#include "game/sector/objects/object_kinds.h"
+#include "game/sector/sector_kinds.h"
 #include "game/settings/fonts.h"
 #include "game/settings/text_table.h"
 
@@ -42,8 +44,8 @@ std::string fill_number(std::string text, double n) {
 
 // Path followers show the selected path's shape in the preview.
 bool follows_path(const std::string& k) {
-  if (is_plain_rock(k) || k == "o_19" || k == "o_30") return true;
-  if (k.size() == 5 && k.starts_with("o_1") && k != "o_103") {
+  if (is_plain_rock(k) || k == kind::o_19 || k == kind::o_30) return true;
+  if (k.size() == 5 && k.starts_with(kind::o_) && k != kind::o_103) {
     int n = std::atoi(k.c_str() + 2);
     return n >= 100 && n <= 142;
   }
@@ -51,7 +53,7 @@ bool follows_path(const std::string& k) {
 }
 
 bool in_range(const std::string& k, int first, int last) {
-  if (!k.starts_with("o_")) return false;
+  if (!k.starts_with(kind::o_)) return false;
   const char* digits = k.c_str() + 2;
   if (!*digits || *digits == '0') return false;
   for (const char* c = digits; *c; ++c)
@@ -355,7 +357,7 @@ class EditorController final : public GameEntity {
       }
       return;
     }
-    if (k == "o_20" || k == "o_21")
+    if (k == kind::o_20 || k == kind::o_21)
       for (EditorPiece* p : editor_pieces(r))
         if (p->record.kind == k) p->destroy();
     make(k);
@@ -400,8 +402,8 @@ void show_message(Game& g, const std::string& text) {
 bool has_start_and_exit(engine::Runtime& rt) {
   bool start = false, exit = false;
   for (EditorPiece* p : editor_pieces(rt)) {
-    start = start || p->record.kind == "o_20";
-    exit = exit || p->record.kind == "o_21";
+    start = start || p->record.kind == kind::o_20;
+    exit = exit || p->record.kind == kind::o_21;
   }
   return start && exit;
 }

@@ -1,9 +1,12 @@
 #include "game/frame/back_control.h"
 
 #include "engine/render.h"
+#include "game/frame/frame_kinds.h"
 #include "game/frame/navigation.h"
 #include "game/frame/screens.h"
+#include "game/garage/garage_kinds.h"
 #include "game/map/bonus.h"
+#include "game/sector/sector_kinds.h"
 #include "game/ui/armed_button.h"
 
 namespace game {
@@ -26,8 +29,8 @@ class BackControl final : public ArmedButton {
   void act() override {
     Game& g = game();
     g.sound.SesCal(kSoundClick);
-    rt().destroy_all("o_efekt_garage");
-    rt().destroy_all("o_efekt_hero");
+    rt().destroy_all(kind::o_efekt_garage);
+    rt().destroy_all(kind::o_efekt_hero);
     rt().particles().clear();
     switch (rt().screen_id()) {
       case kGame:
@@ -77,7 +80,7 @@ void BackControl::on_back() {
 }
 
 void BackControl::on_draw(engine::Renderer& r) {
-  if (rt().count("o_draw_siyahlik") > 0) return;
+  if (rt().count(kind::o_draw_siyahlik) > 0) return;
   const engine::Picture* p = rt().sprites().find(sprite);
   if (!p) return;
   double off = pressed() && rt().touch_held() ? 1 : 0;
@@ -87,7 +90,7 @@ void BackControl::on_draw(engine::Renderer& r) {
 }  // namespace
 
 void register_back_control(engine::KindRegistry& kinds) {
-  kinds.add<BackControl>("o_geri");
+  kinds.add<BackControl>(kind::o_geri);
 }
 
 }  // namespace game

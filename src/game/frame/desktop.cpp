@@ -10,6 +10,7 @@
 #include "game/frame/notice.h"
 #include "game/frame/screens.h"
 #include "game/game.h"
+#include "game/sector/hud/hud_kinds.h"
 #include "game/sector/hud/pause_menu.h"
 
 namespace game {
@@ -24,9 +25,9 @@ std::string env(const char* name) {
 // XDG_PICTURES_DIR="$HOME/Pictures" in ~/.config/user-dirs.dirs (or $XDG_CONFIG_HOME).
 std::filesystem::path pictures_from_user_dirs(const std::string& home) {
   std::string config = env("XDG_CONFIG_HOME");
-  std::filesystem::path file =
-      config.empty() ? std::filesystem::path(home) / ".config" / "user-dirs.dirs"
-                     : std::filesystem::path(config) / "user-dirs.dirs";
+  std::filesystem::path file = config.empty()
+                                   ? std::filesystem::path(home) / ".config" / "user-dirs.dirs"
+                                   : std::filesystem::path(config) / "user-dirs.dirs";
   std::ifstream in(file);
   for (std::string line; std::getline(in, line);) {
     const std::string key = "XDG_PICTURES_DIR=";
@@ -49,7 +50,7 @@ void on_focus_lost(Game& g) {
   if (st.hudmenu != 0 || st.bonus_level > 0) return;
   const std::string& from = g.profile.Get_From_Room();
   if (from == "14" || from == "editor") return;
-  if (auto* pause = dynamic_cast<PauseButton*>(g.rt.first("o_minik_pref"))) pause->toggle();
+  if (auto* pause = dynamic_cast<PauseButton*>(g.rt.first(kind::o_minik_pref))) pause->toggle();
 }
 
 std::filesystem::path screenshot_dir(const std::filesystem::path& save_dir) {
@@ -76,7 +77,7 @@ void take_screenshot(Game& g) {
   for (int n = 2; std::filesystem::exists(file, ec); ++n)
     file = dir / ("starlane-" + std::string(stamp) + "-" + std::to_string(n) + ".png");
   bool ok = g.rt.renderer() && g.rt.renderer()->save_png(file);
-  show_notice(g, ok ? g.text.get("_SCREENSHOT_SAVED") + " " + file.string()
+  show_notice(g, ok ? g.text.get("_SCREENSHOT_SAVED") + "#" + file.string()
                     : g.text.get("_SCREENSHOT_FAILED"));
 }
 

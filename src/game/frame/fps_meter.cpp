@@ -68,8 +68,11 @@ class FpsMeter final : public GameEntity {
     engine::HAlign h = engine::HAlign::Left;
     engine::VAlign v = engine::VAlign::Top;
     if (id == kEditor) {
+      // Above the editor's bottom bar; the editor's extra lines grow upward from there, so
+      // all of them stay on the screen.
       tx = 4;
       ty = 910;
+      v = engine::VAlign::Bottom;
     } else if (mode == 2) {
       tx = s.en - 10;
       h = engine::HAlign::Right;

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "game/frame/frame_kinds.h"
 #include "game/game.h"
 
 namespace game {
 
-inline constexpr const char* kFpsMeterKind = "o_Show_FPS";
+inline constexpr const char* kFpsMeterKind = kind::o_Show_FPS;
 
 // The frame-rate meter, kept for the whole run: it counts down the advert timer once a
 // second and, when the player asked for it, shows the frames drawn in the last second in a

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/frame/fps_meter.h"
+#include "game/frame/frame_kinds.h"
 #include "game/frame/geometry.h"
 #include "game/frame/menu_decor.h"
 #include "game/frame/pause.h"
@@ -26,9 +27,9 @@ struct Anchor {
   const char* vertical;
 };
 constexpr Anchor kAnchors[] = {
-    {"o_pref", "left", "bottom"},          {"o_leaderboard", "left", "bottom"},
-    {"o_MapM", "center", "bottom"},        {"o_score", "right", "bottom"},
-    {"o_shoppingcart", "right", "bottom"},
+    {kind::o_pref, "left", "bottom"},          {kind::o_leaderboard, "left", "bottom"},
+    {kind::o_MapM, "center", "bottom"},        {kind::o_score, "right", "bottom"},
+    {kind::o_shoppingcart, "right", "bottom"},
 };
 
 template <class Base>
@@ -83,21 +84,21 @@ class MenuMusic final : public GameEntity {
 // looks follow their order: 0, 2, 1). Buttons anchor themselves to their edge.
 const std::vector<engine::Placement>& menu_layout() {
   static const std::vector<engine::Placement> layout = {
-      {"o_Hero_Belirle", 0, 0},
-      {"o_menu_muzik", 0, 0},
-      {"o_donen_goktaslari", 270, 500},
-      {"o_menu_dunya", 118, 238},
-      {"o_menu_spacestation", 420, 300},
-      {"o_menu_goktasi", 460, 150},
-      {"o_menu_goktasi", 60, 420},
-      {"o_menu_goktasi", 380, 700},
-      {"o_play_button", 270, 480},
-      {"o_Buyuk_Ship", 270, 349},
-      {"o_pref", 58, 900},
-      {"o_leaderboard", 160, 906},
-      {"o_MapM", 270, 892},
-      {"o_score", 380, 906},
-      {"o_shoppingcart", 482, 900},
+      {kind::o_Hero_Belirle, 0, 0},
+      {kind::o_menu_muzik, 0, 0},
+      {kind::o_donen_goktaslari, 270, 500},
+      {kind::o_menu_dunya, 118, 238},
+      {kind::o_menu_spacestation, 420, 300},
+      {kind::o_menu_goktasi, 460, 150},
+      {kind::o_menu_goktasi, 60, 420},
+      {kind::o_menu_goktasi, 380, 700},
+      {kind::o_play_button, 270, 480},
+      {kind::o_Buyuk_Ship, 270, 349},
+      {kind::o_pref, 58, 900},
+      {kind::o_leaderboard, 160, 906},
+      {kind::o_MapM, 270, 892},
+      {kind::o_score, 380, 906},
+      {kind::o_shoppingcart, 482, 900},
   };
   return layout;
 }
@@ -105,15 +106,15 @@ const std::vector<engine::Placement>& menu_layout() {
 }  // namespace
 
 void register_menu_kinds(engine::KindRegistry& kinds) {
-  kinds.add_family("o_button_bas_cek");
-  kinds.add_family("o_button_bas_golge");
-  kinds.add<MenuButton<ShadowedButton>>("o_pref", "o_button_bas_golge");
-  kinds.add<MenuButton<ShadowedButton>>("o_MapM", "o_button_bas_golge");
-  kinds.add<MenuButton<ShadowedButton>>("o_shoppingcart", "o_button_bas_golge");
-  kinds.add<ServicesButton<kLeaderboardsView>>("o_score", "o_button_bas_cek");
-  kinds.add<ServicesButton<kAchievementsView>>("o_leaderboard", "o_button_bas_cek");
-  kinds.add<HeroBelirle>("o_Hero_Belirle");
-  kinds.add<MenuMusic>("o_menu_muzik");
+  kinds.add_family(kind::o_button_bas_cek);
+  kinds.add_family(kind::o_button_bas_golge);
+  kinds.add<MenuButton<ShadowedButton>>(kind::o_pref, kind::o_button_bas_golge);
+  kinds.add<MenuButton<ShadowedButton>>(kind::o_MapM, kind::o_button_bas_golge);
+  kinds.add<MenuButton<ShadowedButton>>(kind::o_shoppingcart, kind::o_button_bas_golge);
+  kinds.add<ServicesButton<kLeaderboardsView>>(kind::o_score, kind::o_button_bas_cek);
+  kinds.add<ServicesButton<kAchievementsView>>(kind::o_leaderboard, kind::o_button_bas_cek);
+  kinds.add<HeroBelirle>(kind::o_Hero_Belirle);
+  kinds.add<MenuMusic>(kind::o_menu_muzik);
   register_play_button(kinds);
   register_menu_decor(kinds);
 }
@@ -125,7 +126,7 @@ void register_menu_screen(Game& g) {
   def.placements = menu_layout();
   def.setup = [&g](engine::Runtime& rt) {
     int look = 0;
-    for (engine::Entity* m : rt.all("o_menu_goktasi")) {
+    for (engine::Entity* m : rt.all(kind::o_menu_goktasi)) {
       set_meteor_look(*m, look == 0 ? 0 : look == 1 ? 2 : 1);
       ++look;
     }
@@ -133,8 +134,8 @@ void register_menu_screen(Game& g) {
     // On taller screens the play field grows: the decorations move down with the Play
     // button so the scene stays centred around it.
     double shift = (g.state.boy - 960) / 2;
-    for (const char* kind :
-         {"o_donen_goktaslari", "o_menu_dunya", "o_menu_spacestation", "o_menu_goktasi"}) {
+    for (const char* kind : {kind::o_donen_goktaslari, kind::o_menu_dunya,
+                             kind::o_menu_spacestation, kind::o_menu_goktasi}) {
       for (engine::Entity* e : rt.all(kind)) {
         e->y += shift;
         e->ystart += shift;

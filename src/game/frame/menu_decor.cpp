@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "game/frame/frame_kinds.h"
 #include "game/frame/pressed_button.h"
 #include "game/game.h"
 
@@ -16,7 +17,7 @@ constexpr double kMeteorFriction = 0.5;
 class MenuMeteor final : public GameEntity {
  public:
   void on_create() override {
-    sprite = "o_menu_goktasi";
+    sprite = kind::o_menu_goktasi;
     image_speed = 0;
     hspeed = vspeed = 0;
     friction = kMeteorFriction;
@@ -58,7 +59,7 @@ class MenuMeteor final : public GameEntity {
     }
     bool touching = false;
     engine::Rect mine = bounds();
-    for (engine::Entity* other : rt().all("o_menu_goktasi"))
+    for (engine::Entity* other : rt().all(kind::o_menu_goktasi))
       if (other != this && mine.overlaps(other->bounds())) touching = true;
     s.tastasustune = touching ? s.tastasustune + 1 : 0;
   }
@@ -102,7 +103,7 @@ class MenuMeteor final : public GameEntity {
 class SpaceStation final : public GameEntity {
  public:
   void on_create() override {
-    sprite = "o_menu_spacestation";
+    sprite = kind::o_menu_spacestation;
     image_speed = 0.1;
     depth = 30;
   }
@@ -130,7 +131,7 @@ class Globe final : public GameEntity {
   static constexpr double kIdleSpeed = 0.2;
 
   void on_create() override {
-    sprite = "o_menu_dunya";
+    sprite = kind::o_menu_dunya;
     image_speed = kIdleSpeed;
     depth = 30;
   }
@@ -175,7 +176,7 @@ class Globe final : public GameEntity {
 class MeteorRing final : public GameEntity {
  public:
   void on_create() override {
-    sprite = "o_donen_goktaslari";
+    sprite = kind::o_donen_goktaslari;
     image_speed = 0;
     touchable = false;
     depth = 40;
@@ -190,10 +191,10 @@ void set_meteor_look(engine::Entity& meteor, int look) {
 }
 
 void register_menu_decor(engine::KindRegistry& kinds) {
-  kinds.add<MenuMeteor>("o_menu_goktasi");
-  kinds.add<SpaceStation>("o_menu_spacestation");
-  kinds.add<Globe>("o_menu_dunya");
-  kinds.add<MeteorRing>("o_donen_goktaslari");
+  kinds.add<MenuMeteor>(kind::o_menu_goktasi);
+  kinds.add<SpaceStation>(kind::o_menu_spacestation);
+  kinds.add<Globe>(kind::o_menu_dunya);
+  kinds.add<MeteorRing>(kind::o_donen_goktaslari);
 }
 
 }  // namespace game

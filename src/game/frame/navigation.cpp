@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render.h"
+#include "game/frame/frame_kinds.h"
 #include "game/frame/geometry.h"
 #include "game/frame/screens.h"
 
@@ -33,7 +34,7 @@ namespace {
 class LoadingAnim final : public GameEntity {
  public:
   void on_create() override {
-    sprite = "o_loading_anim";
+    sprite = kind::o_loading_anim;
     image_speed = 0;
     ui = true;
     touchable = false;
@@ -59,13 +60,13 @@ void register_loading_screen(Game& g) {
   engine::ScreenDef def;
   def.id = kLoading;
   def.name = "_loading";
-  def.placements = {{"o_loading_anim", kDesignWidth / 2, kDesignHeight / 2}};
+  def.placements = {{kind::o_loading_anim, kDesignWidth / 2, kDesignHeight / 2}};
   def.setup = [&g](engine::Runtime&) { Ekran(g); };
   g.rt.add_screen(std::move(def));
 }
 
 void register_navigation_kinds(engine::KindRegistry& kinds) {
-  kinds.add<LoadingAnim>("o_loading_anim");
+  kinds.add<LoadingAnim>(kind::o_loading_anim);
 }
 
 }  // namespace game

@@ -5,7 +5,9 @@
 
 namespace game {
 
-bool paused(const Game& g) { return g.state.hudmenu == 1; }
+bool paused(const Game& g) {
+  return g.state.hudmenu == 1;
+}
 
 void set_paused(Game& g, bool paused) {
   g.state.hudmenu = paused ? 1 : 0;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/render.h"
+#include "game/frame/frame_kinds.h"
 #include "game/frame/geometry.h"
 #include "game/frame/navigation.h"
 #include "game/frame/pressed_button.h"
@@ -26,7 +27,7 @@ class PlayButton final : public PressedButton {
  public:
   void on_create() override {
     PressedButton::on_create();
-    sprite = "o_play_idle";
+    sprite = kind::o_play_idle;
     image_speed = 0.25;
     anchor("center", "middle");
   }
@@ -34,10 +35,10 @@ class PlayButton final : public PressedButton {
  protected:
   void on_armed_changed() override {
     if (pressed()) {
-      sprite = "o_play_basildi";
+      sprite = kind::o_play_basildi;
     } else {
       image_speed = 0.25;
-      sprite = "o_play_idle";
+      sprite = kind::o_play_idle;
     }
   }
 
@@ -87,8 +88,8 @@ class PlayButton final : public PressedButton {
     g.sound.SesCal(kSoundClick);
     if (armed) PressedButton::act();
     image_speed = 0.5;
-    for (engine::Entity* ship : rt().all("o_Buyuk_Ship")) ship->image_speed = 0.5;
-    sprite = "o_play_play";
+    for (engine::Entity* ship : rt().all(kind::o_Buyuk_Ship)) ship->image_speed = 0.5;
+    sprite = kind::o_play_play;
     GameState& s = state();
     s.bolum_save.clear();
     s.sec_miknatis = 0;
@@ -103,7 +104,7 @@ class BigShip final : public GameEntity {
   static constexpr int kLaunchFrame = 11;
 
   void on_create() override {
-    sprite = "o_Buyuk_Ship";
+    sprite = kind::o_Buyuk_Ship;
     image_speed = 0;
     ui = true;
     touchable = false;
@@ -129,7 +130,7 @@ class BigShip final : public GameEntity {
 
  private:
   void follow_play() {
-    engine::Entity* play = rt().first("o_play_button");
+    engine::Entity* play = rt().first(kind::o_play_button);
     if (!play) return;
     x = play->x;
     y = play->y - kAbovePlay;
@@ -139,8 +140,8 @@ class BigShip final : public GameEntity {
 }  // namespace
 
 void register_play_button(engine::KindRegistry& kinds) {
-  kinds.add<PlayButton>("o_play_button", "o_button_bas_cek");
-  kinds.add<BigShip>("o_Buyuk_Ship");
+  kinds.add<PlayButton>(kind::o_play_button, kind::o_button_bas_cek);
+  kinds.add<BigShip>(kind::o_Buyuk_Ship);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render.h"
+#include "game/frame/frame_kinds.h"
 #include "game/frame/geometry.h"
 #include "game/frame/navigation.h"
 #include "game/frame/screens.h"
@@ -11,10 +12,10 @@
 namespace game {
 
 int PressedButton::destination_of(std::string_view kind) {
-  if (kind == "o_pref") return kPref;
-  if (kind == "o_shoppingcart") return kShop;
-  if (kind == "o_MapM") return kMap;
-  if (kind == "o_play_button") return kGame;
+  if (kind == kind::o_pref) return kPref;
+  if (kind == kind::o_shoppingcart) return kShop;
+  if (kind == kind::o_MapM) return kMap;
+  if (kind == kind::o_play_button) return kGame;
   return -1;
 }
 

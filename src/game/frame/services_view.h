@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/kinds.h"
+#include "game/frame/frame_kinds.h"
 
 namespace game {
 
@@ -8,8 +9,8 @@ namespace game {
 // (every achievement, the posted ones marked) and the leaderboards (each planet's best
 // total). A drag or the wheel scrolls, the close control or the back key closes.
 inline constexpr char kServicesViewFamily[] = "GS_VIEW";
-inline constexpr char kAchievementsView[] = "o_gs_achievements";
-inline constexpr char kLeaderboardsView[] = "o_gs_leaderboards";
+inline constexpr const auto& kAchievementsView = kind::o_gs_achievements;
+inline constexpr const auto& kLeaderboardsView = kind::o_gs_leaderboards;
 
 void register_services_views(engine::KindRegistry& kinds);
 

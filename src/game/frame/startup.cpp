@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/frame/fps_meter.h"
+#include "game/frame/frame_kinds.h"
 #include "game/frame/geometry.h"
 #include "game/frame/navigation.h"
 #include "game/frame/pause.h"
@@ -58,7 +59,7 @@ class Splash final : public GameEntity {
   static constexpr int kFadeSteps = 19;  // 1 → 0.05
 
   void on_create() override {
-    sprite = "o_brindlewick";
+    sprite = kind::o_brindlewick;
     image_alpha = 1;
     image_speed = 0.7;
     touchable = false;
@@ -110,15 +111,16 @@ class Splash final : public GameEntity {
 }  // namespace
 
 void register_startup_kinds(engine::KindRegistry& kinds) {
-  kinds.add<StartupEntity>("o_init");
-  kinds.add<Splash>("o_brindlewick");
+  kinds.add<StartupEntity>(kind::o_init);
+  kinds.add<Splash>(kind::o_brindlewick);
 }
 
 void register_init_screen(Game& g) {
   engine::ScreenDef def;
   def.id = kInit;
   def.name = "init";
-  def.placements = {{"o_init", 0, 0}, {"o_brindlewick", kDesignWidth / 2, kDesignHeight / 2}};
+  def.placements = {{kind::o_init, 0, 0},
+                    {kind::o_brindlewick, kDesignWidth / 2, kDesignHeight / 2}};
   def.setup = [&g](engine::Runtime& rt) {
     finish_startup(g);
     rt.backdrop().colour = engine::kBlack;

@@ -12,8 +12,12 @@ nlohmann::json number(double v) {
 
 namespace {
 
-nlohmann::json value(double v) { return number(v); }
-nlohmann::json value(const std::string& v) { return v; }
+nlohmann::json value(double v) {
+  return number(v);
+}
+nlohmann::json value(const std::string& v) {
+  return v;
+}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "engine/render.h"
 #include "engine/runtime.h"
 #include "game/frame/fps_meter.h"
+#include "game/frame/frame_kinds.h"
 #include "game/frame/geometry.h"
 #include "game/frame/navigation.h"
 #include "game/frame/screens.h"
@@ -19,7 +20,7 @@ namespace game {
 
 namespace {
 
-constexpr char kBackControl[] = "o_geri";
+constexpr const auto& kBackControl = kind::o_geri;
 constexpr int kSoundSelect = 15;
 constexpr double kPreviewX = 270, kPreviewY = 600;
 constexpr double kPreviewScale = 2;
@@ -31,19 +32,29 @@ PreviewShip* garage_preview(engine::Runtime& rt) {
   return dynamic_cast<PreviewShip*>(rt.first(kind::o_hero_ornek));
 }
 
-std::string decimal(double v) { return std::to_string(static_cast<long long>(std::llround(v))); }
+std::string decimal(double v) {
+  return std::to_string(static_cast<long long>(std::llround(v)));
+}
 
-int as_id(const std::string& entry) { return static_cast<int>(std::atof(entry.c_str())); }
+int as_id(const std::string& entry) {
+  return static_cast<int>(std::atof(entry.c_str()));
+}
 
 }  // namespace
 
-double garage_ship_x(int t) { return 55 + 60 * (t % kGarageShipRow); }
-double garage_ship_y(int t) { return 150 + 105 * (t / kGarageShipRow); }
+double garage_ship_x(int t) {
+  return 55 + 60 * (t % kGarageShipRow);
+}
+double garage_ship_y(int t) {
+  return 150 + 105 * (t / kGarageShipRow);
+}
 double garage_fuel_x(int p) {
   int c = p % 4;
   return 55 + 100 * c + (c >= 2 ? 130 : 0);
 }
-double garage_fuel_y(int p) { return 515 + 100 * (p / 4); }
+double garage_fuel_y(int p) {
+  return 515 + 100 * (p / 4);
+}
 
 void draw_current_mark(engine::Renderer& r, engine::Runtime& rt, double x, double y) {
   const engine::Picture* p = rt.sprites().find("s_garage_isaret");
@@ -195,7 +206,9 @@ bool GarageArrow::dimmed() const {
   return start + kGarageFuelPage > lister->fuel_limit;
 }
 
-void GarageArrow::on_step() { image_alpha = dimmed() ? 0.5 : 1; }
+void GarageArrow::on_step() {
+  image_alpha = dimmed() ? 0.5 : 1;
+}
 
 void GarageArrow::act() {
   engine::Runtime& r = rt();

@@ -32,7 +32,9 @@ bool bag_owns(const std::string& bag, std::string_view id) {
   return false;
 }
 
-bool bag_owns(const std::string& bag, int id) { return bag_owns(bag, std::to_string(id)); }
+bool bag_owns(const std::string& bag, int id) {
+  return bag_owns(bag, std::to_string(id));
+}
 
 std::string bag_newest(const std::string& bag) {
   std::size_t bar = bag.rfind('|');
@@ -46,7 +48,9 @@ bool bag_add(std::string& bag, std::string_view id) {
   return true;
 }
 
-bool bag_add(std::string& bag, int id) { return bag_add(bag, std::to_string(id)); }
+bool bag_add(std::string& bag, int id) {
+  return bag_add(bag, std::to_string(id));
+}
 
 std::vector<std::pair<char, int>> gift_schedule(int n) {
   static constexpr std::array<std::pair<int, int>, 10> kShips = {

@@ -20,7 +20,9 @@ constexpr double kExhaustBelow = 60;
 // Its particles go in front of everything the screen draws in the world.
 constexpr double kExhaustDepth = -900;
 
-std::string decimal(double v) { return std::to_string(static_cast<long long>(std::llround(v))); }
+std::string decimal(double v) {
+  return std::to_string(static_cast<long long>(std::llround(v)));
+}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "engine/render.h"
 #include "engine/runtime.h"
 #include "game/frame/fps_meter.h"
+#include "game/frame/frame_kinds.h"
 #include "game/frame/geometry.h"
 #include "game/frame/navigation.h"
 #include "game/frame/screens.h"
@@ -17,14 +18,15 @@
 #include "game/garage/shop_catalogue.h"
 #include "game/sector/hud/counters.h"
 #include "game/sector/hud/hud_common.h"
+#include "game/sector/hud/hud_kinds.h"
 
 namespace game {
 
 namespace {
 
 // Kinds of other screens the shop carries.
-constexpr char kCoinCounter[] = "o_hud_yildizlar";
-constexpr char kBackControl[] = "o_geri";
+constexpr const auto& kCoinCounter = kind::o_hud_yildizlar;
+constexpr const auto& kBackControl = kind::o_geri;
 
 constexpr engine::Colour kInk{89, 48, 65};
 constexpr engine::Colour kMarkCyan{0, 255, 255};
@@ -46,11 +48,17 @@ constexpr double kFuelPageX = 1143, kFuelPageY = 331;
 constexpr double kFuelColumn = 250, kFuelRow = 117;
 constexpr double kShopPreviewScale = 1.6;
 
-int tab_of(double x) { return static_cast<int>(std::floor(x / kShopTabWidth)) + 1; }
+int tab_of(double x) {
+  return static_cast<int>(std::floor(x / kShopTabWidth)) + 1;
+}
 
-double tab_middle(double x) { return (tab_of(x) - 1) * kShopTabWidth + 270; }
+double tab_middle(double x) {
+  return (tab_of(x) - 1) * kShopTabWidth + 270;
+}
 
-std::string decimal(double v) { return std::to_string(static_cast<long long>(std::llround(v))); }
+std::string decimal(double v) {
+  return std::to_string(static_cast<long long>(std::llround(v)));
+}
 
 PreviewShip* shop_preview(engine::Runtime& rt) {
   return dynamic_cast<PreviewShip*>(rt.first(kind::o_hero_ornek));
@@ -172,7 +180,9 @@ void ShopHeader::on_draw(engine::Renderer& r) {
   r.draw_picture(*p, 0, p->origin_x * k, p->origin_y * k, k, k);
 }
 
-void ShopHeader::on_back() { Goto(game(), kMenu); }
+void ShopHeader::on_back() {
+  Goto(game(), kMenu);
+}
 
 void ShopTab::on_create() {
   ui = true;
@@ -291,9 +301,13 @@ bool ShopArrow::dimmed() const {
   return right ? c->shown_boost >= kBoostItems - 1 : c->shown_boost <= 0;
 }
 
-double ShopArrow::dim_alpha() const { return kind_name() == kind::o_shop_2_solsag ? 0.5 : 0.2; }
+double ShopArrow::dim_alpha() const {
+  return kind_name() == kind::o_shop_2_solsag ? 0.5 : 0.2;
+}
 
-void ShopArrow::on_step() { image_alpha = dimmed() ? dim_alpha() : 1; }
+void ShopArrow::on_step() {
+  image_alpha = dimmed() ? dim_alpha() : 1;
+}
 
 void ShopArrow::act() {
   ShopCatalogue* c = shop_catalogue(rt());
@@ -332,9 +346,8 @@ int ShopBuyButton::look() const {
   const std::string& k = kind_name();
   if (k == kind::o_shop_1_harca) return bag_owns(p.Get_Ship_Bag(), c->shown_ship) ? 2 : 0;
   if (k == kind::o_shop_2_harca)
-    return !fuel_on_sale(c->tiklanan_roket) || bag_owns(p.Get_Roket_Bag(), c->tiklanan_roket)
-               ? 2
-               : 0;
+    return !fuel_on_sale(c->tiklanan_roket) || bag_owns(p.Get_Roket_Bag(), c->tiklanan_roket) ? 2
+                                                                                              : 0;
   return boost_available(p, c->shown_boost) ? 0 : 2;
 }
 
@@ -344,20 +357,27 @@ void ShopBuyButton::on_step() {
 }
 
 void ShopBuyButton::on_armed_changed() {
-  if (armed()) image_index = 1;
-  else image_index = look();
+  if (armed())
+    image_index = 1;
+  else
+    image_index = look();
 }
 
 void ShopBuyButton::act() {
   const std::string& k = kind_name();
   game().sound.SesCal(kSoundConfirm);
-  if (k == kind::o_shop_1_harca) buy_ship();
-  else if (k == kind::o_shop_2_harca) buy_fuel();
-  else buy_boost();
+  if (k == kind::o_shop_1_harca)
+    buy_ship();
+  else if (k == kind::o_shop_2_harca)
+    buy_fuel();
+  else
+    buy_boost();
   image_index = look();
 }
 
-void ShopBuyButton::refuse() { shake_coins(rt()); }
+void ShopBuyButton::refuse() {
+  shake_coins(rt());
+}
 
 void ShopBuyButton::buy_ship() {
   ShopCatalogue* c = shop_catalogue(rt());
@@ -418,8 +438,8 @@ void ShopBuyButton::on_draw(engine::Renderer& r) {
     text = decimal(boost_offer(c->shown_boost).price);
   }
   double shift = owned_text ? 0 : 18;  // the price sits beside the coin on the face
-  hud_text(r, rt(), font, text, x - 5 + shift, ty, engine::HAlign::Center,
-           engine::VAlign::Middle, kInk, 1, image_alpha);
+  hud_text(r, rt(), font, text, x - 5 + shift, ty, engine::HAlign::Center, engine::VAlign::Middle,
+           kInk, 1, image_alpha);
   if (k == kind::o_shop_1_harca && f != 2) {
     std::string_view hint = ship_offer(c->shown_ship).hint;
     if (!hint.empty())
@@ -442,8 +462,10 @@ void GiftPack::on_create() {
 void GiftPack::on_step() {
   ShopCatalogue* c = shop_catalogue(rt());
   bool owned = c && bag_owns(profile().Get_Ship_Bag(), c->shown_ship);
-  if (!owned) image_index = 0;
-  else if (image_index == 0) image_index = 8;
+  if (!owned)
+    image_index = 0;
+  else if (image_index == 0)
+    image_index = 8;
 }
 
 void GiftPack::on_timer(int index) {
@@ -612,8 +634,8 @@ void FuelLabel::on_draw(engine::Renderer& r) {
   draw_self(r);
   PreviewShip* p = shop_preview(rt());
   std::string fuel = p ? p->fuel() : "0";
-  hud_text(r, rt(), language_font(game()), fuel + "-" + "10", x, y - 200,
-           engine::HAlign::Center, engine::VAlign::Middle, engine::kWhite, 1);
+  hud_text(r, rt(), language_font(game()), fuel + "-" + "10", x, y - 200, engine::HAlign::Center,
+           engine::VAlign::Middle, engine::kWhite, 1);
 }
 
 // ---------------------------------------------------------------- boosts tab

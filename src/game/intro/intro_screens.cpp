@@ -182,8 +182,8 @@ void IntroCaption::on_touch_released(const engine::Touch& t) {
 void IntroCaption::on_draw_overlay(engine::Renderer& r) {
   double a = alpha();
   if (a <= 0) return;
-  r.draw_text(rt().fonts(), "fnt_Pixel32", shown(), x, y, engine::HAlign::Left,
-              engine::VAlign::Top, engine::kBlack, a);
+  r.draw_text(rt().fonts(), "fnt_Pixel32", shown(), x, y, engine::HAlign::Left, engine::VAlign::Top,
+              engine::kBlack, a);
 }
 
 void IntroCaption::dump_vars(nlohmann::json& vars) const {
@@ -251,7 +251,8 @@ void IntroRocket::on_timer(int index) {
 
 void IntroRocket::on_step() {
   y -= kClimb;
-  if (const engine::Entity* sky = rt().first(kind::o_level0_dev_gok)) image_alpha = sky->image_alpha;
+  if (const engine::Entity* sky = rt().first(kind::o_level0_dev_gok))
+    image_alpha = sky->image_alpha;
 }
 
 void IntroSky::on_create() {
@@ -356,18 +357,18 @@ void register_intro_screens(Game& g) {
   engine::ScreenDef first;
   first.id = kLevel0;
   first.name = "Level_0";
-  first.placements = {{kind::o_hareket, 120, 150},  {kind::o_hareket, 420, 820},
-                      {kind::o_hareket, 60, 880},   {kind::o_level_0, 270, 480},
-                      {kind::o_ucan1, 444, 168},    {kind::o_ucan2, 92, 790},
-                      {kind::o_ucan3, 470, 760},    {kind::o_level_0_engine, 50, 50}};
+  first.placements = {{kind::o_hareket, 120, 150}, {kind::o_hareket, 420, 820},
+                      {kind::o_hareket, 60, 880},  {kind::o_level_0, 270, 480},
+                      {kind::o_ucan1, 444, 168},   {kind::o_ucan2, 92, 790},
+                      {kind::o_ucan3, 470, 760},   {kind::o_level_0_engine, 50, 50}};
   first.setup = [&g](engine::Runtime& rt) {
     Ekran(g);
     rt.backdrop().reset();
     rt.backdrop().colour = kPaper;
     // The scene stays centred on taller screens; the caption keeps its corner.
     double shift = (g.state.boy - kDesignHeight) / 2;
-    for (const char* k : {kind::o_hareket, kind::o_level_0, kind::o_ucan1, kind::o_ucan2,
-                          kind::o_ucan3}) {
+    for (const char* k :
+         {kind::o_hareket, kind::o_level_0, kind::o_ucan1, kind::o_ucan2, kind::o_ucan3}) {
       for (engine::Entity* e : rt.all(k)) {
         e->y += shift;
         e->ystart += shift;
@@ -385,10 +386,14 @@ void register_intro_screens(Game& g) {
   engine::ScreenDef second;
   second.id = kLevel0d;
   second.name = "Level_0_d";
-  second.placements = {{kind::o_level0_dev_gok, 270, 480}, {kind::o_hareket, 140, 260},
-                       {kind::o_hareket, 380, 560},        {kind::o_hareket, 90, 700},
-                       {kind::o_dag, 270, 960},            {kind::o_hero_level0, 270, kRocketStartY},
-                       {kind::o_siyahlik, 0, 0},           {kind::o_cursor, 34, 40}};
+  second.placements = {{kind::o_level0_dev_gok, 270, 480},
+                       {kind::o_hareket, 140, 260},
+                       {kind::o_hareket, 380, 560},
+                       {kind::o_hareket, 90, 700},
+                       {kind::o_dag, 270, 960},
+                       {kind::o_hero_level0, 270, kRocketStartY},
+                       {kind::o_siyahlik, 0, 0},
+                       {kind::o_cursor, 34, 40}};
   second.setup = [&g](engine::Runtime& rt) {
     Ekran(g);
     rt.backdrop().reset();

@@ -29,10 +29,10 @@ namespace game {
 class IntroCaption final : public GameEntity {
  public:
   static constexpr const char* kWord = "World";
-  static constexpr int kFirstLetter = 6;   // a tenth of a second
-  static constexpr int kLetterEvery = 3;   // 1/18 of a second, in whole frames
-  static constexpr int kBlinkEvery = 30;   // half a second
-  static constexpr int kFadeStart = 100;   // the wait counter below which the caption fades
+  static constexpr int kFirstLetter = 6;  // a tenth of a second
+  static constexpr int kLetterEvery = 3;  // 1/18 of a second, in whole frames
+  static constexpr int kBlinkEvery = 30;  // half a second
+  static constexpr int kFadeStart = 100;  // the wait counter below which the caption fades
 
   void on_create() override;
   void on_timer(int index) override;

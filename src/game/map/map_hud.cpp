@@ -12,6 +12,7 @@
 #include "game/map/map_kinds.h"
 #include "game/map/map_layout.h"
 #include "game/settings/fonts.h"
+#include "game/garage/garage_kinds.h"
 
 namespace game {
 
@@ -35,7 +36,7 @@ class StarBadge final : public GameEntity {
   void on_create() override {
     ui = true;
     touchable = false;
-    sprite = "o_map_hud_2";
+    sprite = kind::o_map_hud_2;
     image_speed = 0;
     lock(game(), *this, "center", "top");
   }
@@ -133,8 +134,8 @@ void MapScroller::dump_vars(nlohmann::json& vars) const {
 void leave_map_for(Game& g, int screen) {
   g.sound.SesCal(kSoundClick);
   g.Pref_Yaz();
-  g.rt.destroy_all("o_efekt_garage");
-  g.rt.destroy_all("o_efekt_hero");
+  g.rt.destroy_all(kind::o_efekt_garage);
+  g.rt.destroy_all(kind::o_efekt_hero);
   g.rt.particles().clear();
   Goto(g, screen);
 }

@@ -1,5 +1,10 @@
 #pragma once
 
+// Kinds of other screens the map places or looks for.
+#include "game/frame/frame_kinds.h"
+#include "game/sector/hud/hud_kinds.h"
+#include "game/sector/sector_kinds.h"
+
 namespace game::kind {
 
 // The galaxy map's own kinds.
@@ -22,15 +27,11 @@ inline constexpr char o_saturn[] = "o_saturn";
 inline constexpr char o_uranus[] = "o_uranus";
 inline constexpr char o_neptun[] = "o_neptun";
 inline constexpr char o_pluton[] = "o_pluton";
-inline constexpr char kPlanetFamily[] = "o_planet";
+inline constexpr char o_planet[] = "o_planet";
+inline constexpr const auto& kPlanetFamily = o_planet;
 // Bonus sectors.
 inline constexpr char o_bonus[] = "o_bonus";
 inline constexpr char o_bonus_end_zemin[] = "o_bonus_end_zemin";
 inline constexpr char o_bonus_end_map_button[] = "o_bonus_end_map_button";
-// Kinds of other screens the map places or looks for.
-inline constexpr char o_geri[] = "o_geri";
-inline constexpr char o_hud_background[] = "o_hud_background";
-inline constexpr char o_hud_yildizlar[] = "o_hud_yildizlar";
-inline constexpr char o_draw_siyahlik[] = "o_draw_siyahlik";
 
 }  // namespace game::kind

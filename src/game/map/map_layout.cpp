@@ -25,7 +25,7 @@ const std::array<BonusPlace, 11>& bonus_table() {
   static const std::array<BonusPlace, 11> table = [] {
     std::array<BonusPlace, 11> t{{
         {254, 300, 7, "s_ay", 0, 0},
-        {255, 480, 12, "o_bonus", 0, 0},
+        {255, 480, 12, kind::o_bonus, 0, 0},
         {256, 600, 24, "s_bonus_2", 0, 0},
         {257, 720, 29, "s_bonus_2", 0, 0},
         {258, 900, 37, "s_bonus_3", 0, 0},
@@ -34,7 +34,7 @@ const std::array<BonusPlace, 11>& bonus_table() {
         {261, 1080, 62, "s_bonus_4", 0, 0},
         {262, 1080, 49, "s_bonus_5", 0, 0},
         {263, 1080, 49, "s_bonus_5", 0, 0},
-        {264, 1080, 49, "o_bonus", 0, 0},
+        {264, 1080, 49, kind::o_bonus, 0, 0},
     }};
     for (BonusPlace& p : t) {
       if (p.b >= 262) {

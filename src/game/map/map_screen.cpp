@@ -16,6 +16,7 @@
 #include "game/map/planets.h"
 #include "game/map/sector_node.h"
 #include "game/settings/fonts.h"
+#include "game/sector/sector_kinds.h"
 
 namespace game {
 
@@ -127,11 +128,11 @@ class FlyingDecoration final : public GameEntity {
     image_speed = 0;
     engine::Random& rng = rt().random();
     if (rng.irange(1, 10) < 7) {
-      sprite = "o_" + std::to_string(rng.irange(103, 118));
+      sprite = kind::o_ + std::to_string(rng.irange(103, 118));
       image_xscale = image_yscale = 0.75;
     } else {
       long long k = rng.irange(3, 18);
-      sprite = "o_" + std::to_string(k);
+      sprite = kind::o_ + std::to_string(k);
       image_xscale = image_yscale = k == 5 ? 0.1 : 0.25;
     }
     path_ = static_cast<int>(rng.irange(0, map::kDecorationPaths - 1));

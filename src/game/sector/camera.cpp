@@ -8,6 +8,8 @@
 #include "engine/render.h"
 #include "engine/runtime.h"
 #include "game/sector/hero.h"
+#include "game/sector/hud/hud_kinds.h"
+#include "game/sector/sector_kinds.h"
 
 namespace game {
 
@@ -74,7 +76,7 @@ void Shake::on_step() {
   double dx = rt().random().range(-9, 9), dy = rt().random().range(-9, 9);
   rt().view.x += dx;
   rt().view.y += dy;
-  if (engine::Entity* cam = rt().first("o_Camera_Main")) {
+  if (engine::Entity* cam = rt().first(kind::o_Camera_Main)) {
     cam->x += dx;
     cam->y += dy;
   }
@@ -120,7 +122,7 @@ void Shake::on_destroy() {
   rt().view.x = view_x;
   rt().view.y = view_y;
   rt().frame_copy.on = false;
-  if (!quiet) rt().create("o_failed", x, y);
+  if (!quiet) rt().create(kind::o_failed, x, y);
 }
 
 void Shake::dump_vars(nlohmann::json& vars) const {

@@ -7,6 +7,7 @@
 #include "engine/render.h"
 #include "engine/runtime.h"
 #include "engine/sprites.h"
+#include "game/frame/fps_meter.h"
 #include "game/frame/geometry.h"
 #include "game/frame/screens.h"
 #include "game/sector/camera.h"
@@ -14,8 +15,10 @@
 #include "game/sector/hints.h"
 #include "game/sector/hud/sector_hud.h"
 #include "game/sector/level_record.h"
-#include "game/sector/record_check.h"
+#include "game/sector/objects/object_kinds.h"
 #include "game/sector/objects/sector_object.h"
+#include "game/sector/record_check.h"
+#include "game/sector/sector_kinds.h"
 #include "game/store/save_file.h"
 #include "game/store/scramble.h"
 
@@ -168,11 +171,11 @@ void GameInit::on_create() {
   for (const ObjectRecord& rec : checked.records) {
     max_x = std::max(max_x, rec.x);
     max_y = std::max(max_y, rec.y);
-    if (rec.kind == "o_20") {
-      if (!hero) hero = r.create_as<Hero>("o_Hero_v2", rec.x, rec.y);
+    if (rec.kind == kind::o_20) {
+      if (!hero) hero = r.create_as<Hero>(kind::o_Hero_v2, rec.x, rec.y);
       continue;
     }
-    if (rec.kind == "o_21") {
+    if (rec.kind == kind::o_21) {
       if (!exit_made) exit_made = r.create("END", rec.x, rec.y) != nullptr;
       continue;
     }
@@ -187,7 +190,7 @@ void GameInit::on_create() {
   st.bolum_save.clear();
   st.save_string.clear();
   if (!hero) {
-    hero = r.create_as<Hero>("o_Hero_v2", kFallback, kFallback);
+    hero = r.create_as<Hero>(kind::o_Hero_v2, kFallback, kFallback);
     max_x = std::max(max_x, kFallback);
     max_y = std::max(max_y, kFallback);
   }
@@ -231,11 +234,11 @@ void GameInit::on_create() {
   if (hero && st.son_ss_x != 0 && st.son_ss_y != 0) hero->move_to(st.son_ss_x, st.son_ss_y);
   if (st.level_sure == 0) st.level_sure = 120;
   if (!bonus) Yardim(r, sector);
-  if (auto* cam = dynamic_cast<Camera*>(r.first("o_Camera_Main"))) {
+  if (auto* cam = dynamic_cast<Camera*>(r.first(kind::o_Camera_Main))) {
     engine::Vec2 p = hero->position();
     cam->jump_to(p.x, p.y);
   }
-  if (auto* shake = r.create_as<Shake>("o_Shake", x, y)) shake->quiet = true;
+  if (auto* shake = r.create_as<Shake>(kind::o_Shake, x, y)) shake->quiet = true;
   g.sound.music_for_sector(sector, st.bonus_level);
 }
 
@@ -260,8 +263,11 @@ void GameInit::dump_vars(nlohmann::json& vars) const {
 }
 
 void sector_screen_setup(engine::Runtime& rt) {
-  Game::of(rt).state.oyunicicoin = 0;
+  Game& g = Game::of(rt);
+  g.state.oyunicicoin = 0;
   hud_screen_setup(rt);
+  // Battery-friendly mode hides the drifting stars; otherwise they take the rule's drift.
+  GameGrafAyar(g);
 }
 
 }  // namespace game

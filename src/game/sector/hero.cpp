@@ -7,6 +7,10 @@
 #include "engine/runtime.h"
 #include "engine/sprites.h"
 #include "game/sector/hero_skins.h"
+#include "game/sector/hud/hud_kinds.h"
+#include "game/sector/objects/kind_table.h"
+#include "game/sector/objects/object_kinds.h"
+#include "game/sector/sector_kinds.h"
 
 namespace game {
 
@@ -15,9 +19,9 @@ namespace {
 enum Timer { kCoast = 0, kBackdrop = 1, kHazards = 2 };
 
 // The seven sector controls a touch may land on without thrusting the rocket.
-constexpr const char* kControls[] = {"button_boost",  "button_magnet", "o_minik_pref",
-                                     "o_minik_music", "o_minik_retry", "o_minik_cik",
-                                     "o_minik_ses"};
+constexpr const char* kControls[] = {"button_boost",      "button_magnet",     kind::o_minik_pref,
+                                     kind::o_minik_music, kind::o_minik_retry, kind::o_minik_cik,
+                                     kind::o_minik_ses};
 
 bool regular_alt_layers(double sector) {
   return sector == 15 || sector == 35 || (sector >= 44 && sector <= 56);
@@ -26,7 +30,7 @@ bool regular_alt_layers(double sector) {
 }  // namespace
 
 Hero* find_hero(engine::Runtime& rt) {
-  return dynamic_cast<Hero*>(rt.first("o_Hero_v2"));
+  return dynamic_cast<Hero*>(rt.first(kind::o_Hero_v2));
 }
 
 void Hero::on_create() {
@@ -46,7 +50,7 @@ void Hero::on_create() {
 
   alarm[kBackdrop] = 2;
   image_speed = 0;
-  rt().create("o_Camera_Main", x, y);
+  rt().create(kind::o_Camera_Main, x, y);
   show(state().hero_select_idle, 0);
 
   engine::Backdrop& b = rt().backdrop();
@@ -132,8 +136,8 @@ void Hero::on_touch_held(const engine::Touch& t) {
   if (!control) {
     double factor = st.sec_hizlanma == 1 ? 3 : 2;
     bool turbo = rt().physics().overlaps(*this, [](const engine::Entity& e) {
-      const std::string& k = e.kind_name();
-      return k == "o_26" || k == "o_27" || k == "o_28" || k == "o_29";
+      const KindInfo* info = find_kind(e.kind_name());
+      return info && info->role == Role::kTurboStation;
     });
     if (turbo) factor = 20;
     thrust(factor);

@@ -6,11 +6,14 @@
 #include "game/sector/hero.h"
 #include "game/sector/hero_skins.h"
 #include "game/sector/hud/counters.h"
+#include "game/sector/hud/hud_kinds.h"
 #include "game/sector/objects/debris.h"
 #include "game/sector/objects/mine.h"
+#include "game/sector/objects/object_kinds.h"
 #include "game/sector/objects/rocks.h"
 #include "game/sector/objects/sector_object.h"
 #include "game/sector/objects/steering.h"
+#include "game/sector/sector_kinds.h"
 #include "game/sector/snapshot.h"
 
 namespace game {
@@ -71,10 +74,10 @@ void Hero::on_contact(engine::Entity& other) {
   if (other.is("DONUSLER")) return turn(*obj, 1);
   if (other.is("DONUSLER2")) return turn(*obj, 2);
   // Parts of compound rocks are rocks too.
-  if (other.is("ENEMY") || other.is("o_kaya_genel")) return hit_obstacle(*obj);
+  if (other.is("ENEMY") || other.is(kind::o_kaya_genel)) return hit_obstacle(*obj);
   if (other.is("ENEMY_SENSOR")) return hit_sensor(*obj);
-  if (other.kind_name() == "o_19") return collect_star(*obj);
-  if (other.kind_name() == "o_30") return collect_coin(*obj);
+  if (other.kind_name() == kind::o_19) return collect_star(*obj);
+  if (other.kind_name() == kind::o_30) return collect_coin(*obj);
 }
 
 void Hero::catch_at_station(SectorObject& station) {
@@ -136,7 +139,8 @@ void Hero::hit_obstacle(SectorObject& obstacle) {
     } probes[] = {{0, -40, "UST"}, {-40, 0, "SOL"}, {40, 0, "SAG"}, {0, 40, "ALT"}};
     for (const Probe& pr : probes) {
       double px = p.x + pr.dx, py = p.y + pr.dy;
-      if (!point_in_family(rt(), px, py, "ENEMY") && !point_in_family(rt(), px, py, "o_kaya_genel"))
+      if (!point_in_family(rt(), px, py, "ENEMY") &&
+          !point_in_family(rt(), px, py, kind::o_kaya_genel))
         continue;
       nereden_carpti = pr.side;
       if (!is_ice) {
@@ -190,10 +194,10 @@ void Hero::hit_obstacle(SectorObject& obstacle) {
   engine::Vec2 p = position();
   rt().particles().smoke_puff(p.x + ox, p.y + oy, 2, engine::kWhite);
   image_speed = 0.1;
-  rt().create("o_Shake", x, y);
+  rt().create(kind::o_Shake, x, y);
   if (profile().Get_Hero_Skin_ID() != 0)
     rt().particles().smoke_puff(p.x + ox, p.y + oy, 2, engine::kBlack);
-  rt().create("o_hero_duman", x, y);
+  rt().create(kind::o_hero_duman, x, y);
 }
 
 void Hero::explosion_overlays(const std::string& mode, double ox, double oy) {
@@ -204,7 +208,7 @@ void Hero::explosion_overlays(const std::string& mode, double ox, double oy) {
   }
   if (profile().Get_Hero_Skin_ID() != 5 && sprite != state().hero_select_die_alt) return;
   for (const char* pic : {"sp_Hero5_duman", "sp_Hero5_patlama"}) {
-    engine::Entity* e = rt().create("o_hero_patlama", x + dx, y + dy);
+    engine::Entity* e = rt().create(kind::o_hero_patlama, x + dx, y + dy);
     if (!e) continue;
     e->sprite = pic;
     e->image_speed = 0.1;
@@ -226,7 +230,7 @@ void Hero::collect_star(SectorObject& star) {
   count_collected_star(rt());
   game().sound.SesCal(40 + rounded_pick(rt().random(), 3));
   state().staryeniden += 1;
-  rt().create("o_yildiz_alindi", star.x, star.y);
+  rt().create(kind::o_yildiz_alindi, star.x, star.y);
   star.destroy();
 }
 
@@ -235,7 +239,7 @@ void Hero::collect_coin(SectorObject& coin) {
   profile().Set_Coin(profile().Get_Coin() + 1);
   state().oyunicicoin += 1;
   game().sound.SesCal(69 + rounded_pick(rt().random(), 3));
-  if (engine::Entity* counter = rt().first("o_hud_yildizlar")) counter->alarm[2] = 1;
+  if (engine::Entity* counter = rt().first(kind::o_hud_yildizlar)) counter->alarm[2] = 1;
   coin.destroy();
 }
 
@@ -245,7 +249,7 @@ void Hero::reach_exit(engine::Entity& exit) {
   if (st.bonus_level > 0) {
     destroy();
     exit.destroy();
-    rt().destroy_all("o_minik_pref");
+    rt().destroy_all(kind::o_minik_pref);
     open_bonus_end_panel(rt(), true);
     game().sound.SesCalTek(7);
     game().sound.SesGain(7);
@@ -253,7 +257,7 @@ void Hero::reach_exit(engine::Entity& exit) {
     return;
   }
   if (died != 0) return;
-  rt().create("o_complete", x, y);
+  rt().create(kind::o_complete, x, y);
   destroy();
   game().sound.SesCalTek(7);
   game().sound.SesGain(7);
@@ -262,8 +266,8 @@ void Hero::reach_exit(engine::Entity& exit) {
 void Hero::burn() {
   if (died != 0) return;
   died = 1;
-  rt().create("o_god_kul", x, y);
-  rt().create("o_Shake", x, y);
+  rt().create(kind::o_god_kul, x, y);
+  rt().create(kind::o_Shake, x, y);
   destroy();
 }
 
@@ -273,24 +277,24 @@ void Hero::hazard_checks() {
     return [lo, hi](double f) { return f >= lo && f <= hi; };
   };
   auto any = [](double) { return true; };
-  if (overlaps_kind(r, *this, "o_100", between(21, 27))) burn();
-  if (overlaps_kind(r, *this, "o_101", between(5, 13))) burn();
-  if (overlaps_kind(r, *this, "o_102", between(17, 26))) {
+  if (overlaps_kind(r, *this, kind::o_100, between(21, 27))) burn();
+  if (overlaps_kind(r, *this, kind::o_101, between(5, 13))) burn();
+  if (overlaps_kind(r, *this, kind::o_102, between(17, 26))) {
     if (died == 0) game().sound.SesCal(75);
     burn();
-  } else if (overlaps_kind(r, *this, "o_102", any)) {
+  } else if (overlaps_kind(r, *this, kind::o_102, any)) {
     engine::Vec2 v = velocity();
     set_velocity(v.x / 1.4, v.y / 1.4);
   }
-  if (overlaps_kind(r, *this, "o_122", between(10, 22))) {
+  if (overlaps_kind(r, *this, kind::o_122, between(10, 22))) {
     if (died == 0) game().sound.SesCal(74);
     burn();
   }
   engine::Vec2 v = velocity();
-  if (overlaps_kind(r, *this, "o_119", any)) {
+  if (overlaps_kind(r, *this, kind::o_119, any)) {
     set_velocity(v.x / 2.5, v.y / 2.5);
     image_blend = kSlimeTint;
-  } else if (overlaps_kind(r, *this, "o_120", any)) {
+  } else if (overlaps_kind(r, *this, kind::o_120, any)) {
     set_velocity(v.x / 1.9, v.y / 1.9);
     image_blend = kSlimeTint;
   } else {

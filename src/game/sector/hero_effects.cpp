@@ -2,6 +2,7 @@
 
 #include "engine/runtime.h"
 #include "game/sector/hero.h"
+#include "game/sector/sector_kinds.h"
 
 namespace game {
 
@@ -94,7 +95,7 @@ void SmokeTrail::on_destroy() {
 }
 
 void Ash::on_create() {
-  sprite = "o_god_kul";
+  sprite = kind::o_god_kul;
   depth = -20;
   image_xscale = image_yscale = 1.2;
   image_speed = 12.0 / 60.0;

@@ -6,6 +6,8 @@
 #include "engine/render.h"
 #include "engine/runtime.h"
 #include "game/sector/hero.h"
+#include "game/sector/objects/object_kinds.h"
+#include "game/sector/sector_kinds.h"
 #include "game/settings/fonts.h"
 
 namespace game {
@@ -42,9 +44,9 @@ void DimmingOverlay::on_create() {
 
 void DimmingOverlay::on_touch_pressed(const engine::Touch&) {
   if (destroyed()) return;
-  rt().destroy_all("o_draw_siyahlik");
+  rt().destroy_all(kind::o_draw_siyahlik);
   if (Hero* h = find_hero(rt())) h->depth = -10;
-  for (engine::Entity* e : rt().all("o_17"))
+  for (engine::Entity* e : rt().all(kind::o_17))
     if (e->depth == kAboveOverlayDepth) e->depth = 0;
 }
 
@@ -56,14 +58,14 @@ void DimmingOverlay::on_draw(engine::Renderer& r) {
 void Yardim(engine::Runtime& rt, double sector) {
   GameState& st = Game::of(rt).state;
   auto hint = [&rt](double hx, double hy, const char* key, bool goes) {
-    if (auto* h = rt.create_as<Hint>("o_help", hx, hy)) {
+    if (auto* h = rt.create_as<Hint>(kind::o_help, hx, hy)) {
       h->key = key;
       h->removed_by_touch = goes;
     }
   };
-  auto dim = [&rt] { rt.create("o_draw_siyahlik", 0, 0); };
+  auto dim = [&rt] { rt.create(kind::o_draw_siyahlik, 0, 0); };
   if (sector == 1) {
-    if (auto* h = rt.create_as<Hint>("o_help", 850, 6050)) {
+    if (auto* h = rt.create_as<Hint>(kind::o_help, 850, 6050)) {
       h->sprite = "s_help_tap";
       h->image_speed = 0.05;
     }
@@ -82,7 +84,7 @@ void Yardim(engine::Runtime& rt, double sector) {
     if (st.bidefahelp6 == 0) {
       st.bidefahelp6 = 1;
       dim();
-      for (engine::Entity* e : rt.all("o_17")) e->depth = kAboveOverlayDepth;
+      for (engine::Entity* e : rt.all(kind::o_17)) e->depth = kAboveOverlayDepth;
     }
   } else if (sector == 13) {
     hint(480, 1982, "_yazi14", false);

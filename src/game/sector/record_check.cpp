@@ -6,6 +6,7 @@
 
 #include "game/sector/objects/kind_table.h"
 #include "game/sector/objects/paths.h"
+#include "game/sector/objects/object_kinds.h"
 
 namespace game {
 
@@ -122,7 +123,7 @@ CheckedLevel read_checked_level_record(std::string_view text) {
 
     // A kind that names no kind still sizes the sector; the loader skips it.
     const KindInfo* kind = find_kind(r.kind);
-    bool marker = r.kind == "o_20" || r.kind == "o_21";
+    bool marker = r.kind == kind::o_20 || r.kind == kind::o_21;
     if (!marker && (!kind || !kind->in_records)) {
       if (r.kind.size() > record_limits::kKindName) r.kind.resize(record_limits::kKindName);
       problem("names no kind of object; it is skipped");

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/runtime.h"
+#include "game/frame/frame_kinds.h"
 #include "game/frame/screens.h"
 #include "game/game.h"
 #include "game/sector/camera.h"
@@ -21,6 +22,7 @@
 #include "game/sector/objects/sector_object.h"
 #include "game/sector/objects/slime.h"
 #include "game/sector/objects/steering.h"
+#include "game/sector/sector_kinds.h"
 
 namespace game {
 
@@ -72,11 +74,11 @@ void register_objects(engine::KindRegistry& kinds, const std::shared_ptr<SectorC
         break;
     }
   }
-  add_sector_kind<MineBlast>(kinds, "o_mayin_patlama", "", c);
-  add_sector_kind<BlastHit>(kinds, "o_mayin_hedef", "", c);
-  add_sector_kind<IceShard>(kinds, "o_cam_parcalanma", "", c);
-  add_sector_kind<StarTaken>(kinds, "o_yildiz_alindi", "", c);
-  add_sector_kind<StarSparkle>(kinds, "o_yildiz_part", "", c);
+  add_sector_kind<MineBlast>(kinds, kind::o_mayin_patlama, "", c);
+  add_sector_kind<BlastHit>(kinds, kind::o_mayin_hedef, "", c);
+  add_sector_kind<IceShard>(kinds, kind::o_cam_parcalanma, "", c);
+  add_sector_kind<StarTaken>(kinds, kind::o_yildiz_alindi, "", c);
+  add_sector_kind<StarSparkle>(kinds, kind::o_yildiz_part, "", c);
 }
 
 }  // namespace
@@ -89,27 +91,27 @@ void register_sector_screen(Game& g) {
   };
   engine::KindRegistry& kinds = g.rt.kinds();
   register_objects(kinds, content);
-  add_sector_kind<GameInit>(kinds, "o_game_init", "", content);
-  add_sector_kind<Hero>(kinds, "o_Hero_v2", "", content);
+  add_sector_kind<GameInit>(kinds, kind::o_game_init, "", content);
+  add_sector_kind<Hero>(kinds, kind::o_Hero_v2, "", content);
   add_sector_kind<ExitDoor>(kinds, "END", "", content);
-  add_sector_kind<Camera>(kinds, "o_Camera_Main", "", content);
-  add_sector_kind<Shake>(kinds, "o_Shake", "", content);
-  add_sector_kind<ExplosionOverlay>(kinds, "o_hero_patlama", "", content);
-  add_sector_kind<SmokeTrail>(kinds, "o_hero_duman", "", content);
-  add_sector_kind<Ash>(kinds, "o_god_kul", "", content);
-  add_sector_kind<ElectricContact>(kinds, "o_elektrik_kontak", "", content);
-  add_sector_kind<Hint>(kinds, "o_help", "", content);
-  add_sector_kind<DimmingOverlay>(kinds, "o_draw_siyahlik", "", content);
+  add_sector_kind<Camera>(kinds, kind::o_Camera_Main, "", content);
+  add_sector_kind<Shake>(kinds, kind::o_Shake, "", content);
+  add_sector_kind<ExplosionOverlay>(kinds, kind::o_hero_patlama, "", content);
+  add_sector_kind<SmokeTrail>(kinds, kind::o_hero_duman, "", content);
+  add_sector_kind<Ash>(kinds, kind::o_god_kul, "", content);
+  add_sector_kind<ElectricContact>(kinds, kind::o_elektrik_kontak, "", content);
+  add_sector_kind<Hint>(kinds, kind::o_help, "", content);
+  add_sector_kind<DimmingOverlay>(kinds, kind::o_draw_siyahlik, "", content);
   register_hud_kinds(kinds, content);
 
   engine::ScreenDef def;
   def.id = kGame;
   def.name = "game";
   // The HUD is in place before the loader builds the sector.
-  def.placements = {{"o_Hero_Belirle", 0, 0}};
+  def.placements = {{kind::o_Hero_Belirle, 0, 0}};
   for (engine::Placement& p : hud_placements()) def.placements.push_back(std::move(p));
-  def.placements.push_back({"o_game_init", 0, 0});
-  def.placements.push_back({"o_geri", 44, 56});
+  def.placements.push_back({kind::o_game_init, 0, 0});
+  def.placements.push_back({kind::o_geri, 44, 56});
   def.setup = [](engine::Runtime& rt) { sector_screen_setup(rt); };
   g.rt.add_screen(std::move(def));
 }

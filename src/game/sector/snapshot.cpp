@@ -7,7 +7,9 @@
 #include "game/game.h"
 #include "game/sector/hero.h"
 #include "game/sector/level_record.h"
+#include "game/sector/objects/object_kinds.h"
 #include "game/sector/objects/sector_object.h"
+#include "game/sector/sector_kinds.h"
 
 namespace game {
 
@@ -15,7 +17,7 @@ namespace {
 
 // The number after "o_", if the rest of the name is only digits.
 bool number_of(std::string_view kind, int& n, std::size_t& digits) {
-  if (!kind.starts_with("o_")) return false;
+  if (!kind.starts_with(kind::o_)) return false;
   std::string_view rest = kind.substr(2);
   if (rest.empty()) return false;
   auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), n);
@@ -28,7 +30,7 @@ bool number_of(std::string_view kind, int& n, std::size_t& digits) {
 
 bool snapshot_writes(std::string_view kind) {
   for (int i = 3; i <= 8; ++i)
-    if (kind == "o_" + std::to_string(i) + "_buz") return true;
+    if (kind == kind::o_ + std::to_string(i) + "_buz") return true;
   int n = 0;
   std::size_t digits = 0;
   if (!number_of(kind, n, digits)) return false;
@@ -46,8 +48,8 @@ void oyun_kaydet(engine::Runtime& rt) {
   engine::Vec2 hp = hero->position();
   engine::Entity* exit = rt.first("END");
   double ex = exit ? exit->xstart : 9000, ey = exit ? exit->ystart : 8750;
-  engine::Entity* start = rt.create("o_20", hp.x, hp.y);
-  engine::Entity* finish = rt.create("o_21", ex, ey);
+  engine::Entity* start = rt.create(kind::o_20, hp.x, hp.y);
+  engine::Entity* finish = rt.create(kind::o_21, ex, ey);
   std::vector<ObjectRecord> records;
   for (engine::Entity* e : rt.entities()) {
     if (!snapshot_writes(e->kind_name())) continue;

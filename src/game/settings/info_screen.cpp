@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render.h"
+#include "game/frame/frame_kinds.h"
 #include "game/frame/geometry.h"
 #include "game/frame/navigation.h"
 #include "game/frame/screens.h"
@@ -119,8 +120,8 @@ void InfoCredits::on_draw(engine::Renderer& r) {
         double scale = 0.52 * k;
         r.draw_text(fonts, font, c.left, left, line, engine::HAlign::Left, engine::VAlign::Top,
                     kSettingsInk, 1, scale, scale);
-        r.draw_text(fonts, font, c.right, right, line, engine::HAlign::Right,
-                    engine::VAlign::Top, kSettingsInk, 0.8, scale, scale);
+        r.draw_text(fonts, font, c.right, right, line, engine::HAlign::Right, engine::VAlign::Top,
+                    kSettingsInk, 0.8, scale, scale);
         break;
       }
       case CreditLine::Style::kNote:
@@ -145,14 +146,10 @@ void register_info_screen(Game& g) {
   def.id = kInfo;
   def.name = "Info";
   // The credits come after the info card, so both answer the back key the same way.
-  def.placements = {{"o_geri", 44, 56},
-                    {kind::o_pref_back1, 0, 0},
-                    {kind::o_pref_goktasi, 0, 0},
-                    {kind::o_pref_goktasi, 0, 0},
-                    {kind::o_pref_goktasi, 0, 0},
-                    {kind::o_pref_info, 0, 0},
-                    {kind::o_info_credits, 0, 0},
-                    {kind::o_pref_back, 44, 916}};
+  def.placements = {{kind::o_geri, 44, 56},       {kind::o_pref_back1, 0, 0},
+                    {kind::o_pref_goktasi, 0, 0}, {kind::o_pref_goktasi, 0, 0},
+                    {kind::o_pref_goktasi, 0, 0}, {kind::o_pref_info, 0, 0},
+                    {kind::o_info_credits, 0, 0}, {kind::o_pref_back, 44, 916}};
   def.setup = [&g](engine::Runtime& rt) {
     Ekran(g);
     double scale = std::min(1.0, g.state.boy / kDesignHeight);

@@ -5,18 +5,20 @@
 
 #include "engine/render.h"
 #include "game/frame/fps_meter.h"
+#include "game/frame/frame_kinds.h"
 #include "game/frame/geometry.h"
 #include "game/frame/navigation.h"
 #include "game/frame/screens.h"
 #include "game/settings/fonts.h"
+#include "game/settings/settings_kinds.h"
 
 namespace game {
 
 namespace {
 
-constexpr const char* kTitleKind = "o_language_title";
-constexpr const char* kButtonKind = "o_language";
-constexpr const char* kChoiceKind = "o_language_sec";
+constexpr const char* kTitleKind = kind::o_language_title;
+constexpr const char* kButtonKind = kind::o_language;
+constexpr const char* kChoiceKind = kind::o_language_sec;
 
 // The 540 × 960 layout: the title card under the top edge, then three rows of three
 // buttons and the tenth alone in the middle of a fourth row.
@@ -129,7 +131,8 @@ void LanguageChoice::on_create() {
 }
 
 void LanguageChoice::refresh() {
-  sprite = kButtonKind;
+  // A card of the settings screen's own size, showing the flag in use.
+  sprite = kChoiceKind;
   image_index = current_language(game());
   yaz_ = game().text.get("_LANGUAGE");
 }
@@ -150,7 +153,7 @@ void register_language_screen(Game& g) {
   engine::ScreenDef def;
   def.id = kLanguage;
   def.name = "Language";
-  def.placements = {{"o_geri", 44, 56}, {kTitleKind, kDesignTitle.x, kDesignTitle.y}};
+  def.placements = {{kind::o_geri, 44, 56}, {kTitleKind, kDesignTitle.x, kDesignTitle.y}};
   for (int i = 0; i < kLanguageCount; ++i) def.placements.push_back({kButtonKind, 0, 0});
   def.setup = [&g](engine::Runtime& rt) {
     Ekran(g);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render.h"
+#include "game/frame/frame_kinds.h"
 #include "game/frame/geometry.h"
 #include "game/frame/navigation.h"
 #include "game/frame/screens.h"
@@ -98,16 +99,11 @@ void register_reset_screen(Game& g) {
   def.id = kReset;
   def.name = "Reset";
   // The question comes after the back control: the back key goes to the settings screen.
-  def.placements = {{"o_geri", 44, 56},
-                    {kind::o_pref_back1, 0, 0},
-                    {kind::o_pref_goktasi, 0, 0},
-                    {kind::o_pref_goktasi, 0, 0},
-                    {kind::o_pref_goktasi, 0, 0},
-                    {kind::o_pref_reset_data, 0, 0},
-                    {kind::o_reset_yazisi, 0, 0},
-                    {kind::o_reset_ok, 0, 0},
-                    {kind::o_reset_cancel, 0, 0},
-                    {kind::o_pref_back, 44, 916}};
+  def.placements = {{kind::o_geri, 44, 56},       {kind::o_pref_back1, 0, 0},
+                    {kind::o_pref_goktasi, 0, 0}, {kind::o_pref_goktasi, 0, 0},
+                    {kind::o_pref_goktasi, 0, 0}, {kind::o_pref_reset_data, 0, 0},
+                    {kind::o_reset_yazisi, 0, 0}, {kind::o_reset_ok, 0, 0},
+                    {kind::o_reset_cancel, 0, 0}, {kind::o_pref_back, 44, 916}};
   def.setup = [&g](engine::Runtime& rt) {
     Ekran(g);
     double scale = std::min(1.0, g.state.boy / kDesignHeight);

@@ -21,7 +21,9 @@ bool SettingsButton::shifts() const {
   return screen != kInfo && screen != kLanguage && screen != kReset;
 }
 
-void SettingsButton::place(double px, double py) { rest_at(px, py); }
+void SettingsButton::place(double px, double py) {
+  rest_at(px, py);
+}
 
 void SettingsButton::anchor(std::string_view horizontal, std::string_view vertical) {
   x = rest_x();

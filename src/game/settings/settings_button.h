@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/types.h"
+#include "game/settings/settings_kinds.h"
 #include "game/ui/armed_button.h"
 
 namespace game {
@@ -12,7 +13,7 @@ namespace game {
 inline constexpr engine::Colour kSettingsInk{89, 48, 65};
 
 // The family of every settings-style button.
-inline constexpr const char* kSettingsButtonFamily = "o_pref_button_def";
+inline constexpr const char* kSettingsButtonFamily = kind::o_pref_button_def;
 
 // A button of the settings screens (o_pref_button_def): a still picture whose frame shows
 // a state, and a caption `yaz` drawn under it. Concrete kinds refresh both every frame and

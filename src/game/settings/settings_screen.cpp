@@ -5,11 +5,13 @@
 
 #include "engine/render.h"
 #include "game/frame/fps_meter.h"
+#include "game/frame/frame_kinds.h"
 #include "game/frame/geometry.h"
 #include "game/frame/navigation.h"
 #include "game/frame/screens.h"
 #include "game/settings/fonts.h"
 #include "game/settings/language_screen.h"
+#include "game/settings/settings_kinds.h"
 
 namespace game {
 
@@ -31,14 +33,16 @@ constexpr PrefLayout::Point kMeteors[] = {{470, 120}, {474, 800}, {64, 150}};
 // The frame rate the backdrop mover reads; the settings screens run at the full rate.
 constexpr double kFrameRate = 60;
 
-bool on(double pref) { return pref == 1; }
+bool on(double pref) {
+  return pref == 1;
+}
 
 // Quiet decorations of the settings screens: the menu's three meteors, turning slowly in
 // place, each showing its own look.
 class PrefMeteor final : public GameEntity {
  public:
   void on_create() override {
-    sprite = "o_menu_goktasi";
+    sprite = kind::o_menu_goktasi;
     image_speed = 0;
     touchable = false;
     depth = 50;
@@ -83,8 +87,8 @@ class ComingSoon final : public GameEntity {
     touchable = false;
   }
   void on_draw(engine::Renderer& r) override {
-    r.draw_text(rt().fonts(), std::string(FontSet(profile().Get_Pref_Language())), "Coming soon",
-                x, y, engine::HAlign::Center, engine::VAlign::Middle, engine::kWhite);
+    r.draw_text(rt().fonts(), std::string(FontSet(profile().Get_Pref_Language())), "Coming soon", x,
+                y, engine::HAlign::Center, engine::VAlign::Middle, engine::kWhite);
   }
 };
 
@@ -332,26 +336,17 @@ void register_settings_screen(Game& g) {
   def.name = "Pref";
   // The back control comes first: the info card after it answers the back key last, so its
   // way (the main menu, the profile written) is the one taken.
-  def.placements = {{"o_geri", 44, 56},
-                    {kind::o_pref_back1, 0, 0},
-                    {kind::o_pref_goktasi, 0, 0},
-                    {kind::o_pref_goktasi, 0, 0},
-                    {kind::o_pref_goktasi, 0, 0},
-                    {kind::o_pref_header, 0, 0},
-                    {kind::o_pref_sound, 0, 0},
-                    {kind::o_pref_music, 0, 0},
-                    {kind::o_pref_pil, 0, 0},
-                    {kind::o_fps_button, 0, 0},
-                    {"o_language_sec", 0, 0},
-                    {kind::o_pref_info, 0, 0},
-                    {kind::o_pref_facebook, 0, 0},
-                    {kind::o_pref_reset_data, 0, 0},
-                    {kind::o_pref_back, 44, 916}};
+  def.placements = {
+      {kind::o_geri, 44, 56},        {kind::o_pref_back1, 0, 0},      {kind::o_pref_goktasi, 0, 0},
+      {kind::o_pref_goktasi, 0, 0},  {kind::o_pref_goktasi, 0, 0},    {kind::o_pref_header, 0, 0},
+      {kind::o_pref_sound, 0, 0},    {kind::o_pref_music, 0, 0},      {kind::o_pref_pil, 0, 0},
+      {kind::o_fps_button, 0, 0},    {kind::o_language_sec, 0, 0},    {kind::o_pref_info, 0, 0},
+      {kind::o_pref_facebook, 0, 0}, {kind::o_pref_reset_data, 0, 0}, {kind::o_pref_back, 44, 916}};
   def.setup = [&g](engine::Runtime& rt) {
     Ekran(g);
     PrefLayout layout = pref_layout(g.state.en, g.state.boy);
-    const char* order[] = {kind::o_pref_sound, kind::o_pref_music, kind::o_pref_pil,
-                           kind::o_fps_button, "o_language_sec",    kind::o_pref_info,
+    const char* order[] = {kind::o_pref_sound,    kind::o_pref_music,     kind::o_pref_pil,
+                           kind::o_fps_button,    kind::o_language_sec,   kind::o_pref_info,
                            kind::o_pref_facebook, kind::o_pref_reset_data};
     for (size_t i = 0; i < layout.cards.size(); ++i) {
       auto* b = dynamic_cast<SettingsButton*>(rt.first(order[i]));

@@ -26,11 +26,15 @@ void ArmedButton::set_state(bool armed, bool pressed) {
   on_armed_changed();
 }
 
-void ArmedButton::disarm() { set_state(false, false); }
+void ArmedButton::disarm() {
+  set_state(false, false);
+}
 
 // A touch that begins anywhere must not find the button still armed from an earlier touch
 // that slid away; on_pressed runs after this when the new touch lands on the button.
-void ArmedButton::on_touch_pressed(const engine::Touch&) { disarm(); }
+void ArmedButton::on_touch_pressed(const engine::Touch&) {
+  disarm();
+}
 
 void ArmedButton::on_pressed(const engine::Touch&) {
   if (!may_arm()) return;
@@ -51,6 +55,8 @@ void ArmedButton::on_released(const engine::Touch&) {
   }
 }
 
-void ArmedButton::dump_vars(nlohmann::json& vars) const { vars["armed"] = armed_; }
+void ArmedButton::dump_vars(nlohmann::json& vars) const {
+  vars["armed"] = armed_;
+}
 
 }  // namespace game

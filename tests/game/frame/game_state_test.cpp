@@ -22,8 +22,7 @@ constexpr int kStrings = 0 STARLANE_GAME_STATE(COUNT_STRING);
 // A field written into the struct by hand, beside the list, would be neither dumped nor
 // reset: the struct must be exactly the list.
 TEST(GameState, HoldsNothingButTheList) {
-  EXPECT_EQ(sizeof(GameState),
-            kDoubles * sizeof(double) + kStrings * sizeof(std::string));
+  EXPECT_EQ(sizeof(GameState), kDoubles * sizeof(double) + kStrings * sizeof(std::string));
 }
 
 // Every variable is dumped under its own name with its own value: each is given a value no
@@ -56,9 +55,8 @@ TEST(GameState, EveryVariableIsDumpedUnderItsName) {
   STARLANE_GAME_STATE(CHECK)
 #undef CHECK
   // Five skin variables were once left out of the dump.
-  for (const char* name : {"hero_select_die_ust", "hero_select_die_ust_fast",
-                           "hero_select_die_sol", "hero_select_die_sag", "hero_select_die_alt",
-                           "hudmenu", "en", "boy"})
+  for (const char* name : {"hero_select_die_ust", "hero_select_die_ust_fast", "hero_select_die_sol",
+                           "hero_select_die_sag", "hero_select_die_alt", "hudmenu", "en", "boy"})
     EXPECT_TRUE(j.contains(name)) << name;
 }
 

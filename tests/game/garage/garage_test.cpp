@@ -19,8 +19,7 @@ std::string bag_of(int n) {
 
 game::GarageArrow* arrow(StoreRun& run, const std::string& role) {
   for (engine::Entity* e : run.all(kind::o_garage_sagsol))
-    if (static_cast<game::GarageArrow*>(e)->role == role)
-      return static_cast<game::GarageArrow*>(e);
+    if (static_cast<game::GarageArrow*>(e)->role == role) return static_cast<game::GarageArrow*>(e);
   return nullptr;
 }
 
@@ -66,7 +65,8 @@ TEST(Garage, ListsEveryOwnedShipEightToARow) {
   EXPECT_DOUBLE_EQ(arrow(few, "FSAG")->image_alpha, 0.5);
   EXPECT_DOUBLE_EQ(arrow(few, "FSOL")->image_alpha, 0.5);
 
-  StoreRun all(game::kGarage, [](game::Profile& p) { p.Set_Ship_Bag("|0|3|1|2|4|5|6|7|8|9|10|11|12|13|14"); });
+  StoreRun all(game::kGarage,
+               [](game::Profile& p) { p.Set_Ship_Bag("|0|3|1|2|4|5|6|7|8|9|10|11|12|13|14"); });
   all.step(3);
   std::vector<engine::Entity*> ships = all.all(kind::o_efekt_hero);
   ASSERT_EQ(ships.size(), 15u);

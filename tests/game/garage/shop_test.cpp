@@ -135,7 +135,8 @@ TEST(Shop, TheLastFuelPageShowsTheEndOfTheSaleAndATileBuysItsFuel) {
   EXPECT_DOUBLE_EQ(right->image_alpha, 0.5);
 
   std::vector<int> ids;
-  for (engine::Entity* e : run.all(kind::o_efekt)) ids.push_back(static_cast<game::FuelTile*>(e)->fuel);
+  for (engine::Entity* e : run.all(kind::o_efekt))
+    ids.push_back(static_cast<game::FuelTile*>(e)->fuel);
   EXPECT_EQ(ids, (std::vector<int>{48, 49, 50, 51, 52, 53, 54, 55}));
   auto tile = [&](int id) {
     for (engine::Entity* e : run.all(kind::o_efekt))
@@ -224,8 +225,7 @@ TEST(Shop, ReopensOnItsLastTabAndTheBackKeyGoesToTheMenu) {
   game::Game& g = *run.g;
   open_tab(run, 1);
   std::vector<int> sounds = run.sounds();
-  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 21), 0)
-      << "the current tab makes no sound";
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 21), 0) << "the current tab makes no sound";
   open_tab(run, 3);
   EXPECT_EQ(run.sounds().back(), 21);
   EXPECT_EQ(g.state.tab, 3);

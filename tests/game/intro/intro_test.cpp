@@ -17,8 +17,7 @@ using game::kLevel0d;
 
 // A first run from the splash, with the intro's pictures and the real sounds.
 struct IntroRun {
-  explicit IntroRun(std::optional<int> screen = std::nullopt)
-      : fg(dir.path(), 0, 0, screen) {
+  explicit IntroRun(std::optional<int> screen = std::nullopt) : fg(dir.path(), 0, 0, screen) {
     game::load_sound_files(fg.rt->audio(), STARLANE_BUILD_DATA_DIR);
     picture("o_level_0", 460, 460, 4);
     picture("o_level0_dev_gok", 640, 1320, 1);
@@ -77,8 +76,7 @@ TEST(Intro, FirstRunGoesThroughBothScreensToTheFirstSector) {
 
   // The climb: the sector opens with the menu music stopped and the achievement posted once.
   EXPECT_GE(run.fg.until_screen(game::kGame, 400), 0);
-  EXPECT_FALSE(
-      run.fg.rt->audio().is_playing(std::string(game::sound_name(game::kMusicMenu))));
+  EXPECT_FALSE(run.fg.rt->audio().is_playing(std::string(game::sound_name(game::kMusicMenu))));
   int posted = 0;
   for (const auto& p : run.fg.g->posted()) posted += p.id == "alone" ? 1 : 0;
   EXPECT_EQ(posted, 1);

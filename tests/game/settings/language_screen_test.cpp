@@ -26,6 +26,7 @@ struct LanguageGame {
       : fg(dir.path(), display_w, display_h, screen) {
     picture("o_language", 140, 140, 10, 70, 68);
     picture("o_language_title", 220, 180, 10, 110, 81);
+    picture("o_language_sec", 140, 166, 10, 70, 60);
     // The click is heard (and logged) only once the sounds are there.
     game::load_sound_files(fg.rt->audio(), STARLANE_BUILD_DATA_DIR);
   }

@@ -183,11 +183,16 @@ TEST(SettingsScreen, BackButtonsAndTheBackKeyLeadWhereEachScreenSays) {
     bool saves;
   };
   const Case cases[] = {
-      {kPref, "o_geri", kMenu, true},      {kPref, "o_pref_back", kMenu, true},
-      {kPref, "key", kMenu, true},         {kInfo, "o_geri", kPref, false},
-      {kInfo, "o_pref_back", kPref, false}, {kInfo, "key", kMenu, true},
-      {kInfo, "anywhere", kPref, false},   {kReset, "o_geri", kPref, false},
-      {kReset, "o_pref_back", kPref, false}, {kReset, "key", kPref, false},
+      {kPref, "o_geri", kMenu, true},
+      {kPref, "o_pref_back", kMenu, true},
+      {kPref, "key", kMenu, true},
+      {kInfo, "o_geri", kPref, false},
+      {kInfo, "o_pref_back", kPref, false},
+      {kInfo, "key", kMenu, true},
+      {kInfo, "anywhere", kPref, false},
+      {kReset, "o_geri", kPref, false},
+      {kReset, "o_pref_back", kPref, false},
+      {kReset, "key", kPref, false},
       {kReset, "o_reset_cancel", kPref, false},
   };
   for (const Case& c : cases) {

@@ -52,10 +52,10 @@ class ArmedButtonTest : public ::testing::Test {
 // Where the finger goes down, where it moves before letting go, and what follows.
 struct Gesture {
   const char* name;
-  bool start_on;     // pressed on the button
-  bool leave;        // slides off after the press
-  bool come_back;    // and back on before the release
-  bool keep_armed;   // the kind keeps the button armed when the finger slides off
+  bool start_on;    // pressed on the button
+  bool leave;       // slides off after the press
+  bool come_back;   // and back on before the release
+  bool keep_armed;  // the kind keeps the button armed when the finger slides off
   int acts, unarmed_releases;
 };
 

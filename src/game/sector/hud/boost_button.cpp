@@ -7,6 +7,7 @@
 #include "engine/runtime.h"
 #include "game/frame/geometry.h"
 #include "game/sector/hud/hud_common.h"
+#include "game/sector/sector_kinds.h"
 
 namespace game {
 
@@ -66,7 +67,7 @@ void BoostButton::act() {
 }
 
 void BoostButton::on_draw(engine::Renderer& r) {
-  bool dimmed = rt().count("o_draw_siyahlik") > 0;
+  bool dimmed = rt().count(kind::o_draw_siyahlik) > 0;
   if (dimmed && (is_speed() || profile().Get_Hero_Current_Level() != 2)) return;
   int frame = stock() <= 0 ? 2 : static_cast<int>(image_index);
   draw_named(r, rt(), sprite, frame, x, y);

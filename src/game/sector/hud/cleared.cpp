@@ -6,6 +6,7 @@
 
 #include "engine/render.h"
 #include "engine/runtime.h"
+#include "game/frame/frame_kinds.h"
 #include "game/frame/navigation.h"
 #include "game/frame/screens.h"
 #include "game/garage/garage_kinds.h"
@@ -13,9 +14,11 @@
 #include "game/sector/hud/counters.h"
 #include "game/sector/hud/gifts.h"
 #include "game/sector/hud/hud_common.h"
+#include "game/sector/hud/hud_kinds.h"
 #include "game/sector/hud/pause_menu.h"
 #include "game/sector/hud/rules.h"
 #include "game/sector/hud/sector_clock.h"
+#include "game/sector/sector_kinds.h"
 #include "game/store/achievements.h"
 #include "game/store/profile_io.h"
 
@@ -26,12 +29,13 @@ namespace {
 enum ControllerTimer { kOpen = 0, kGiftDisplay = 1 };
 
 // What stays on the screen once the cleared screen has opened.
-constexpr const char* kKept[] = {"o_game_init",        "o_hud_yildiz3",      "o_hud_yildizlar",
-                                 "o_hud_timer",        "o_minik_pref",       "o_hud_background",
-                                 "o_level_cleared",    "o_Show_FPS",         "o_level_cl_retry",
-                                 "o_level_clr_next",   "o_level_clr_use",    "o_kac_star_toplandi",
-                                 "o_level_clr_bonus1", "o_level_clr_bonus2", kind::o_hero_ornek,
-                                 "o_level_kac_saniye", "o_complete",         "o_geri"};
+constexpr const char* kKept[] = {
+    kind::o_game_init,        kind::o_hud_yildiz3,      kind::o_hud_yildizlar,
+    kind::o_hud_timer,        kind::o_minik_pref,       kind::o_hud_background,
+    kind::o_level_cleared,    kind::o_Show_FPS,         kind::o_level_cl_retry,
+    kind::o_level_clr_next,   kind::o_level_clr_use,    kind::o_kac_star_toplandi,
+    kind::o_level_clr_bonus1, kind::o_level_clr_bonus2, kind::o_hero_ornek,
+    kind::o_level_kac_saniye, kind::o_complete,         kind::o_geri};
 
 bool kept(const std::string& kind) {
   for (const char* k : kKept)
@@ -89,11 +93,11 @@ void ClearController::on_timer(int index) {
     g.state.hicolmedenbitirme += 1;
     if (g.state.hicolmedenbitirme >= 10) g.post_achievement("achievementUndyingVoo");
 
-    r.create("o_level_cleared", 260, 326);
-    r.create("o_level_cl_retry", 162, 606);
-    r.create("o_level_clr_next", 360, 606);
-    r.create("o_kac_star_toplandi", 263, 279);
-    r.create("o_level_kac_saniye", 175, 442);
+    r.create(kind::o_level_cleared, 260, 326);
+    r.create(kind::o_level_cl_retry, 162, 606);
+    r.create(kind::o_level_clr_next, 360, 606);
+    r.create(kind::o_kac_star_toplandi, 263, 279);
+    r.create(kind::o_level_kac_saniye, 175, 442);
     g.Pref_Yaz();
     for (int i : {1, 2}) {
       engine::BackdropLayer& l = r.backdrop().layer(i);
@@ -104,9 +108,9 @@ void ClearController::on_timer(int index) {
       if (!kept(e->kind_name())) e->destroy();
   } else if (index == kGiftDisplay) {
     r.create(kind::o_hero_ornek, 182, 755);
-    r.create("o_level_clr_use", 340, 825);
-    r.create("o_level_clr_bonus1", -50, 960);
-    r.create("o_level_clr_bonus2", -50, 1000);
+    r.create(kind::o_level_clr_use, 340, 825);
+    r.create(kind::o_level_clr_bonus1, -50, 960);
+    r.create(kind::o_level_clr_bonus2, -50, 1000);
     g.sound.SesCal(11);
   }
 }
@@ -119,7 +123,7 @@ void ClearedPanel::on_create() {
   Game& g = game();
   // A pause opened during the warp would otherwise dim the panel with no way out.
   if (paused(g)) set_paused(g, false);
-  rt().destroy_all("o_pause");
+  rt().destroy_all(kind::o_pause);
   if (SectorClock* c = find_clock(rt())) c->take_second_stamp();
   const Profile& p = g.profile;
   if (p.Get_Hero_Last_Level() == p.Get_Hero_Current_Level())
@@ -292,7 +296,7 @@ void UseButton::act() {
     st.son_hediye_fuel.clear();
   }
   g.Pref_Yaz();
-  for (const char* k : {kind::o_hero_ornek, "o_level_clr_bonus1", "o_level_clr_bonus2"})
+  for (const char* k : {kind::o_hero_ornek, kind::o_level_clr_bonus1, kind::o_level_clr_bonus2})
     rt().destroy_all(k);
   g.sound.SesCal(52);
   destroy();
@@ -312,7 +316,7 @@ void GiftFrame::on_create() {
   sprite = kind_name();
   image_speed = 0;
   touchable = false;
-  depth = kind_name() == "o_level_clr_bonus1" ? 60 : 55;
+  depth = kind_name() == kind::o_level_clr_bonus1 ? 60 : 55;
   xstart = x;
   ystart = y;
 }

@@ -8,14 +8,16 @@
 #include "engine/runtime.h"
 #include "game/frame/geometry.h"
 #include "game/sector/hud/hud_common.h"
+#include "game/sector/hud/hud_kinds.h"
 #include "game/sector/hud/rules.h"
+#include "game/sector/sector_kinds.h"
 
 namespace game {
 
 // ---------------------------------------------------------------- stars
 
 HudStarCounter* find_star_counter(engine::Runtime& rt) {
-  return dynamic_cast<HudStarCounter*>(rt.first("o_hud_yildiz3"));
+  return dynamic_cast<HudStarCounter*>(rt.first(kind::o_hud_yildiz3));
 }
 
 void count_collected_star(engine::Runtime& rt) {
@@ -30,7 +32,7 @@ void HudStarCounter::on_create() {
   ui = true;
   touchable = false;
   depth = kHudDepth;
-  sprite = "o_hud_yildiz3";
+  sprite = kind::o_hud_yildiz3;
   image_index = 0;
   image_speed = 0;
   izin = 0;
@@ -66,7 +68,7 @@ void CoinCounter::on_create() {
   ui = true;
   touchable = false;
   depth = kHudDepth;
-  sprite = "o_hud_yildizlar";
+  sprite = kind::o_hud_yildizlar;
   image_speed = 0;
   value = profile().Get_Coin();
   scale = 0.75;
@@ -125,7 +127,7 @@ void CoinCounter::on_step() {
 }
 
 void CoinCounter::on_draw(engine::Renderer& r) {
-  if (rt().count("o_draw_siyahlik") > 0) return;
+  if (rt().count(kind::o_draw_siyahlik) > 0) return;
   draw_named(r, rt(), sprite, 0, x + shake_x, y + shake_y);
   hud_text(r, rt(), "fnt_def", std::to_string(static_cast<long long>(value)), x + shake_x,
            y + shake_y, engine::HAlign::Center, engine::VAlign::Middle, kPanelInk, scale);

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "game/sector/hud/hud_kinds.h"
 #include "game/sector/sector_content.h"
 
 namespace game {
 
 // Family of every panel and button of the cleared and failed screens.
-inline constexpr const char* kEndScreenFamily = "o_level_end_std_btn";
+inline constexpr const char* kEndScreenFamily = kind::o_level_end_std_btn;
 
 // The end-screen base `o_level_end_std_btn`: drawn on the screen overlay at its place (the
 // two panels at opacity 0.9), not animated by itself. Its buttons arm on a touch-down (frame

@@ -4,13 +4,16 @@
 
 #include "engine/render.h"
 #include "engine/runtime.h"
+#include "game/frame/frame_kinds.h"
 #include "game/frame/navigation.h"
 #include "game/map/bonus.h"
 #include "game/sector/hud/counters.h"
 #include "game/sector/hud/hud_common.h"
+#include "game/sector/hud/hud_kinds.h"
 #include "game/sector/hud/pause_menu.h"
 #include "game/sector/hud/rules.h"
 #include "game/sector/hud/sector_clock.h"
+#include "game/sector/sector_kinds.h"
 
 namespace game {
 
@@ -29,7 +32,7 @@ void count_other_way_on(GameState& st) {
 }  // namespace
 
 void create_failed_back_control(engine::Runtime& rt) {
-  rt.create("o_geri", 70, Game::of(rt).state.boy - 125);
+  rt.create(kind::o_geri, 70, Game::of(rt).state.boy - 125);
 }
 
 // ---------------------------------------------------------------- controller
@@ -46,7 +49,7 @@ void FailureController::on_create() {
     // The bonus end panel of the bonus sectors takes over.
     destroy();
     rt().destroy_all("END");
-    rt().destroy_all("o_minik_pref");
+    rt().destroy_all(kind::o_minik_pref);
     open_bonus_end_panel(rt(), false);
     g.sound.SesCalTek(7);
     g.sound.SesGain(7);
@@ -62,10 +65,10 @@ void FailureController::on_timer(int index) {
   engine::Runtime& r = rt();
   switch (index) {
     case kOpen:
-      r.create("o_level_failed", 272, 288);
+      r.create(kind::o_level_failed, 272, 288);
       if (has_continue_point(state())) {
-        r.create("o_level_fl_ads", 176, 518);
-        r.create("o_level_fl_yildizver", 368, 518);
+        r.create(kind::o_level_fl_ads, 176, 518);
+        r.create(kind::o_level_fl_yildizver, 368, 518);
         alarm[kRetryLate] = 60;
       } else {
         alarm[kRetrySoon] = 10;
@@ -73,10 +76,10 @@ void FailureController::on_timer(int index) {
       create_failed_back_control(r);
       break;
     case kRetryLate:
-      r.create("o_level_fl_retry", 272, 728);
+      r.create(kind::o_level_fl_retry, 272, 728);
       break;
     case kRetrySoon:
-      r.create("o_level_fl_retry", 272, 578);
+      r.create(kind::o_level_fl_retry, 272, 578);
       break;
     default:
       break;
@@ -90,7 +93,7 @@ void FailedPanel::on_create() {
   EndScreenEntity::on_create();
   Game& g = game();
   if (paused(g)) set_paused(g, false);
-  rt().destroy_all("o_pause");
+  rt().destroy_all(kind::o_pause);
   if (SectorClock* c = find_clock(rt())) c->take_second_stamp();
 }
 
@@ -105,7 +108,7 @@ void FailedPanel::on_draw(engine::Renderer& r) {
 void FailedRetry::act() {
   Game& g = game();
   rt().particles().clear();
-  rt().destroy_all("o_hero_duman");
+  rt().destroy_all(kind::o_hero_duman);
   count_other_way_on(g.state);
   forget_attempt(g);
   if (HudStarCounter* c = find_star_counter(rt())) c->izin = 0;
@@ -131,7 +134,7 @@ void CoinContinue::act() {
     g.Pref_Yaz();
     g.sound.SesCal(52);
     rt().restart_screen();
-  } else if (auto* coins = dynamic_cast<CoinCounter*>(rt().first("o_hud_yildizlar"))) {
+  } else if (auto* coins = dynamic_cast<CoinCounter*>(rt().first(kind::o_hud_yildizlar))) {
     coins->shake_strong();  // what the player lacks: the balance shakes
   }
 }
@@ -196,9 +199,9 @@ void AdvertContinue::act() {
     return;
   }
   label = "GO";
-  if (g.adverts->show()) rt().create("o_house_advert", 0, 0);
-  rt().destroy_all("o_level_fl_yildizver");
-  rt().destroy_all("o_level_fl_retry");
+  if (g.adverts->show()) rt().create(kind::o_house_advert, 0, 0);
+  rt().destroy_all(kind::o_level_fl_yildizver);
+  rt().destroy_all(kind::o_level_fl_retry);
   st.reklam_timer = st.reklam_kac_olsun;
 }
 
@@ -208,7 +211,7 @@ void AdvertContinue::on_draw(engine::Renderer& r) {
   double scale = label == "GO" ? 1.3 : 0.6;
   hud_text(r, rt(), font, label, x, y - 30, engine::HAlign::Center, engine::VAlign::Middle,
            kPanelInk, scale);
-  if (rt().count("o_level_fl_yildizver") == 0) return;
+  if (rt().count(kind::o_level_fl_yildizver) == 0) return;
   hud_text(r, rt(), font, game().text.get("_CONTINUE"), x + 100, y - 90, engine::HAlign::Center,
            engine::VAlign::Middle, engine::kWhite, 1);
   hud_text(r, rt(), font, game().text.get("_OR"), x + 100, y + 90, engine::HAlign::Center,

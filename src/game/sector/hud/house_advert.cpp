@@ -5,6 +5,7 @@
 
 #include "engine/render.h"
 #include "engine/runtime.h"
+#include "game/frame/frame_kinds.h"
 #include "game/sector/hud/failed.h"
 #include "game/sector/hud/hud_common.h"
 
@@ -23,7 +24,7 @@ void HouseAdvert::on_create() {
   image_speed = 0;
   age = 0;
   // Nothing beneath may take the player's taps while the advert covers the screen.
-  rt().destroy_all("o_geri");
+  rt().destroy_all(kind::o_geri);
 }
 
 void HouseAdvert::on_step() {
@@ -68,7 +69,7 @@ void HouseAdvert::on_draw(engine::Renderer& r) {
   // The big ship climbs gently while its flame flickers.
   double bob = 8 * std::sin(t * 2.5);
   r.fill_circle(cx, h * 0.47, 150, kCyan, 0.12);
-  if (const engine::Picture* big = rt().sprites().find("o_Buyuk_Ship")) {
+  if (const engine::Picture* big = rt().sprites().find(kind::o_Buyuk_Ship)) {
     int f = big->frame_count() > 0 ? (age / 8) % big->frame_count() : 0;
     r.draw_picture(*big, f, cx, h * 0.47 + bob, 0.9, 0.9);
   }
@@ -80,7 +81,7 @@ void HouseAdvert::on_draw(engine::Renderer& r) {
   }
   r.fill_rect(cx - 170, h * 0.81, cx + 170, h * 0.81 + 64, kCoral);
   r.draw_rect(cx - 170, h * 0.81, cx + 170, h * 0.81 + 64, engine::kWhite);
-  draw_named(r, rt(), "o_shoppingcart", 0, cx - 140, h * 0.81 + 32, 0.45);
+  draw_named(r, rt(), kind::o_shoppingcart, 0, cx - 140, h * 0.81 + 32, 0.45);
   hud_text(r, rt(), "fnt_def", "Open the shop from the map", cx + 25, h * 0.81 + 32,
            engine::HAlign::Center, engine::VAlign::Middle, engine::kWhite, 0.68);
   hud_text(r, rt(), "fnt_def9", "ADVERTISEMENT", 24, 40, engine::HAlign::Left,

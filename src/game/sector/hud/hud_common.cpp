@@ -4,12 +4,13 @@
 
 #include "engine/render.h"
 #include "engine/runtime.h"
+#include "game/sector/hud/hud_kinds.h"
 #include "game/settings/fonts.h"
 
 namespace game {
 
 bool end_panel_open(const engine::Runtime& rt) {
-  return rt.count("o_level_cleared") > 0 || rt.count("o_level_failed") > 0;
+  return rt.count(kind::o_level_cleared) > 0 || rt.count(kind::o_level_failed) > 0;
 }
 
 void hud_text(engine::Renderer& r, engine::Runtime& rt, const std::string& font,

@@ -4,12 +4,14 @@
 
 #include "engine/render.h"
 #include "engine/runtime.h"
+#include "game/frame/frame_kinds.h"
 #include "game/frame/geometry.h"
 #include "game/frame/navigation.h"
 #include "game/frame/screens.h"
 #include "game/map/bonus.h"
 #include "game/sector/hud/counters.h"
 #include "game/sector/hud/hud_common.h"
+#include "game/sector/hud/hud_kinds.h"
 
 namespace game {
 
@@ -40,13 +42,13 @@ void forget_attempt(Game& g) {
 }
 
 void hud(engine::Runtime& rt) {
-  engine::Entity* pause = rt.first("o_minik_pref");
+  engine::Entity* pause = rt.first(kind::o_minik_pref);
   if (!pause) return;
   double px = pause->x;
-  rt.create("o_minik_retry", px, 120);
-  rt.create("o_minik_cik", px, 200);
-  rt.create("o_minik_ses", px, 280);
-  rt.create("o_minik_music", px, 350);
+  rt.create(kind::o_minik_retry, px, 120);
+  rt.create(kind::o_minik_cik, px, 200);
+  rt.create(kind::o_minik_ses, px, 280);
+  rt.create(kind::o_minik_music, px, 350);
 }
 
 // ---------------------------------------------------------------- pause button
@@ -55,7 +57,7 @@ void PauseButton::on_create() {
   ui = true;
   depth = kPauseDepth;
   image_speed = 0;
-  sprite = state().bonus_level > 0 ? "s_geri" : "o_minik_pref";
+  sprite = state().bonus_level > 0 ? "s_geri" : kind::o_minik_pref;
   lock(game(), *this, "right", "");
   // A new build runs its physics world, whatever the last one was left at.
   set_paused(game(), false);
@@ -77,10 +79,10 @@ void PauseButton::toggle() {
       rt().backdrop().layer(i).hspeed = 0;
       rt().backdrop().layer(i).vspeed = 0;
     }
-    if (rt().count("o_pause") == 0) rt().create("o_pause", st.en / 2, st.boy / 2);
+    if (rt().count(kind::o_pause) == 0) rt().create(kind::o_pause, st.en / 2, st.boy / 2);
   } else {
     set_paused(game(), false);
-    rt().destroy_all("o_pause");
+    rt().destroy_all(kind::o_pause);
   }
   if (in_editor_test_play(game())) {
     Goto(game(), kEditor);
@@ -104,8 +106,8 @@ void PauseButton::tapped() {
 void PauseButton::on_touch_released(const engine::Touch& t) {
   if (state().hudmenu != 1 || toggled) return;
   // The buttons of the menu act on their own release; the pause button toggles on its own.
-  for (const char* kind :
-       {"o_minik_pref", "o_minik_ses", "o_minik_music", "o_minik_retry", "o_minik_cik"})
+  for (const char* kind : {kind::o_minik_pref, kind::o_minik_ses, kind::o_minik_music,
+                           kind::o_minik_retry, kind::o_minik_cik})
     if (on_kind(rt(), t, kind)) return;
   toggle();
 }
@@ -114,7 +116,7 @@ void PauseButton::on_back() {
   Game& g = game();
   // The back control on the same screen answers the key the same way; an advert on the
   // screen keeps the player where they are.
-  if (rt().count("o_geri") > 0 || g.adverts->showing()) return;
+  if (rt().count(kind::o_geri) > 0 || g.adverts->showing()) return;
   clear_sector_state(g);
   if (state().bonus_level > 0) BonusCikis(g);
   Goto(g, kMap);
@@ -140,8 +142,8 @@ void PauseMenuButton::on_create() {
   depth = kPauseMenuDepth;
   image_speed = 0;
   const std::string& k = kind_name();
-  sprite = k == "o_minik_music" ? "sprite94" : k;
-  active = k == "o_minik_retry" && state().bonus_level > 0 ? 0 : 1;
+  sprite = k == kind::o_minik_music ? "sprite94" : k;
+  active = k == kind::o_minik_retry && state().bonus_level > 0 ? 0 : 1;
   on_step();
 }
 
@@ -149,8 +151,8 @@ void PauseMenuButton::on_step() {
   bool paused = state().hudmenu == 1;
   touchable = paused;
   if (!paused) disarm();
-  if (kind_name() == "o_minik_music") image_index = profile().Get_Pref_Music() == 1 ? 1 : 0;
-  if (kind_name() == "o_minik_ses") image_index = profile().Get_Pref_Sound() == 1 ? 1 : 0;
+  if (kind_name() == kind::o_minik_music) image_index = profile().Get_Pref_Music() == 1 ? 1 : 0;
+  if (kind_name() == kind::o_minik_ses) image_index = profile().Get_Pref_Sound() == 1 ? 1 : 0;
 }
 
 bool PauseMenuButton::may_arm() const {
@@ -158,29 +160,29 @@ bool PauseMenuButton::may_arm() const {
 }
 
 void PauseMenuButton::released_unarmed() {
-  if (state().hudmenu == 1 && kind_name() != "o_minik_cik") act();
+  if (state().hudmenu == 1 && kind_name() != kind::o_minik_cik) act();
 }
 
 void PauseMenuButton::act() {
   Game& g = game();
   const std::string& k = kind_name();
-  if (k == "o_minik_retry") {
+  if (k == kind::o_minik_retry) {
     if (active != 1) return;
     set_paused(g, false);
     forget_attempt(g);
     if (HudStarCounter* c = find_star_counter(rt())) c->izin = 0;
     g.sound.SesCal(kSoundClick);
     rt().restart_screen();
-  } else if (k == "o_minik_cik") {
+  } else if (k == kind::o_minik_cik) {
     set_paused(g, false);
     g.sound.SesCal(kSoundClick);
     Goto(g, kMap);
-  } else if (k == "o_minik_music") {
+  } else if (k == kind::o_minik_music) {
     bool on = g.profile.Get_Pref_Music() == 1;
     g.sound.set_music_pref(!on);
     image_index = on ? 0 : 1;
     g.Pref_Yaz();
-  } else if (k == "o_minik_ses") {
+  } else if (k == kind::o_minik_ses) {
     bool on = g.profile.Get_Pref_Sound() == 1;
     g.sound.set_effects_pref(!on);
     image_index = on ? 0 : 1;
@@ -191,7 +193,7 @@ void PauseMenuButton::act() {
 void PauseMenuButton::on_draw(engine::Renderer& r) {
   if (state().hudmenu != 1) return;
   double off = pressed() && rt().touch_held() ? 1 : 0;
-  double alpha = kind_name() == "o_minik_retry" && active != 1 ? 0.5 : 1;
+  double alpha = kind_name() == kind::o_minik_retry && active != 1 ? 0.5 : 1;
   draw_named(r, rt(), sprite, static_cast<int>(image_index), x - off, y + off, 1, alpha);
 }
 
@@ -199,7 +201,7 @@ void PausePicture::on_create() {
   ui = true;
   touchable = false;
   depth = kPausePictureDepth;
-  sprite = "o_pause";
+  sprite = kind::o_pause;
   image_speed = 0;
 }
 

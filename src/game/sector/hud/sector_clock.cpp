@@ -8,6 +8,7 @@
 #include "engine/runtime.h"
 #include "game/sector/hero.h"
 #include "game/sector/hud/hud_common.h"
+#include "game/sector/hud/hud_kinds.h"
 #include "game/sector/hud/rules.h"
 
 namespace game {
@@ -18,7 +19,7 @@ constexpr int kLossStepFrames = 4;  // game frames per frame of a loss animation
 }  // namespace
 
 SectorClock* find_clock(engine::Runtime& rt) {
-  return dynamic_cast<SectorClock*>(rt.first("o_hud_timer"));
+  return dynamic_cast<SectorClock*>(rt.first(kind::o_hud_timer));
 }
 
 double SectorClock::now() const {

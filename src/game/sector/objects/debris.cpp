@@ -6,7 +6,9 @@
 #include "engine/runtime.h"
 #include "engine/sprites.h"
 #include "game/sector/hero.h"
+#include "game/sector/objects/object_kinds.h"
 #include "game/sector/objects/sector_object.h"
+#include "game/sector/sector_kinds.h"
 
 namespace game {
 
@@ -19,7 +21,7 @@ constexpr double kFadePerFrame = 0.02;
 }  // namespace
 
 void IceShard::on_create() {
-  sprite = "o_cam_parcalanma";
+  sprite = kind::o_cam_parcalanma;
   depth = -5;
   image_speed = 0;
   visible = false;
@@ -65,7 +67,7 @@ void IceShard::dump_vars(nlohmann::json& vars) const {
 void BuzParcasiUret(SectorObject& ice) {
   engine::Runtime& rt = ice.rt();
   engine::Random& rng = rt.random();
-  bool six = ice.kind_name() == "o_6_buz";
+  bool six = ice.kind_name() == kind::o_6_buz;
   // The shards appear around the block: each is moved back by up to half the block's size
   // and forward by a random part of it, so they fill its outline.
   double w = 50, h = 50;
@@ -74,7 +76,7 @@ void BuzParcasiUret(SectorObject& ice) {
     h = p->bbox.height();
   }
   for (int i = 0; i < kShards; ++i) {
-    auto* s = rt.create_as<IceShard>("o_cam_parcalanma", ice.x, ice.y);
+    auto* s = rt.create_as<IceShard>(kind::o_cam_parcalanma, ice.x, ice.y);
     if (!s) continue;
     s->image_index = six ? std::floor(rng.random(3)) : 1 + std::floor(rng.random(3));
     s->spawn_w = w / 2 - rng.random(w);

@@ -8,6 +8,7 @@
 #include "engine/runtime.h"
 #include "engine/sprites.h"
 #include "game/sector/hero.h"
+#include "game/sector/objects/object_kinds.h"
 
 namespace game {
 
@@ -41,10 +42,10 @@ double distance_to_hero(engine::Runtime& rt, const engine::Entity& e) {
 void TimedHazard::on_create() {
   SectorObject::on_create();
   const std::string& k = kind_name();
-  if (k == "o_100") {
+  if (k == kind::o_100) {
     image_speed = 15.0 / 60.0;
     alarm[kSound] = 1;
-  } else if (k == "o_102") {
+  } else if (k == kind::o_102) {
     image_speed = 12.0 / 60.0;
     alarm[kSound] = 5;
   } else {
@@ -54,7 +55,7 @@ void TimedHazard::on_create() {
 
 void TimedHazard::on_timer(int index) {
   if (index != kSound) return;
-  if (kind_name() == "o_100") {
+  if (kind_name() == kind::o_100) {
     alarm[kSound] = 1;
     hum(*this, 22, 400, 0);
   } else {

@@ -5,6 +5,8 @@
 #include "engine/runtime.h"
 #include "game/sector/hero.h"
 #include "game/sector/objects/ladders.h"
+#include "game/sector/objects/object_kinds.h"
+#include "game/sector/sector_kinds.h"
 
 namespace game {
 
@@ -35,7 +37,7 @@ void Mine::set_off(int fuse_frames) {
 void Mine::on_timer(int index) {
   if (index != kFuse) return;
   destroy();
-  rt().create("o_mayin_patlama", x, y);
+  rt().create(kind::o_mayin_patlama, x, y);
 }
 
 void Mine::dump_vars(nlohmann::json& vars) const {
@@ -44,7 +46,7 @@ void Mine::dump_vars(nlohmann::json& vars) const {
 }
 
 void MineBlast::on_create() {
-  sprite = "o_mayin_patlama";
+  sprite = kind::o_mayin_patlama;
   depth = -15;
   image_speed = 0.5;
   engine::BodyDef def;
@@ -64,9 +66,9 @@ void MineBlast::on_create() {
 
 void MineBlast::on_contact(engine::Entity& other) {
   if (auto* mine = dynamic_cast<Mine*>(&other)) return mine->set_off(Mine::kBlastFuse);
-  bool hero = other.kind_name() == "o_Hero_v2";
-  if (!hero && !other.is("ENEMY") && !other.is("o_kaya_genel")) return;
-  if (auto* hit = rt().create_as<BlastHit>("o_mayin_hedef", other.x, other.y))
+  bool hero = other.kind_name() == kind::o_Hero_v2;
+  if (!hero && !other.is("ENEMY") && !other.is(kind::o_kaya_genel)) return;
+  if (auto* hit = rt().create_as<BlastHit>(kind::o_mayin_hedef, other.x, other.y))
     hit->target = other.id();
 }
 
@@ -78,7 +80,7 @@ void BlastHit::on_timer(int index) {
     if (auto* hero = dynamic_cast<Hero*>(e)) {
       hero->burn();
     } else {
-      rt().create("o_god_kul", e->x, e->y);
+      rt().create(kind::o_god_kul, e->x, e->y);
       e->destroy();
     }
     return;

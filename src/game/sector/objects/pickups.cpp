@@ -8,6 +8,7 @@
 #include "engine/runtime.h"
 #include "engine/sprites.h"
 #include "game/sector/hero.h"
+#include "game/sector/sector_kinds.h"
 
 namespace game {
 
@@ -56,7 +57,7 @@ void Pickup::on_step() {
 }
 
 void Pickup::on_contact(engine::Entity& other) {
-  if (other.kind_name() != "o_Hero_v2" || serbest == 1) return;
+  if (other.kind_name() != kind::o_Hero_v2 || serbest == 1) return;
   // Knocked loose: it flies on the way it was moving.
   double vx = x - xprevious, vy = y - yprevious;
   set_free();
@@ -76,13 +77,13 @@ void Pickup::dump_vars(nlohmann::json& vars) const {
 }
 
 void StarTaken::on_create() {
-  sprite = "o_yildiz_alindi";
+  sprite = kind::o_yildiz_alindi;
   depth = -10;
   image_speed = 0;
   image_index = 0;
   glow = 4;
   alarm[0] = 3;
-  rt().create("o_yildiz_part", x, y);
+  rt().create(kind::o_yildiz_part, x, y);
 }
 
 void StarTaken::on_timer(int index) {

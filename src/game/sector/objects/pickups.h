@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/particles.h"
+#include "game/sector/objects/object_kinds.h"
 #include "game/sector/objects/sector_object.h"
 
 namespace game {
@@ -19,7 +20,7 @@ class Pickup : public SectorObject {
   void on_contact(engine::Entity& other) override;
   void on_draw(engine::Renderer& r) override;
   void dump_vars(nlohmann::json& vars) const override;
-  bool star() const { return kind_name() == "o_19"; }
+  bool star() const { return kind_name() == kind::o_19; }
 };
 
 // The star-taken effect `o_yildiz_alindi`: steps through its picture every 3 frames under a

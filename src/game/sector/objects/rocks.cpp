@@ -5,7 +5,9 @@
 
 #include "engine/runtime.h"
 #include "engine/sprites.h"
+#include "game/sector/objects/object_kinds.h"
 #include "game/sector/objects/steering.h"
+#include "game/sector/sector_kinds.h"
 
 namespace game {
 
@@ -24,8 +26,8 @@ int part_number(const std::string& name) {
 }
 
 int part_count(const std::string& name) {
-  if (name.starts_with("o_Kaya10_")) return 12;
-  if (name.starts_with("o_Kaya11_")) return 13;
+  if (name.starts_with(kind::o_Kaya10_)) return 12;
+  if (name.starts_with(kind::o_Kaya11_)) return 13;
   return 2;
 }
 
@@ -110,7 +112,7 @@ void RockPart::on_step() {
 
 void RockPart::on_contact(engine::Entity& other) {
   if (serbest == 1) return;
-  if (other.kind_name() != "o_Hero_v2" && !other.is("o_kaya_genel")) return;
+  if (other.kind_name() != kind::o_Hero_v2 && !other.is(kind::o_kaya_genel)) return;
   double vx = x - xprevious, vy = y - yprevious;
   set_free();
   if (body) body->set_velocity(vx, vy);

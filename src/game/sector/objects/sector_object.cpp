@@ -8,6 +8,8 @@
 
 #include "engine/runtime.h"
 #include "engine/sprites.h"
+#include "game/sector/objects/object_kinds.h"
+#include "game/sector/sector_kinds.h"
 
 namespace game {
 
@@ -18,8 +20,8 @@ constexpr double kSteeringSensor = 32;
 constexpr double kDefaultSize = 64;
 
 int ring_piece_count(std::string_view name) {
-  if (name.starts_with("o_04") || name.starts_with("o_05")) return 12;
-  if (name.starts_with("o_06") || name.starts_with("o_07")) return 13;
+  if (name.starts_with(kind::o_04) || name.starts_with(kind::o_05)) return 12;
+  if (name.starts_with(kind::o_06) || name.starts_with(kind::o_07)) return 13;
   return 2;
 }
 
@@ -210,7 +212,7 @@ void SectorObject::on_end_step() {
 
 void SectorObject::on_contact(engine::Entity& other) {
   if (info && info->family == Family::kEnemy &&
-      (other.kind_name() == "o_Hero_v2" || other.is("ENEMY")))
+      (other.kind_name() == kind::o_Hero_v2 || other.is("ENEMY")))
     set_free();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/runtime.h"
 #include "game/sector/objects/ladders.h"
+#include "game/sector/sector_kinds.h"
 
 namespace game {
 
@@ -34,7 +35,7 @@ void Slime::on_timer(int index) {
 }
 
 void Slime::on_contact(engine::Entity& other) {
-  if (other.kind_name() != "o_Hero_v2") return;
+  if (other.kind_name() != kind::o_Hero_v2) return;
   alarm[kBurst] = kBurstDelay;
   if (large()) count_towards_ladder(game(), "cutebut", "achievementCuteButDangerous");
 }

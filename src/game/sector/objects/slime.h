@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/sector/objects/object_kinds.h"
 #include "game/sector/objects/sector_object.h"
 
 namespace game {
@@ -12,7 +13,7 @@ class Slime : public SectorObject {
   void on_create() override;
   void on_timer(int index) override;
   void on_contact(engine::Entity& other) override;
-  bool large() const { return kind_name() == "o_119"; }
+  bool large() const { return kind_name() == kind::o_119; }
   // Last frame of the idle loop, first burst frame, and the frame at which it is gone.
   int idle_last() const { return large() ? 17 : 8; }
   int burst_first() const { return large() ? 19 : 10; }

@@ -6,6 +6,7 @@
 #include "engine/render.h"
 #include "engine/runtime.h"
 #include "engine/sprites.h"
+#include "game/sector/sector_kinds.h"
 
 namespace game {
 
@@ -19,7 +20,7 @@ void SteeringObject::on_create() {
   if (!info) return;
   if (info->role == Role::kRotatingTurnArrow) image_speed = 0.2;
   if (info->role == Role::kTurboStation) {
-    engine::Entity* spark = rt().create("o_elektrik_kontak", x, y);
+    engine::Entity* spark = rt().create(kind::o_elektrik_kontak, x, y);
     if (spark && (info->direction == 90.0 || info->direction == 270.0)) spark->image_angle = 90;
     image_blend = {255, 0, 0};
   }
@@ -44,7 +45,7 @@ void SteeringObject::on_draw(engine::Renderer& r) {
 }
 
 void ElectricContact::on_create() {
-  sprite = "o_elektrik_kontak";
+  sprite = kind::o_elektrik_kontak;
   image_xscale = 0.7;
   image_yscale = 0.6;
   depth = -1;

@@ -17,8 +17,7 @@ TEST(Paused, ObstaclesMovingHazardsAndTheClockStandStill) {
   // away.
   run.build(test::join({object("o_20", 1000, 40000, 90), object("o_5", 600, 39200, 90, "00"),
                         object("o_101", 1400, 39200, 90, "02", 2, 2),
-                        object("o_031", 600, 38600, 90, "", 2, 4),
-                        object("o_21", 100, 100, 90)}));
+                        object("o_031", 600, 38600, 90, "", 2, 4), object("o_21", 100, 100, 90)}));
   run.down();
   run.step(20);
   run.up();

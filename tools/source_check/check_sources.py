@@ -1,0 +1,135 @@
+#!/usr/bin/env python3
+"""Checks the sources for two rules the compiler cannot see.
+
+kinds   A kind or picture name ("o_...") is written as a string once, in the line that
+        declares its constant:  inline constexpr char o_name[] = "o_name";  (namespace
+        game::kind, in the header of the subsystem that owns it; declared once only). Everywhere else code uses kind::o_name, so a
+        misspelt name fails to compile. The kind table lists the object kinds as data and
+        is exempt; so are comments.
+layers  The engine includes nothing of the platform or the game, and the platform nothing
+        of the game.
+
+Usage: check_sources.py [--root DIR] [kinds] [layers]    (both checks by default)
+Prints one line per fault and exits 1 when there is any.
+"""
+import argparse
+import os
+import re
+import sys
+
+DECLARATION = re.compile(r'^\s*inline constexpr char (\w+)\[\] = "(o_\w*)";\s*(//.*)?$')
+KIND_LITERAL = re.compile(r'"o_')
+EXEMPT = {os.path.join('src', 'game', 'sector', 'objects', 'kind_table.cpp')}
+INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^">]+)[">]')
+# Layer folder -> include prefixes it must not use.
+FORBIDDEN = {
+    'engine': ('game/', 'platform/'),
+    'platform': ('game/',),
+}
+
+
+def code_only(line, in_block):
+    """The line with comments blanked out; strings are kept. Returns (code, in_block)."""
+    out = []
+    i, n = 0, len(line)
+    quote = None
+    while i < n:
+        if in_block:
+            end = line.find('*/', i)
+            if end < 0:
+                return ''.join(out), True
+            i, in_block = end + 2, False
+            continue
+        c = line[i]
+        if quote:
+            out.append(c)
+            if c == '\\' and i + 1 < n:
+                out.append(line[i + 1])
+                i += 2
+                continue
+            if c == quote:
+                quote = None
+        elif c in '"\'':
+            quote = c
+            out.append(c)
+        elif line.startswith('//', i):
+            break
+        elif line.startswith('/*', i):
+            in_block = True
+            i += 2
+            continue
+        else:
+            out.append(c)
+        i += 1
+    return ''.join(out), in_block
+
+
+def sources(root, folder):
+    base = os.path.join(root, folder)
+    for d, dirs, names in os.walk(base):
+        dirs.sort()
+        for name in sorted(names):
+            if name.endswith(('.h', '.hpp', '.cpp', '.cc')):
+                path = os.path.join(d, name)
+                yield os.path.relpath(path, root), path
+
+
+def check_kinds(root):
+    faults = []
+    declared = {}  # name -> where it was first declared
+    for rel, path in sources(root, 'src'):
+        if rel in EXEMPT:
+            continue
+        in_block = False
+        with open(path, encoding='utf-8') as f:
+            for number, line in enumerate(f, 1):
+                m = DECLARATION.match(line)
+                if m and rel.endswith('.h'):
+                    if m.group(1) != m.group(2):
+                        faults.append(f'{rel}:{number}: constant {m.group(1)} names "{m.group(2)}"')
+                    elif m.group(1) in declared:
+                        faults.append(f'{rel}:{number}: {m.group(1)} is already declared in '
+                                      f'{declared[m.group(1)]}; include that header')
+                    else:
+                        declared[m.group(1)] = f'{rel}:{number}'
+                    continue
+                code, in_block = code_only(line, in_block)
+                if KIND_LITERAL.search(code):
+                    faults.append(f'{rel}:{number}: kind name written as a string; '
+                                  f'use its kind:: constant: {line.strip()}')
+    return faults
+
+
+def check_layers(root):
+    faults = []
+    for layer, forbidden in FORBIDDEN.items():
+        for rel, path in sources(root, os.path.join('src', layer)):
+            in_block = False
+            with open(path, encoding='utf-8') as f:
+                for number, line in enumerate(f, 1):
+                    code, in_block = code_only(line, in_block)
+                    m = INCLUDE.match(code)
+                    if m and m.group(1).startswith(forbidden):
+                        faults.append(f'{rel}:{number}: the {layer} layer includes '
+                                      f'{m.group(1)}')
+    return faults
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument('--root', default=os.path.join(os.path.dirname(__file__), '..', '..'))
+    parser.add_argument('checks', nargs='*', choices=['kinds', 'layers', []], default=[])
+    args = parser.parse_args()
+    checks = args.checks or ['kinds', 'layers']
+    faults = []
+    if 'kinds' in checks:
+        faults += check_kinds(args.root)
+    if 'layers' in checks:
+        faults += check_layers(args.root)
+    for fault in faults:
+        print(fault)
+    return 1 if faults else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())

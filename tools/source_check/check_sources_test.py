@@ -1,0 +1,62 @@
+#!/usr/bin/env python3
+"""The source checks find what they must and nothing else, on a small tree of faults."""
+import os
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+TREE = {
+    'src/engine/render.cpp': '#include "engine/render.h"\n#include "game/game.h"\n',
+    'src/engine/audio.h': '// #include "game/sound.h" in a comment is fine\n#include <platform/adverts.h>\n',
+    'src/platform/adverts.cpp': '#include "platform/adverts.h"\n#include "game/frame/screens.h"\n',
+    'src/game/frame/frame_kinds.h': (
+        'namespace game::kind {\n'
+        'inline constexpr char o_geri[] = "o_geri";\n'
+        'inline constexpr char o_pref[] = "o_perf";\n'
+        '}\n'),
+    'src/game/frame/menu.cpp': (
+        '#include "game/frame/frame_kinds.h"\n'
+        '// the back control "o_geri" sits in the corner\n'
+        '/* "o_pref" in a block comment */\n'
+        'auto* back = rt.first(kind::o_geri);\n'
+        'auto* pref = rt.first("o_pref");\n'
+        'std::string s = "no kind here: o_x";\n'),
+    'src/game/menu_copy.cpp': 'inline constexpr char o_geri[] = "o_geri";\n',
+    'src/game/map/map_kinds.h': 'inline constexpr char o_geri[] = "o_geri";  // the back control\n',
+    'src/game/sector/objects/kind_table.cpp': '{.name = "o_1"},\n',
+}
+
+EXPECTED = [
+    'src/engine/audio.h:2: the engine layer includes platform/adverts.h',
+    'src/engine/render.cpp:2: the engine layer includes game/game.h',
+    'src/game/frame/frame_kinds.h:3: constant o_pref names "o_perf"',
+    'src/game/frame/menu.cpp:5: kind name written as a string',
+    'src/game/map/map_kinds.h:1: o_geri is already declared in src/game/frame/frame_kinds.h:2',
+    'src/game/menu_copy.cpp:1: kind name written as a string',
+    'src/platform/adverts.cpp:2: the platform layer includes game/frame/screens.h',
+]
+
+
+def main():
+    with tempfile.TemporaryDirectory() as root:
+        for rel, text in TREE.items():
+            os.makedirs(os.path.join(root, os.path.dirname(rel)), exist_ok=True)
+            with open(os.path.join(root, rel), 'w') as f:
+                f.write(text)
+        run = subprocess.run([sys.executable, os.path.join(HERE, 'check_sources.py'), '--root', root],
+                             capture_output=True, text=True)
+    lines = sorted(run.stdout.splitlines())
+    ok = run.returncode == 1 and len(lines) == len(EXPECTED) and all(
+        line.startswith(want) for line, want in zip(lines, sorted(EXPECTED)))
+    if not ok:
+        print('exit', run.returncode, run.stderr)
+        print('got:\n  ' + '\n  '.join(lines))
+        print('expected:\n  ' + '\n  '.join(sorted(EXPECTED)))
+        return 1
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
