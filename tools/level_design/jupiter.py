@@ -243,4 +243,147 @@ def s25():
     return s
 
 
-SECTORS = [s16, s17, s18, s19, s20, s21, s22, s23, s24, s25]
+def heap_across(s, t, cells, kind):
+    """A compound rock beside a road going up or down, placed so that its parts' swing
+    (256 units right and back, twice a second) just closes the road at the end of each
+    swing."""
+    offset = {"o_1": 96, "o_2": 128, "o_9": 192, "o_10": 224}[kind] + 252
+    x, y = t.at(cells)
+    s.add(kind, x - offset, y)
+
+
+def s26():
+    s = Sector(26, "Rubble", "Rocks that burst into rings of parts as the sector starts; each "
+               "ring swings across its road and back twice a second, so the press must slip "
+               "through behind a swing.", 102, "o_1, o_2, o_9, o_10")
+    t = Track(s, 640, 6400)
+    heap_across(s, t, 5, "o_1")
+    t.leg(9, "station", "R", coins=[2, 3, 7])
+    t.leg(8, "station", "U", stars=[4], coins=[2, 6])
+    heap_across(s, t, 5, "o_2")
+    t.leg(10, "station", "L", stars=[], coins=[2, 8])
+    t.leg(8, "station", "U", stars=[4])
+    heap_across(s, t, 6, "o_9")
+    t.leg(11, "station", "R", coins=[2, 3, 9])
+    t.leg(8, "station", "U", coins=[3, 4])
+    heap_across(s, t, 6, "o_10")
+    t.leg(12, "station", "L", coins=[2, 10])
+    t.leg(6, "station", "U", stars=[3])
+    heap_across(s, t, 4, "o_1")
+    heap_across(s, t, 8, "o_2")
+    t.leg(11, "exit", coins=[2, 6, 10])
+    return s
+
+
+def s27():
+    s = Sector(27, "Fuse", "Mines: a touch lights one, its blast sets off the next and turns "
+               "rock to dust. Light the fuse on the way in, wait at the station while the "
+               "chain burns down to the wall, then fly through the gap.", 90, "o_121")
+    t = Track(s, 512, 5760)
+    for gate in range(2):
+        # The road up passes a mine; the chain runs right and up along the wall.
+        t.leg(3, None, "U", coins=[1, 2])
+        mx, my = t.x, t.y
+        s.add("o_121", mx, my)
+        t.leg(5, "station", "R", stars=[3] if gate == 0 else [])
+        sx, sy = t.x, t.y
+        for i in range(1, 7):
+            s.add("o_121", mx + i * G, my)
+        for j in range(1, 5):
+            s.add("o_121", mx + 6 * G, my - j * G)
+        s.add("o_121", mx + 6 * G, sy - G)
+        for k in (-1, 0, 1):
+            s.rock(sx + 5 * G, sy + k * G, 4)
+        s.add("o_121", sx + 6 * G, sy)
+        t.leg(10, "station", "U", stars=[8] if gate == 1 else [], coins=[2, 3])
+    t.leg(3, None, "U")
+    t.leg(6, "exit", stars=[3], coins=[1, 2])
+    return s
+
+
+def s28():
+    s = Sector(28, "Storm Front", "The hazards together: fields, lasers and flickers on one "
+               "road, with slime to slow the way in.", 90, "none new")
+    t = Track(s, 448, 6272)
+    t.hazard(4, "o_100")
+    laser_across(s, t, 7)
+    t.leg(10, "station", "R", coins=[2, 9])
+    t.hazard(3, "o_120")
+    t.hazard(6, "o_122")
+    t.leg(9, "station", "U", stars=[8])
+    t.hazard(3, "o_102")
+    laser_across(s, t, 6)
+    t.hazard(9, "o_100")
+    t.leg(12, "station", "L", stars=[11], coins=[2, 5])
+    t.hazard(4, "o_119")
+    t.across(7, "o_122", 3, 0.3)
+    t.leg(10, "station", "U", coins=[2, 9])
+    t.hazard(3, "o_122")
+    t.hazard(5, "o_100")
+    laser_across(s, t, 8)
+    t.leg(11, "station", "R", coins=[2, 10])
+    t.across(5, "o_100", 2.5, 0.6)
+    t.leg(9, "station", "U", stars=[7])
+    t.hazard(4, "o_102")
+    t.leg(9, "exit", coins=[2, 6, 7])
+    return s
+
+
+def s29():
+    s = Sector(29, "Crossing", "Ice, debris and rings on one long crossing: break through, slip "
+               "past the bars, and wait for the ring to open.", 120, "none new")
+    t = Track(s, 512, 6912)
+    x, y = t.at(4)
+    s.wall(x - 64, y, 64, 0, 3, 4, ice=True)
+    t.leg(9, "station", "R", stars=[7], coins=[2, 3])
+    t.across(5, "o_106", 2.5, 0.4)
+    t.leg(9, "station", "U", coins=[2, 7])
+    s.twelve_ring(t.x, t.y, gaps=[0, 1, 6, 7, 3, 9], spin=3)
+    t.beside(4, 96, "o_103")
+    t.beside(7, -96, "o_103")
+    t.leg(11, "station", "L", stars=[9], coins=[2, 3])
+    x, y = t.at(4)
+    s.wall(x, y - 64, 0, 64, 3, 7, ice=True)
+    t.across(7, "o_108", 3, 0.0)
+    t.leg(10, "booster", "U", coins=[2, 3])
+    x, y = t.at(6)
+    s.rock(x, y, 5, ice=True)
+    t.leg(12, "station", "R", coins=[8, 9, 10])
+    s.ring(t.x, t.y, ["o_081"], spin=5)
+    t.across(5, "o_105", 3, 0.7)
+    t.leg(10, "station", "U", coins=[2, 8])
+    t.beside(3, 96, "o_110")
+    t.beside(6, -96, "o_112")
+    x, y = t.at(8)
+    s.wall(x - 64, y, 64, 0, 3, 3, ice=True)
+    t.leg(11, "exit", stars=[10], coins=[2, 5])
+    return s
+
+
+def s30():
+    s = Sector(30, "Deep Current", "A breather before the long sectors: streams of rock flow "
+               "across the roads at an even beat, and each station is a place to count it.",
+               120, "o_4, o_8 on stream paths")
+    t = Track(s, 448, 6400)
+    t.leg(5, "station", "U", coins=[1, 2, 3])
+    x, y = t.at(6)
+    for k in range(3):
+        s.add("o_8", x - 512, y, "26", k / 3, 1.5)
+    t.leg(10, "station", "R", stars=[8], coins=[2, 3, 4])
+    x, y = t.at(5)
+    for k in range(2):
+        s.add("o_4", x, y - 512, "25", k / 2, 1.5)
+    t.leg(10, "station", "U", coins=[2, 3, 7, 8])
+    x, y = t.at(5)
+    for k in range(3):
+        s.add("o_8", x + 512, y, "28", k / 3, 2)
+    t.leg(10, "station", "L", stars=[8], coins=[2, 3])
+    x, y = t.at(5)
+    for k in range(2):
+        s.add("o_4", x, y + 512, "27", k / 2, 1.5)
+    t.leg(9, "station", "U", coins=[2, 3, 7])
+    t.leg(9, "exit", stars=[6], coins=[2, 3, 4, 7])
+    return s
+
+
+SECTORS = [s16, s17, s18, s19, s20, s21, s22, s23, s24, s25, s26, s27, s28, s29, s30]
