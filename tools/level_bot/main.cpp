@@ -157,23 +157,58 @@ std::vector<Try> leg_tries(Sim& s) {
     }
   };
   const long holds[] = {-1, 6, 12, 20, 30, 45, 60, 90};
+  // Every wait tried with the hold that worked, and whether it ended alive with how many
+  // stars: a press whose neighbours work as well leaves a player room to be late or early.
+  std::vector<std::pair<long, double>> tried;  // wait, stars gained (-1: lost)
+  std::vector<long> waits;                     // the wait of each entry of `good`
   for (long hold : holds) {
+    tried.clear();
+    long best_wait = -1;
     for (long wait = 1; wait <= 300; wait += wait < 60 ? 1 : 3) {
-      // Once a try has taken every star left, a later press cannot end sooner.
-      if (best_has_all && !s.bonus() && s.frame() + wait >= best_end) break;
-      consider(run_try(s, wait, hold));
+      // Once a try has taken every star left, a press much later cannot end sooner.
+      if (best_has_all && !s.bonus() && wait > best_wait + 24 &&
+          s.frame() + wait >= best_end)
+        break;
+      std::size_t before = good.size();
+      bool had_all = best_has_all;
+      Try t = run_try(s, wait, hold);
+      consider(t);
+      bool ok = good.size() > before;
+      if (ok) waits.push_back(wait);
+      if (!had_all && best_has_all) best_wait = wait;
+      tried.push_back({wait, ok ? t.stars - stars_before : -1});
       if (out_of_time()) break;
     }
     if (!good.empty()) break;
   }
-  auto key = [&](const Try& t) {
+  // The frames by which a press may come early or late and still do as well.
+  auto margin = [&](long wait, double gained) {
+    long early = 1000, late = 1000;
+    for (const auto& [w, g] : tried) {
+      if (g == gained) continue;
+      if (w < wait) early = std::min(early, wait - w - 1);
+      if (w > wait) late = std::min(late, w - wait - 1);
+    }
+    return std::min(early, late);
+  };
+  std::vector<double> cost(good.size());
+  for (std::size_t i = 0; i < good.size(); ++i) {
+    long m = margin(waits[i], good[i].stars - stars_before);
+    cost[i] = static_cast<double>(good[i].end) + (m >= 4 ? 0 : 30) + (m >= 8 ? 0 : 10);
+  }
+  std::vector<std::size_t> order(good.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  auto key = [&](std::size_t i) {
+    const Try& t = good[i];
     bool clear = t.status == static_cast<int>(Status::kCleared);
     return std::make_tuple(-(t.stars - stars_before), s.bonus() ? -t.coins : 0.0,
-                           clear ? 0 : 1, t.end);
+                           clear ? 0 : 1, cost[i]);
   };
-  std::sort(good.begin(), good.end(),
-            [&](const Try& a, const Try& b) { return key(a) < key(b); });
-  return good;
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
+  std::vector<Try> sorted;
+  for (std::size_t i : order) sorted.push_back(good[i]);
+  return sorted;
 }
 
 struct Solution {
@@ -267,9 +302,10 @@ Figures replay(const Settings& st, int sector, const std::vector<Press>& presses
 }
 
 // Shares of runs that still finish when every press comes a few frames early or late, as
-// a player's would: each press follows the station catch before it by the script's wait
-// moved by up to ±k frames, and a press the script lets go of early (to coast) is held for
-// its length moved by up to ±k; a press held into a catch is let go at the catch.
+// a player's would: each press comes at the script's frame moved by up to ±k frames (but
+// never before the station has caught the rocket: a player sees the catch), a press the
+// script lets go of early (to coast) is held for its length moved by up to ±k, and a press
+// held into a catch is let go at the catch.
 nlohmann::json difficulty(const Settings& st, int sector, const std::vector<Press>& presses,
                           const fs::path& save) {
   // The frames at which each leg of the script ends.
@@ -295,15 +331,14 @@ nlohmann::json difficulty(const Settings& st, int sector, const std::vector<Pres
     std::uniform_int_distribution<int> d(-k, k);
     for (int run = 0; run < kRuns; ++run) {
       Sim s(sector, st.data, save);
-      long before = 0, caught = 0;
+      long caught = 0;
       for (std::size_t i = 0; i < presses.size() && s.status() != Status::kDied &&
                               s.status() != Status::kCleared;
            ++i) {
         const Press& p = presses[i];
-        long wait = std::max(1L, p.down - before + d(rng));
+        long start = std::max(caught + 1, p.down + d(rng));
         bool coast = p.up < ends[i];
         long hold = std::max(1L, p.up - p.down + d(rng));
-        long start = caught + wait;
         while (s.frame() < start && s.status() != Status::kDied) s.step();
         s.press();
         long down = s.frame();
@@ -312,10 +347,16 @@ nlohmann::json difficulty(const Settings& st, int sector, const std::vector<Pres
           s.step();
         }
         s.release();
-        before = ends[i];
         caught = s.frame();
       }
-      if (s.status() == Status::kCleared) ++finished;
+      if (s.status() == Status::kCleared) {
+        ++finished;
+      } else if (std::getenv("LEVEL_BOT_VERBOSE")) {
+        double x = 0, y = 0;
+        s.hero_position(x, y);
+        std::fprintf(stderr, "sector %d ±%d: lost at frame %ld near %.0f, %.0f\n", sector, k,
+                     s.frame(), x, y);
+      }
     }
     double share = static_cast<double>(finished) / kRuns;
     out["pm" + std::to_string(k)] = share;

@@ -386,4 +386,169 @@ def s30():
     return s
 
 
-SECTORS = [s16, s17, s18, s19, s20, s21, s22, s23, s24, s25, s26, s27, s28, s29, s30]
+# ---------------------------------------------------------------- the long sectors
+#
+# Sectors 31 to 35 are long runs that snake up the sector, up, right, up, left, each leg
+# one theme taught earlier. A theme lays its hazards on the leg ahead of the cursor; the
+# leg itself then ends at a station turned to the next leg (or at the exit).
+
+def th_plain(s, t, n):
+    pass
+
+
+def th_pulse(s, t, n):
+    t.hazard(n // 2, "o_100")
+
+
+def th_pulse2(s, t, n):
+    t.hazard(3, "o_100")
+    t.hazard(n - 3, "o_100")
+
+
+def th_laser(s, t, n):
+    if t.dir in "UD":
+        laser_across(s, t, n // 2)
+    else:
+        t.hazard(n // 2, "o_122")
+
+
+def th_mire(s, t, n):
+    t.hazard(n // 2, "o_102")
+
+
+def th_flicker(s, t, n):
+    t.hazard(3, "o_122")
+    t.across(n - 3, "o_122", 3, 0.4)
+
+
+def th_slime(s, t, n):
+    t.hazard(3, "o_119")
+    t.hazard(n - 3, "o_120")
+
+
+def th_ice(s, t, n):
+    x, y = t.at(n // 2)
+    if t.dir in "UD":
+        s.wall(x - 64, y, 64, 0, 3, 4, ice=True)
+    else:
+        s.wall(x, y - 64, 0, 64, 3, 4, ice=True)
+
+
+def th_rocks(s, t, n):
+    t.across(n // 2, "o_4", 2.5, 0.2 * (n % 5))
+
+
+def th_rocks2(s, t, n):
+    t.across(3, "o_3", 3, 0.1)
+    t.across(n - 3, "o_7", 2.5, 0.6)
+
+
+def th_debris(s, t, n):
+    t.beside(2, 96, "o_103")
+    t.across(n // 2, "o_106" if t.dir in "UD" else "o_105", 2.5, 0.3)
+    t.beside(n - 2, -96, "o_103")
+
+
+def th_orbit(s, t, n):
+    x, y = t.at(n // 2)
+    dx, dy = (96, 0) if t.dir in "UD" else (0, 96)
+    s.orbit("o_126", x + dx, y + dy, 128, True, 0.3, 2)
+
+
+def th_heap(s, t, n):
+    if t.dir in "UD":
+        heap_across(s, t, n // 2, "o_2")
+    else:
+        th_rocks(s, t, n)
+
+
+def th_stream(s, t, n):
+    x, y = t.at(n // 2)
+    if t.dir in "UD":
+        for k in range(3):
+            s.add("o_8", x - 512, y, "26", k / 3, 1.5)
+    else:
+        for k in range(2):
+            s.add("o_4", x, y - 512, "25", k / 2, 1.5)
+
+
+THEMES = {
+    "plain": th_plain, "pulse": th_pulse, "pulse2": th_pulse2, "laser": th_laser,
+    "mire": th_mire, "flicker": th_flicker, "slime": th_slime, "ice": th_ice,
+    "rocks": th_rocks, "rocks2": th_rocks2, "debris": th_debris, "orbit": th_orbit,
+    "heap": th_heap, "stream": th_stream,
+}
+SNAKE = ["U", "R", "U", "L"]
+
+
+def long_sector(number, name, idea, themes, stars, rests=(), x0=640, width=10, up=9):
+    """A snake of legs. `themes` names one theme per leg; `stars` maps a leg to the step
+    of its star; legs in `rests` end at a ring-free station with a long coin trail."""
+    s = Sector(number, name, idea, 240, "none new")
+    t = Track(s, x0, 448 + up * G * ((len(themes) + 1) // 2) + 64)
+    for i, theme in enumerate(themes):
+        d = SNAKE[i % 4]
+        n = up if d == "U" else width
+        THEMES[theme](s, t, n)
+        coins = list(range(1, n)) if i in rests else [2, n - 2]
+        star = [stars[i]] if i in stars else []
+        coins = [c for c in coins if c not in star]
+        if i == len(themes) - 1:
+            t.leg(n, "exit", stars=star, coins=coins)
+        else:
+            t.leg(n, "station", SNAKE[(i + 1) % 4], stars=star, coins=coins)
+    return s
+
+
+def s31():
+    return long_sector(
+        31, "Great Red Spot", "The first long run: the Mars moves and the Jupiter fields in "
+        "turn, gentle at first, with coin-lined rests between the hard legs.",
+        ["plain", "rocks", "pulse", "plain", "laser", "ice", "orbit", "plain", "mire",
+         "rocks2", "slime", "plain", "pulse2", "debris", "flicker", "plain", "rocks", "ice",
+         "laser", "plain"],
+        {2: 6, 9: 5, 17: 7}, rests=(3, 7, 11, 15))
+
+
+def s32():
+    return long_sector(
+        32, "Io Run", "Heat: fields, lasers and flickers back to back, with a moving field "
+        "or a rock on every other leg.",
+        ["pulse", "flicker", "laser", "rocks", "pulse2", "mire", "laser", "flicker", "pulse",
+         "plain", "laser", "rocks2", "mire", "flicker", "pulse2", "plain", "laser", "debris",
+         "pulse", "flicker", "laser", "plain"],
+        {4: 4, 10: 3, 20: 5}, rests=(9, 15))
+
+
+def s33():
+    return long_sector(
+        33, "Europa Drift", "Cold: ice walls and slime slow every leg, while rocks and "
+        "streams keep moving; a star sits behind each of three ice walls.",
+        ["ice", "slime", "stream", "ice", "rocks", "slime", "ice", "orbit", "plain", "ice",
+         "stream", "slime", "rocks2", "ice", "plain", "slime", "ice", "stream", "rocks", "ice",
+         "slime", "plain"],
+        {3: 6, 9: 7, 19: 7}, rests=(8, 14))
+
+
+def s34():
+    return long_sector(
+        34, "Ganymede Gauntlet", "Metal and stone: debris, swinging rock rings and orbits on "
+        "every leg, the timing puzzles of Mars at Jupiter's length.",
+        ["debris", "heap", "orbit", "rocks2", "heap", "debris", "orbit", "heap", "plain",
+         "rocks", "heap", "debris", "orbit", "rocks2", "heap", "plain", "debris", "heap",
+         "orbit", "rocks", "heap", "debris", "plain"],
+        {4: 5, 12: 6, 20: 4}, rests=(8, 15))
+
+
+def s35():
+    return long_sector(
+        35, "Callisto Crown", "Everything Jupiter taught, mixed on the longest run; three "
+        "rests, and the hardest legs at the end.",
+        ["plain", "pulse", "ice", "heap", "laser", "slime", "debris", "plain", "flicker",
+         "orbit", "stream", "mire", "rocks2", "ice", "plain", "pulse2", "heap", "laser",
+         "debris", "flicker", "slime", "plain", "rocks", "pulse2", "laser", "flicker"],
+        {5: 4, 13: 6, 24: 3}, rests=(7, 14, 21))
+
+
+SECTORS = [s16, s17, s18, s19, s20, s21, s22, s23, s24, s25, s26, s27, s28, s29, s30,
+           s31, s32, s33, s34, s35]
