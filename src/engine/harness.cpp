@@ -11,6 +11,9 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/dialogs.h"
+#include "engine/input.h"
+#include "engine/render.h"
 #include "engine/runtime.h"
 
 namespace engine {
@@ -76,14 +79,14 @@ int parse_options(int argc, char** argv, Options& out) {
     out.display_w = std::stoi(display.substr(0, x));
     out.display_h = std::stoi(display.substr(x + 1));
     if (out.display_w < 16 || out.display_h < 16) return fail("--display is too small");
-    if (out.display_w > kMaxDisplaySide || out.display_h > kMaxDisplaySide)
-      return fail("--display " + display + ": each side is at most " +
-                  std::to_string(kMaxDisplaySide) + " pixels");
     // The game is drawn in portrait, 540 units wide: a display far taller or far wider
     // than a phone or a tablet would give a screen of millions of units, or of a few.
     double ratio = static_cast<double>(out.display_h) / out.display_w;
     if (ratio < kMinDisplayRatio || ratio > kMaxDisplayRatio)
       return fail("--display " + display + ": height / width must lie between 1/3 and 4");
+    if (out.display_w > kMaxDisplaySide || out.display_h > kMaxDisplaySide)
+      return fail("--display " + display + ": each side is at most " +
+                  std::to_string(kMaxDisplaySide) + " pixels");
   }
   auto whole = [](const std::string& t, std::uint64_t& v) {
     if (t.empty() || t.find_first_not_of("0123456789") != std::string::npos) return false;
@@ -186,57 +189,96 @@ bool take_shots(Runtime& rt, const Options& o, std::int64_t frame, bool& drawn) 
 
 namespace {
 
-volatile std::sig_atomic_t stop_signal = 0;
+volatile std::sig_atomic_t stop_signal_seen = 0;
 
 extern "C" void note_stop_signal(int sig) {
-  stop_signal = sig;
+  stop_signal_seen = sig;
 }
-
-// SIGTERM and SIGINT ask a headless run to stop at the end of the frame; the previous
-// handlers (SDL's) come back when the run ends.
-class StopSignals {
- public:
-  StopSignals() {
-    stop_signal = 0;
-    struct sigaction sa {};
-    sa.sa_handler = note_stop_signal;
-    sigemptyset(&sa.sa_mask);
-    sigaction(SIGTERM, &sa, &old_term_);
-    sigaction(SIGINT, &sa, &old_int_);
-  }
-  ~StopSignals() {
-    sigaction(SIGTERM, &old_term_, nullptr);
-    sigaction(SIGINT, &old_int_, nullptr);
-  }
-  StopSignals(const StopSignals&) = delete;
-  StopSignals& operator=(const StopSignals&) = delete;
-  int signal() const { return stop_signal; }
-
- private:
-  struct sigaction old_term_ {};
-  struct sigaction old_int_ {};
-};
 
 }  // namespace
 
+void catch_stop_signals() {
+  struct sigaction sa {};
+  sa.sa_handler = note_stop_signal;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGTERM, &sa, nullptr);
+  sigaction(SIGINT, &sa, nullptr);
+}
+
+int stop_signal() {
+  return stop_signal_seen;
+}
+
 int run_headless(Runtime& rt, const Options& o, InputScript& script,
                  const std::function<void(nlohmann::json&)>& dump_game) {
-  StopSignals signals;
+  catch_stop_signals();
   int code = 0;
-  for (std::int64_t f = 0; f < o.frames && !rt.ended() && !signals.signal(); ++f) {
+  for (std::int64_t f = 0; f < o.frames && !rt.ended() && !stop_signal(); ++f) {
     for (const InputEvent& ev : script.take(f)) rt.push_input(ev);
     rt.step();
     bool drawn = false;
     if (!take_shots(rt, o, f, drawn)) code = 1;
   }
   if (!o.dump_state.empty() && !write_dump(rt, o.dump_state, dump_game)) code = 1;
-  if (int sig = signals.signal()) {
+  if (int sig = stop_signal()) {
     std::fprintf(stderr, "starlane: stopped by signal %d after frame %lld\n", sig,
                  static_cast<long long>(rt.frame()));
     return 128 + sig;
   }
   return code;
 }
+
+namespace {
+
+// Game controllers are opened as they are plugged in (SDL reports those present at start
+// as plugged in too) and closed as they go.
+std::map<SDL_JoystickID, SDL_GameController*>& pads() {
+  static std::map<SDL_JoystickID, SDL_GameController*> open;
+  return open;
+}
+
+void open_pad(int device_index) {
+  if (!SDL_IsGameController(device_index)) return;
+  SDL_GameController* pad = SDL_GameControllerOpen(device_index);
+  if (!pad) return;
+  pads()[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+}
+
+void close_pad(SDL_JoystickID id) {
+  auto it = pads().find(id);
+  if (it == pads().end()) return;
+  SDL_GameControllerClose(it->second);
+  pads().erase(it);
+}
+
+// The key a gamepad button stands for: A the touch, B back, Start pause, the d-pad the
+// arrows.
+const char* pad_button_key(Uint8 button, const WindowHooks& hooks) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return hooks.pad_a_key.c_str();
+    case SDL_CONTROLLER_BUTTON_B: return "Escape";
+    case SDL_CONTROLLER_BUTTON_START: return hooks.pad_start_key.c_str();
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return "Up";
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "Down";
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "Left";
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "Right";
+    default: return nullptr;
+  }
+}
+
+const char* stick_key(bool x_axis, int dir) {
+  if (x_axis) return dir < 0 ? "Left" : "Right";
+  return dir < 0 ? "Up" : "Down";
+}
+
+void push_key(Runtime& rt, const char* name, bool down) {
+  InputEvent in;
+  in.type = down ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
+  in.text = name;
+  rt.push_input(in);
+}
+
+}  // namespace
 
 int run_window(Runtime& rt, SDL_Window* window, const Options& o, InputScript& script,
                const std::function<void(nlohmann::json&)>& dump_game, const WindowHooks& hooks) {
@@ -255,6 +297,7 @@ int run_window(Runtime& rt, SDL_Window* window, const Options& o, InputScript& s
     lx = x;
     ly = y;
   };
+  int stick_x = 0, stick_y = 0;
   while (!rt.ended()) {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
@@ -304,6 +347,38 @@ int run_window(Runtime& rt, SDL_Window* window, const Options& o, InputScript& s
           in.type = InputEvent::Type::Wheel;
           in.steps = ev.wheel.y;
           break;
+        case SDL_CONTROLLERDEVICEADDED:
+          have = false;
+          open_pad(ev.cdevice.which);
+          break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+          have = false;
+          close_pad(ev.cdevice.which);
+          break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+          const char* name = pad_button_key(ev.cbutton.button, hooks);
+          have = name != nullptr;
+          if (!have) break;
+          in.type = ev.type == SDL_CONTROLLERBUTTONDOWN ? InputEvent::Type::KeyDown
+                                                        : InputEvent::Type::KeyUp;
+          in.text = name;
+          break;
+        }
+        case SDL_CONTROLLERAXISMOTION:
+          // The left stick works as the d-pad: past half-way it presses that way once.
+          have = false;
+          if (ev.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || ev.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+            bool x_axis = ev.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX;
+            int dir = ev.caxis.value > 16000 ? 1 : ev.caxis.value < -16000 ? -1 : 0;
+            int& was = x_axis ? stick_x : stick_y;
+            if (dir != was) {
+              if (was != 0) push_key(rt, stick_key(x_axis, was), false);
+              if (dir != 0) push_key(rt, stick_key(x_axis, dir), true);
+              was = dir;
+            }
+          }
+          break;
         case SDL_WINDOWEVENT:
           have = false;
           if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
@@ -317,7 +392,7 @@ int run_window(Runtime& rt, SDL_Window* window, const Options& o, InputScript& s
         case SDL_KEYDOWN:
         case SDL_KEYUP:
           // The window's own keys: they never reach the game.
-          if (ev.key.keysym.sym == SDLK_F11 ||
+          if (hooks.fullscreen_key == SDL_GetKeyName(ev.key.keysym.sym) ||
               (ev.key.keysym.sym == SDLK_RETURN && (ev.key.keysym.mod & KMOD_ALT))) {
             have = false;
             if (ev.type == SDL_KEYDOWN && !ev.key.repeat) {
@@ -327,7 +402,7 @@ int run_window(Runtime& rt, SDL_Window* window, const Options& o, InputScript& s
             }
             break;
           }
-          if (ev.key.keysym.sym == SDLK_F12) {
+          if (hooks.screenshot_key == SDL_GetKeyName(ev.key.keysym.sym)) {
             have = false;
             if (ev.type == SDL_KEYDOWN && !ev.key.repeat && hooks.screenshot) hooks.screenshot();
             break;
@@ -368,6 +443,8 @@ int run_window(Runtime& rt, SDL_Window* window, const Options& o, InputScript& s
       SDL_Delay(1);
   }
   SDL_StopTextInput();
+  for (auto& [id, pad] : pads()) SDL_GameControllerClose(pad);
+  pads().clear();
   if (!o.dump_state.empty()) write_dump(rt, o.dump_state, dump_game);
   return 0;
 }

@@ -8,9 +8,16 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio_sdl.h"
+#include "engine/clock.h"
 #include "engine/data_paths.h"
 #include "engine/desktop_settings.h"
+#include "engine/dialogs.h"
+#include "engine/render.h"
+#include "engine/sprites.h"
+#include "engine/text.h"
 #include "game/frame/desktop.h"
+#include "game/sector/replay.h"
+#include "game/ui/key_focus.h"
 #include "game/editor/level_file.h"
 #include "game/frame/geometry.h"
 #include "game/frame/screens.h"
@@ -39,12 +46,17 @@ Game::Game(engine::Runtime& runtime, GameConfig cfg,
   rt.set_context(this);
   rt.back_keys = {"Backspace", "Escape"};
   // Space flies the rocket like a held touch.
-  rt.touch_keys = {"Space"};
+  rt.touch_keys = {"Space", kPadA};
   rt.on_frame_start = [this] { frame_start(); };
+  replays = std::make_unique<ReplayDirector>(*this);
+  rt.on_screen_enter = [this](int id) { replays->screen_entered(id); };
+  rt.on_input = [this](const engine::InputEvent& e) { replays->input_applied(e); };
 }
 
 Game::~Game() {
   rt.on_frame_start = nullptr;
+  rt.on_screen_enter = nullptr;
+  rt.on_input = nullptr;
   rt.set_context(nullptr);
 }
 
@@ -57,6 +69,8 @@ bool Game::Pref_Yaz() {
 }
 
 bool Game::post_achievement(std::string_view variable) {
+  // A replayed flight earns nothing.
+  if (replays && replays->playing()) return false;
   std::string id = PostList().achievement(variable);
   if (!PostGo(save, *services, id, 100)) return false;
   posted_.push_back({rt.frame(), id});
@@ -67,6 +81,7 @@ void Game::frame_start() {
   sound.set_frame(static_cast<long>(rt.frame()));
   services->poll();
   adverts->poll();
+  if (replays) replays->frame_start();
   if (rt.dialogs().open()) return;
   std::string notice;
   if (auto kept = save.take_damage_notice())
@@ -157,7 +172,7 @@ int run(const engine::Options& o) {
 
   // Audio starts on its own after the window (SdlMixerBackend::open): a missing sound
   // device or driver leaves the game silent, never stops it.
-  Uint32 sdl_flags = o.headless ? 0 : SDL_INIT_VIDEO;
+  Uint32 sdl_flags = o.headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
   if (SDL_Init(sdl_flags | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "starlane: cannot start SDL: %s\n", SDL_GetError());
     return 1;
@@ -222,6 +237,14 @@ int run(const engine::Options& o) {
       start(g, o.start_screen);
       auto dump = [&g](nlohmann::json& out) { g.dump(out); };
       engine::WindowHooks hooks;
+      hooks.fullscreen_key = desktop.fullscreen_key;
+      hooks.screenshot_key = desktop.screenshot_key;
+      if (window) {
+        // The player's keys; headless runs keep the defaults so that scripts replay alike.
+        rt.touch_keys = {desktop.thrust_keys.begin(), desktop.thrust_keys.end()};
+        rt.touch_keys.insert(kPadA);
+        rt.back_keys = {desktop.back_keys.begin(), desktop.back_keys.end()};
+      }
       hooks.fullscreen_changed = [&](bool on) {
         desktop.fullscreen = on;
         desktop.save(desktop_file);

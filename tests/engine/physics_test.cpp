@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
+#include "engine/kinds.h"
 #include "engine/physics.h"
 #include "engine/runtime.h"
 
@@ -69,12 +73,60 @@ TEST_F(PhysicsFixture, SensorsReportContactAndOverlapButDoNotBlock) {
   EXPECT_EQ(static_cast<Block*>(mover)->contacts, 1);  // a sensor still reports the contact
 }
 
+// Box2D finds no contact between two kinematic bodies; placed each frame, they still meet.
+TEST_F(PhysicsFixture, KinematicBodiesThatComeTogetherReportOneContact) {
+  auto* moving = static_cast<Block*>(make(0, 0, engine::BodyType::Kinematic));
+  auto* standing = static_cast<Block*>(make(200, 0, engine::BodyType::Kinematic));
+  // Two that overlap from the start have not met.
+  auto* stacked_a = static_cast<Block*>(make(0, 500, engine::BodyType::Kinematic));
+  auto* stacked_b = static_cast<Block*>(make(10, 500, engine::BodyType::Kinematic));
+  for (int i = 1; i <= 60; ++i) {
+    moving->body->set_position(i * 5, 0);
+    rt.step();
+  }
+  EXPECT_GT(moving->x, 250) << "passed through: neither is moved by the other";
+  EXPECT_EQ(moving->contacts, 1);
+  EXPECT_EQ(standing->contacts, 1);
+  EXPECT_EQ(stacked_a->contacts + stacked_b->contacts, 0);
+  // Apart and together again is a new contact.
+  for (int i = 0; i < 60; ++i) {
+    moving->body->set_position(300 - i * 5, 0);
+    rt.step();
+  }
+  EXPECT_EQ(standing->contacts, 2);
+}
+
 TEST_F(PhysicsFixture, ImpulseChangesVelocityByImpulseOverMass) {
   auto* e = make(0, 0, engine::BodyType::Dynamic);
   double m = e->body->mass();
   ASSERT_GT(m, 0);
   e->body->apply_impulse(m * 3, 0);
   EXPECT_NEAR(e->body->velocity().x, 3, 1e-3);
+}
+
+// Values from a damaged record used to reach Box2D as float infinities and abort the game.
+TEST_F(PhysicsFixture, ValuesBeyondAFloatOrNotFiniteLeaveTheBodyFinite) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const double bad[] = {1e308, -1e308, kInf, std::nan("")};
+  for (double v : bad) {
+    auto* e = make(10, 20, engine::BodyType::Dynamic);
+    e->body->set_position(v, v);
+    e->body->set_velocity(v, -v);
+    e->body->set_rotation(v);
+    e->body->set_angular_velocity(v);
+    e->body->apply_impulse(v, v);
+    e->body->set_linear_damping(v);
+    Block* made = static_cast<Block*>(rt.create("block", 0, 0));
+    engine::BodyDef def;
+    made->body = rt.physics().create_body(*made, def, v, v, v);
+    for (int i = 0; i < 10; ++i) rt.step();
+    for (engine::Entity* body_of : {static_cast<engine::Entity*>(e), static_cast<engine::Entity*>(made)}) {
+      engine::Vec2 p = body_of->body->position();
+      EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << v;
+      EXPECT_TRUE(std::isfinite(body_of->body->rotation())) << v;
+      EXPECT_TRUE(std::isfinite(body_of->body->velocity().x)) << v;
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "game/frame/back_control.h"
 
+#include "engine/particles.h"
 #include "engine/render.h"
+#include "engine/sprites.h"
 #include "game/frame/frame_kinds.h"
 #include "game/frame/navigation.h"
 #include "game/frame/screens.h"
@@ -73,6 +75,8 @@ void BackControl::on_back() {
     BonusCikis(g);
     Goto(g, kMap);
   } else if (rt().screen_id() == kMap) {
+    // As the back control does: the menu reads the profile back from the save file.
+    g.Pref_Yaz();
     Goto(g, kMenu);
   } else {
     Goto(g, kMap);

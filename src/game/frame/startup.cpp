@@ -2,12 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/backdrop.h"
+#include "engine/kinds.h"
 #include "game/frame/fps_meter.h"
 #include "game/frame/frame_kinds.h"
 #include "game/frame/geometry.h"
 #include "game/frame/navigation.h"
 #include "game/frame/pause.h"
 #include "game/frame/screens.h"
+#include "game/sector/replay.h"
+#include "game/ui/key_focus.h"
 
 namespace game {
 
@@ -47,6 +51,8 @@ class StartupEntity final : public GameEntity {
     touchable = false;
     run_startup_sequence(game());
     if (rt().count(kFpsMeterKind) == 0) rt().create(kFpsMeterKind, 0, 0);
+    if (rt().count(kind::o_key_focus) == 0) rt().create(kind::o_key_focus, 0, 0);
+    if (rt().count(kind::o_replay_badge) == 0) rt().create(kind::o_replay_badge, 0, 0);
   }
 };
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/backdrop.h"
+#include "engine/particles.h"
 #include "engine/render.h"
 #include "engine/runtime.h"
 #include "game/frame/frame_kinds.h"
@@ -17,6 +19,7 @@
 #include "game/sector/hud/hud_kinds.h"
 #include "game/sector/hud/pause_menu.h"
 #include "game/sector/hud/rules.h"
+#include "game/sector/replay.h"
 #include "game/sector/hud/sector_clock.h"
 #include "game/sector/sector_kinds.h"
 #include "game/store/achievements.h"
@@ -59,6 +62,11 @@ std::string decimal(double v) {
 void ClearController::on_create() {
   visible = false;
   touchable = false;
+  // A replayed flight ends at the exit: no score, no bests, no gift.
+  if (game().replays->sector_cleared()) {
+    destroy();
+    return;
+  }
   state().sec_miknatis = 0;
   state().sec_hizlanma = 0;
   alarm[kOpen] = 60;
@@ -105,7 +113,7 @@ void ClearController::on_timer(int index) {
       l.xscale = l.yscale = 1;
     }
     for (engine::Entity* e : r.entities())
-      if (!kept(e->kind_name())) e->destroy();
+      if (!kept(e->kind_name()) && !e->persistent) e->destroy();
   } else if (index == kGiftDisplay) {
     r.create(kind::o_hero_ornek, 182, 755);
     r.create(kind::o_level_clr_use, 340, 825);
@@ -153,8 +161,6 @@ void ClearRetry::act() {
   Game& g = game();
   rt().particles().clear();
   g.profile.Set_Hero_Current_Level(sector);
-  // The rebuilt screen reads the profile back from the save file.
-  g.Pref_Yaz();
   if (HudStarCounter* c = find_star_counter(rt())) c->izin = 0;
   forget_attempt(g);
   g.state.sindi_retry = 1;
@@ -221,7 +227,7 @@ void ScoreDisplay::on_create() {
   count_step = std::round(shown_target / 16);
   const HudStarCounter* counter = find_star_counter(rt());
   double stars = counter ? std::min(counter->izin, 3) : 0;
-  medal = clock ? medal_of_frame(clock->frame()) : 0;
+  medal = clock ? medal_of_frame(clock->clock_frame()) : 0;
 
   SectorBest attempt{stars, static_cast<double>(medal), static_cast<double>(score)};
   SectorBest before = g.save.record_sector_result(n, attempt);
@@ -321,8 +327,21 @@ void GiftFrame::on_create() {
   ystart = y;
 }
 
+// It keeps its place under the view, so drawing (which skips what lies far from the view)
+// always finds it there.
+void GiftFrame::on_step() {
+  x = rt().view.x + xstart;
+  y = rt().view.y + ystart;
+}
+
 void GiftFrame::on_draw(engine::Renderer& r) {
   draw_named(r, rt(), sprite, 0, rt().view.x + xstart, rt().view.y + ystart);
+}
+
+engine::Rect GiftFrame::draw_bounds() const {
+  engine::Rect b = bounds();
+  double dx = rt().view.x + xstart - x, dy = rt().view.y + ystart - y;
+  return {b.left + dx, b.top + dy, b.right + dx, b.bottom + dy};
 }
 
 }  // namespace game

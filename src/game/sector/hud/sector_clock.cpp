@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/clock.h"
 #include "engine/render.h"
 #include "engine/runtime.h"
 #include "game/sector/hero.h"
@@ -54,6 +55,11 @@ void SectorClock::start() {
 
 void SectorClock::show_time_left() {
   image_index = timer_frame(limit, state().level_sure);
+}
+
+int SectorClock::clock_frame() const {
+  if (!in_loss_animation()) return frame();
+  return timer_frame(limit, state().level_sure);
 }
 
 void SectorClock::take_second_stamp() {
