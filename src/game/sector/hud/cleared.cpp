@@ -8,6 +8,7 @@
 #include "engine/particles.h"
 #include "engine/render.h"
 #include "engine/runtime.h"
+#include "engine/sprites.h"
 #include "game/frame/frame_kinds.h"
 #include "game/frame/navigation.h"
 #include "game/frame/screens.h"

@@ -2,6 +2,7 @@
 // flies, after it is gone at the exit, after it leaves the world, and on tall screens.
 #include <gtest/gtest.h>
 
+#include "engine/backdrop.h"
 #include "engine/sprites.h"
 #include "hud_fixture.h"
 
