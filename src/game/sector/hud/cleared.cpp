@@ -20,6 +20,7 @@
 #include "game/sector/hud/hud_kinds.h"
 #include "game/sector/hud/pause_menu.h"
 #include "game/sector/hud/rules.h"
+#include "game/sector/replay.h"
 #include "game/sector/hud/sector_clock.h"
 #include "game/sector/sector_kinds.h"
 #include "game/store/achievements.h"
@@ -62,6 +63,11 @@ std::string decimal(double v) {
 void ClearController::on_create() {
   visible = false;
   touchable = false;
+  // A replayed flight ends at the exit: no score, no bests, no gift.
+  if (game().replays->sector_cleared()) {
+    destroy();
+    return;
+  }
   state().sec_miknatis = 0;
   state().sec_hizlanma = 0;
   alarm[kOpen] = 60;
@@ -108,7 +114,7 @@ void ClearController::on_timer(int index) {
       l.xscale = l.yscale = 1;
     }
     for (engine::Entity* e : r.entities())
-      if (!kept(e->kind_name())) e->destroy();
+      if (!kept(e->kind_name()) && !e->persistent) e->destroy();
   } else if (index == kGiftDisplay) {
     EndFit fit = end_fit(g.state.boy);
     if (engine::Entity* ship = r.create(kind::o_hero_ornek, fit.x(182), fit.y(755))) {
@@ -328,6 +334,13 @@ void GiftFrame::on_create() {
   image_yscale = f.k;
   xstart = x;
   ystart = f.y(y);
+}
+
+// It keeps its place under the view, so drawing (which skips what lies far from the view)
+// always finds it there.
+void GiftFrame::on_step() {
+  x = rt().view.x + xstart;
+  y = rt().view.y + ystart;
 }
 
 void GiftFrame::on_draw(engine::Renderer& r) {
