@@ -321,6 +321,13 @@ void GiftFrame::on_create() {
   ystart = y;
 }
 
+// It keeps its place under the view, so drawing (which skips what lies far from the view)
+// always finds it there.
+void GiftFrame::on_step() {
+  x = rt().view.x + xstart;
+  y = rt().view.y + ystart;
+}
+
 void GiftFrame::on_draw(engine::Renderer& r) {
   draw_named(r, rt(), sprite, 0, rt().view.x + xstart, rt().view.y + ystart);
 }
