@@ -24,6 +24,33 @@ int read_int(const IniStore& ini, const char* key, int lo, int hi) {
   return v;
 }
 
+// A comma-separated list of key names; names SDL does not know are left out, and an empty
+// result keeps the default.
+std::vector<std::string> read_keys(const IniStore& ini, const char* key,
+                                   const std::vector<std::string>& fallback) {
+  std::vector<std::string> keys;
+  std::string text = ini.read("Keys", key, "");
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t comma = text.find(',', start);
+    std::string name = text.substr(start, comma == std::string::npos ? std::string::npos
+                                                                     : comma - start);
+    while (!name.empty() && name.front() == ' ') name.erase(name.begin());
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    SDL_Keycode code = name.empty() ? SDLK_UNKNOWN : SDL_GetKeyFromName(name.c_str());
+    if (code != SDLK_UNKNOWN) keys.emplace_back(SDL_GetKeyName(code));
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return keys.empty() ? fallback : keys;
+}
+
+std::string join(const std::vector<std::string>& keys) {
+  std::string out;
+  for (const std::string& k : keys) out += (out.empty() ? "" : ",") + k;
+  return out;
+}
+
 }  // namespace
 
 DesktopSettings DesktopSettings::load(const std::filesystem::path& file) {
@@ -34,6 +61,10 @@ DesktopSettings DesktopSettings::load(const std::filesystem::path& file) {
   s.window_h = read_int(ini, "height", kMinSide, kMaxSide);
   if (s.window_w == 0 || s.window_h == 0) s.window_w = s.window_h = 0;
   s.fullscreen = ini.read(kSection, "fullscreen", "0") == "1";
+  s.thrust_keys = read_keys(ini, "thrust", s.thrust_keys);
+  s.back_keys = read_keys(ini, "back", s.back_keys);
+  s.fullscreen_key = read_keys(ini, "fullscreen", {s.fullscreen_key}).front();
+  s.screenshot_key = read_keys(ini, "screenshot", {s.screenshot_key}).front();
   ini.close();
   return s;
 }
@@ -48,6 +79,10 @@ bool DesktopSettings::save(const std::filesystem::path& file) const {
     ini.write(kSection, "height", std::to_string(window_h));
   }
   ini.write(kSection, "fullscreen", fullscreen ? "1" : "0");
+  ini.write("Keys", "thrust", join(thrust_keys));
+  ini.write("Keys", "back", join(back_keys));
+  ini.write("Keys", "fullscreen", fullscreen_key);
+  ini.write("Keys", "screenshot", screenshot_key);
   return ini.close();
 }
 

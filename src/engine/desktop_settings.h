@@ -1,18 +1,28 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 
 namespace engine {
 
 // The desktop's own settings, kept in a small INI file beside the save file (the save
-// file's format stays the phone's): the window's size and whether it is fullscreen.
+// file's format stays the phone's): the window's size, whether it is fullscreen, and the
+// keys. Keys are SDL key names ("Space", "Left Ctrl", "F11"); a list is comma-separated:
+//   [Keys]
+//   thrust=Space,Up
+//   back=Backspace,Escape
+//   fullscreen=F11
+//   screenshot=F12
 struct DesktopSettings {
   int window_w = 0, window_h = 0;  // 0: not remembered yet
   bool fullscreen = false;
+  std::vector<std::string> thrust_keys{"Space"};
+  std::vector<std::string> back_keys{"Backspace", "Escape"};
+  std::string fullscreen_key = "F11";
+  std::string screenshot_key = "F12";
 
   // Reads the file; a missing or damaged file, or values out of range, read as defaults.
   static DesktopSettings load(const std::filesystem::path& file);

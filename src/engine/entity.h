@@ -47,6 +47,9 @@ class Entity {
 
   // Touch area in the entity's own space (world, or screen for ui entities).
   Rect bounds() const;
+  // Where the entity draws, in world units: what view culling judges. The bounds, unless a
+  // kind draws somewhere else than where it stands (say, at a fixed place on the view).
+  virtual Rect draw_bounds() const { return bounds(); }
   // The picture used for bounds: the mask if one is set, else the sprite.
   const std::string& mask_name() const { return mask.empty() ? sprite : mask; }
   int frame_count() const;
@@ -123,6 +126,7 @@ class Entity {
   int id_ = 0;
   bool destroyed_ = false;
   bool hovered_ = false;
+  std::array<bool, kTimers> due_{};  // timers that ran out this frame
 };
 
 }  // namespace engine

@@ -238,6 +238,58 @@ int run_headless(Runtime& rt, const Options& o, InputScript& script,
   return code;
 }
 
+namespace {
+
+// Game controllers are opened as they are plugged in (SDL reports those present at start
+// as plugged in too) and closed as they go.
+std::map<SDL_JoystickID, SDL_GameController*>& pads() {
+  static std::map<SDL_JoystickID, SDL_GameController*> open;
+  return open;
+}
+
+void open_pad(int device_index) {
+  if (!SDL_IsGameController(device_index)) return;
+  SDL_GameController* pad = SDL_GameControllerOpen(device_index);
+  if (!pad) return;
+  pads()[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+}
+
+void close_pad(SDL_JoystickID id) {
+  auto it = pads().find(id);
+  if (it == pads().end()) return;
+  SDL_GameControllerClose(it->second);
+  pads().erase(it);
+}
+
+// The key a gamepad button stands for: A the touch, B back, Start pause, the d-pad the
+// arrows.
+const char* pad_button_key(Uint8 button, const WindowHooks& hooks) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return hooks.pad_a_key.c_str();
+    case SDL_CONTROLLER_BUTTON_B: return "Escape";
+    case SDL_CONTROLLER_BUTTON_START: return hooks.pad_start_key.c_str();
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return "Up";
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "Down";
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "Left";
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "Right";
+    default: return nullptr;
+  }
+}
+
+const char* stick_key(bool x_axis, int dir) {
+  if (x_axis) return dir < 0 ? "Left" : "Right";
+  return dir < 0 ? "Up" : "Down";
+}
+
+void push_key(Runtime& rt, const char* name, bool down) {
+  InputEvent in;
+  in.type = down ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
+  in.text = name;
+  rt.push_input(in);
+}
+
+}  // namespace
+
 int run_window(Runtime& rt, SDL_Window* window, const Options& o, InputScript& script,
                const std::function<void(nlohmann::json&)>& dump_game, const WindowHooks& hooks) {
   using clock = std::chrono::steady_clock;
@@ -255,6 +307,7 @@ int run_window(Runtime& rt, SDL_Window* window, const Options& o, InputScript& s
     lx = x;
     ly = y;
   };
+  int stick_x = 0, stick_y = 0;
   while (!rt.ended()) {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
@@ -304,6 +357,38 @@ int run_window(Runtime& rt, SDL_Window* window, const Options& o, InputScript& s
           in.type = InputEvent::Type::Wheel;
           in.steps = ev.wheel.y;
           break;
+        case SDL_CONTROLLERDEVICEADDED:
+          have = false;
+          open_pad(ev.cdevice.which);
+          break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+          have = false;
+          close_pad(ev.cdevice.which);
+          break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+          const char* name = pad_button_key(ev.cbutton.button, hooks);
+          have = name != nullptr;
+          if (!have) break;
+          in.type = ev.type == SDL_CONTROLLERBUTTONDOWN ? InputEvent::Type::KeyDown
+                                                        : InputEvent::Type::KeyUp;
+          in.text = name;
+          break;
+        }
+        case SDL_CONTROLLERAXISMOTION:
+          // The left stick works as the d-pad: past half-way it presses that way once.
+          have = false;
+          if (ev.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || ev.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+            bool x_axis = ev.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX;
+            int dir = ev.caxis.value > 16000 ? 1 : ev.caxis.value < -16000 ? -1 : 0;
+            int& was = x_axis ? stick_x : stick_y;
+            if (dir != was) {
+              if (was != 0) push_key(rt, stick_key(x_axis, was), false);
+              if (dir != 0) push_key(rt, stick_key(x_axis, dir), true);
+              was = dir;
+            }
+          }
+          break;
         case SDL_WINDOWEVENT:
           have = false;
           if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
@@ -317,7 +402,7 @@ int run_window(Runtime& rt, SDL_Window* window, const Options& o, InputScript& s
         case SDL_KEYDOWN:
         case SDL_KEYUP:
           // The window's own keys: they never reach the game.
-          if (ev.key.keysym.sym == SDLK_F11 ||
+          if (hooks.fullscreen_key == SDL_GetKeyName(ev.key.keysym.sym) ||
               (ev.key.keysym.sym == SDLK_RETURN && (ev.key.keysym.mod & KMOD_ALT))) {
             have = false;
             if (ev.type == SDL_KEYDOWN && !ev.key.repeat) {
@@ -327,7 +412,7 @@ int run_window(Runtime& rt, SDL_Window* window, const Options& o, InputScript& s
             }
             break;
           }
-          if (ev.key.keysym.sym == SDLK_F12) {
+          if (hooks.screenshot_key == SDL_GetKeyName(ev.key.keysym.sym)) {
             have = false;
             if (ev.type == SDL_KEYDOWN && !ev.key.repeat && hooks.screenshot) hooks.screenshot();
             break;
@@ -368,6 +453,8 @@ int run_window(Runtime& rt, SDL_Window* window, const Options& o, InputScript& s
       SDL_Delay(1);
   }
   SDL_StopTextInput();
+  for (auto& [id, pad] : pads()) SDL_GameControllerClose(pad);
+  pads().clear();
   if (!o.dump_state.empty()) write_dump(rt, o.dump_state, dump_game);
   return 0;
 }

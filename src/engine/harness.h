@@ -75,8 +75,15 @@ struct WindowHooks {
   std::function<void(int w, int h)> resized;
   // The window lost the keyboard focus or was minimised.
   std::function<void()> focus_lost;
-  // The screenshot key (F12) was pressed; the frame drawn last is on the renderer.
+  // The screenshot key was pressed; the frame drawn last is on the renderer.
   std::function<void()> screenshot;
+  // SDL key names of the window's own keys (Alt+Enter also switches fullscreen).
+  std::string fullscreen_key = "F11";
+  std::string screenshot_key = "F12";
+  // The key names gamepad buttons arrive as: A and Start (B is Escape, the d-pad and the
+  // left stick the arrows).
+  std::string pad_a_key = "Pad A";
+  std::string pad_start_key = "Pad Start";
 };
 
 int run_window(Runtime& rt, SDL_Window* window, const Options& o, InputScript& script,

@@ -32,21 +32,28 @@ float angle_radians(double degrees) {
   if (std::fabs(degrees) > 36000) degrees = std::fmod(degrees, 360.0);
   return static_cast<float>(degtorad(degrees));
 }
+
+Body* body_of(const b2Body* b) {
+  return reinterpret_cast<Body*>(const_cast<b2Body*>(b)->GetUserData().pointer);
+}
+
+// Several fixtures of the same two bodies report once.
+void add_contact(std::vector<std::pair<Entity*, Entity*>>& out, Entity* a, Entity* b) {
+  for (const auto& [x, y] : out)
+    if ((x == a && y == b) || (x == b && y == a)) return;
+  out.emplace_back(a, b);
+}
+
 }  // namespace
 
 class Physics::Listener : public b2ContactListener {
  public:
   explicit Listener(std::vector<std::pair<Entity*, Entity*>>& out) : out_(out) {}
   void BeginContact(b2Contact* contact) override {
-    auto* a = reinterpret_cast<Body*>(contact->GetFixtureA()->GetBody()->GetUserData().pointer);
-    auto* b = reinterpret_cast<Body*>(contact->GetFixtureB()->GetBody()->GetUserData().pointer);
+    Body* a = body_of(contact->GetFixtureA()->GetBody());
+    Body* b = body_of(contact->GetFixtureB()->GetBody());
     if (!a || !b || a == b) return;
-    Entity* ea = a->owner();
-    Entity* eb = b->owner();
-    // Several fixtures of the same two bodies report once.
-    for (const auto& [x, y] : out_)
-      if ((x == ea && y == eb) || (x == eb && y == ea)) return;
-    out_.emplace_back(ea, eb);
+    add_contact(out_, a->owner(), b->owner());
   }
 
  private:
@@ -188,6 +195,10 @@ void Physics::destroy_body(Body* body) {
   auto it = std::find_if(bodies_.begin(), bodies_.end(),
                          [body](const auto& b) { return b.get() == body; });
   if (it == bodies_.end()) return;
+  const b2Body* gone = body->body_;
+  std::erase_if(kinematic_touching_,
+                [gone](const BodyPair& p) { return p.first == gone || p.second == gone; });
+  kinematic_known_.erase(gone);
   world_->DestroyBody(body->body_);
   bodies_.erase(it);
 }
@@ -196,6 +207,8 @@ void Physics::clear() {
   for (auto& b : bodies_) world_->DestroyBody(b->body_);
   bodies_.clear();
   contacts_.clear();
+  kinematic_touching_.clear();
+  kinematic_known_.clear();
   accumulator_ = 0;
 }
 
@@ -206,10 +219,63 @@ void Physics::step() {
   accumulator_ += rate_ / kFrameRate;
   const float dt = static_cast<float>(1.0 / rate_);
   int guard = 0;
+  bool stepped = false;
   while (accumulator_ >= 1.0 - 1e-9 && guard++ < 8) {
     world_->Step(dt, 8, 3);
     accumulator_ -= 1.0;
+    stepped = true;
   }
+  if (stepped) find_kinematic_contacts();
+}
+
+void Physics::find_kinematic_contacts() {
+  // Every kinematic fixture asks the broad phase for what lies in its box, then each
+  // candidate pair of kinematic bodies is tested shape against shape.
+  class Query : public b2QueryCallback {
+   public:
+    Query(const b2Fixture* f, std::set<BodyPair>& found) : mine_(f), found_(found) {}
+    bool ReportFixture(b2Fixture* other) override {
+      const b2Body* a = mine_->GetBody();
+      const b2Body* b = other->GetBody();
+      // Each pair once, from the body with the smaller address.
+      if (b->GetType() != b2_kinematicBody || !(a < b) || !b->IsEnabled()) return true;
+      if (found_.count({a, b})) return true;
+      for (int32 i = 0; i < mine_->GetShape()->GetChildCount(); ++i)
+        for (int32 j = 0; j < other->GetShape()->GetChildCount(); ++j)
+          if (b2TestOverlap(mine_->GetShape(), i, other->GetShape(), j, a->GetTransform(),
+                            b->GetTransform())) {
+            found_.insert({a, b});
+            return true;
+          }
+      return true;
+    }
+
+   private:
+    const b2Fixture* mine_;
+    std::set<BodyPair>& found_;
+  };
+
+  std::set<BodyPair> touching;
+  std::set<const b2Body*> known;
+  for (const auto& body : bodies_) {
+    const b2Body* b = body->body_;
+    if (b->GetType() != b2_kinematicBody || !b->IsEnabled()) continue;
+    known.insert(b);
+    for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+      Query q(f, touching);
+      for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i)
+        world_->QueryAABB(&q, f->GetAABB(i));
+    }
+  }
+  for (const BodyPair& p : touching) {
+    if (kinematic_touching_.count(p)) continue;
+    if (!kinematic_known_.count(p.first) || !kinematic_known_.count(p.second)) continue;
+    Body* a = body_of(p.first);
+    Body* b = body_of(p.second);
+    if (a && b) add_contact(contacts_, a->owner(), b->owner());
+  }
+  kinematic_touching_ = std::move(touching);
+  kinematic_known_ = std::move(known);
 }
 
 std::vector<std::pair<Entity*, Entity*>> Physics::take_contacts() {

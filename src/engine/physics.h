@@ -84,6 +84,9 @@ class Physics {
   double update_rate() const { return rate_; }
 
   // Advances the world by one frame (1/60 s) at the update rate and collects new contacts.
+  // Box2D finds none between two kinematic bodies; the step finds those itself: a pair of
+  // kinematic bodies that begins to overlap is a new contact like any other. Bodies that
+  // already overlap when they first take part in a step are not.
   void step();
   // New contacts since the last step: pairs of owners, each pair once.
   std::vector<std::pair<Entity*, Entity*>> take_contacts();
@@ -105,6 +108,11 @@ class Physics {
   std::unique_ptr<Listener> listener_;
   std::vector<std::unique_ptr<Body>> bodies_;
   std::vector<std::pair<Entity*, Entity*>> contacts_;
+
+  using BodyPair = std::pair<const b2Body*, const b2Body*>;
+  void find_kinematic_contacts();
+  std::set<BodyPair> kinematic_touching_;
+  std::set<const b2Body*> kinematic_known_;
 };
 
 }  // namespace engine

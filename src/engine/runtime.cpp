@@ -338,6 +338,17 @@ void Runtime::step() {
     return;
   }
 
+  // Every timer counts this frame down before anything of the frame runs, so a timer set in
+  // a touch reaction, or by any reaction, waits its full count from the next frame on.
+  each([](Entity& e) {
+    for (std::size_t i = 0; i < e.due_.size(); ++i) {
+      int& a = e.alarm[i];
+      // A timer that ran out rests at 0 until it fires, so that a reaction in between can
+      // still restart or cancel it.
+      e.due_[i] = a > 0 && --a == 0;
+    }
+  });
+
   // 1. Input of this frame.
   for (const InputEvent& ev : input) dispatch_input(ev);
   if (held_) each([&](Entity& e) { e.on_touch_held(touch()); });
@@ -350,22 +361,19 @@ void Runtime::step() {
       if (!e->destroyed_) e->on_held(t);
   }
 
-  // 2. Timers, then the per-frame reaction, entity by entity.
+  // 2. Timers that ran out, in index order, then the per-frame reaction, entity by entity.
+  // A timer set again or cancelled after it ran out (a touch restarting it) does not fire.
   each([](Entity& e) {
     e.xprevious = e.x;
     e.yprevious = e.y;
-    // Count every timer down first, then fire the ones that ran out in index order, so a
-    // timer set by another timer's reaction waits its full count whatever its index.
-    std::array<bool, Entity::kTimers> due{};
-    for (std::size_t i = 0; i < due.size(); ++i) {
-      int& a = e.alarm[i];
-      if (a > 0 && --a == 0) {
-        a = -1;
-        due[i] = true;
-      }
+    std::array<bool, Entity::kTimers> due = e.due_;
+    e.due_ = {};
+    for (int i = 0; i < Entity::kTimers && !e.destroyed_; ++i) {
+      auto k = static_cast<std::size_t>(i);
+      if (!due[k] || e.alarm[k] != 0) continue;
+      e.alarm[k] = -1;
+      e.on_timer(i);
     }
-    for (int i = 0; i < Entity::kTimers && !e.destroyed_; ++i)
-      if (due[static_cast<std::size_t>(i)]) e.on_timer(i);
     if (!e.destroyed_) e.on_step();
   });
 
@@ -449,7 +457,7 @@ void Runtime::draw() {
           seen.bottom + kCullMargin};
   for (const auto& e : entities_) {
     if (e->destroyed_ || !e->visible || e->ui) continue;
-    Rect b = e->bounds();
+    Rect b = e->draw_bounds();
     bool has_extent = b.right > b.left && b.bottom > b.top;
     if (has_extent && !b.overlaps(seen)) continue;
     items.push_back({e->depth, order++, e.get(), 0});

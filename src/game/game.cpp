@@ -11,6 +11,7 @@
 #include "engine/data_paths.h"
 #include "engine/desktop_settings.h"
 #include "game/frame/desktop.h"
+#include "game/ui/key_focus.h"
 #include "game/editor/level_file.h"
 #include "game/frame/geometry.h"
 #include "game/frame/screens.h"
@@ -39,7 +40,7 @@ Game::Game(engine::Runtime& runtime, GameConfig cfg,
   rt.set_context(this);
   rt.back_keys = {"Backspace", "Escape"};
   // Space flies the rocket like a held touch.
-  rt.touch_keys = {"Space"};
+  rt.touch_keys = {"Space", kPadA};
   rt.on_frame_start = [this] { frame_start(); };
 }
 
@@ -157,7 +158,7 @@ int run(const engine::Options& o) {
 
   // Audio starts on its own after the window (SdlMixerBackend::open): a missing sound
   // device or driver leaves the game silent, never stops it.
-  Uint32 sdl_flags = o.headless ? 0 : SDL_INIT_VIDEO;
+  Uint32 sdl_flags = o.headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
   if (SDL_Init(sdl_flags | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "starlane: cannot start SDL: %s\n", SDL_GetError());
     return 1;
@@ -222,6 +223,14 @@ int run(const engine::Options& o) {
       start(g, o.start_screen);
       auto dump = [&g](nlohmann::json& out) { g.dump(out); };
       engine::WindowHooks hooks;
+      hooks.fullscreen_key = desktop.fullscreen_key;
+      hooks.screenshot_key = desktop.screenshot_key;
+      if (window) {
+        // The player's keys; headless runs keep the defaults so that scripts replay alike.
+        rt.touch_keys = {desktop.thrust_keys.begin(), desktop.thrust_keys.end()};
+        rt.touch_keys.insert(kPadA);
+        rt.back_keys = {desktop.back_keys.begin(), desktop.back_keys.end()};
+      }
       hooks.fullscreen_changed = [&](bool on) {
         desktop.fullscreen = on;
         desktop.save(desktop_file);

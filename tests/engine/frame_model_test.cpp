@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <array>
+#include <cstdint>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -359,6 +362,43 @@ TEST(Timers, ATimerSetByAnotherWaitsItsFullCountWhateverItsIndex) {
   auto* c = static_cast<Chain*>(rt.first("chain"));
   using Fired = std::vector<std::pair<int, std::int64_t>>;
   EXPECT_EQ(c->fired, (Fired{{5, 0}, {2, 3}, {9, 3}}));
+}
+
+// Sets a timer from its touch reactions and notes the frames of pressing and firing.
+class TouchTimer : public engine::Entity {
+ public:
+  void on_touch_pressed(const engine::Touch&) override { set(0); }
+  void on_touch_held(const engine::Touch&) override { set(1); }
+  void on_timer(int i) override { fired[static_cast<std::size_t>(i)] = rt().frame(); }
+  void set(int i) {
+    alarm[static_cast<std::size_t>(i)] = 3;
+    set_at[static_cast<std::size_t>(i)] = rt().frame();
+  }
+  std::array<std::int64_t, 2> set_at{-1, -1}, fired{-1, -1};
+};
+
+// A timer set in a touch reaction, pressed or held, counts from the next frame on, as one
+// set in any other reaction does.
+TEST(Timers, ATimerSetInATouchReactionWaitsItsFullCount) {
+  engine::Runtime rt{engine::RuntimeConfig{}};
+  rt.kinds().add<TouchTimer>("touch");
+  rt.add_screen({1, "s", 540, 960, {{"touch", 0, 0}}, {}});
+  rt.enter_screen(1);
+  rt.step();
+  engine::InputEvent press;
+  press.type = engine::InputEvent::Type::Down;
+  press.x = press.y = 100;
+  rt.push_input(press);
+  rt.step();
+  engine::InputEvent lift;
+  lift.type = engine::InputEvent::Type::Up;
+  rt.push_input(lift);
+  for (int i = 0; i < 6; ++i) rt.step();
+  auto* t = static_cast<TouchTimer*>(rt.first("touch"));
+  for (std::size_t i : {0u, 1u}) {
+    ASSERT_GE(t->set_at[i], 0) << i;
+    EXPECT_EQ(t->fired[i] - t->set_at[i], 3) << (i == 0 ? "pressed" : "held");
+  }
 }
 
 }  // namespace

@@ -69,6 +69,29 @@ TEST_F(PhysicsFixture, SensorsReportContactAndOverlapButDoNotBlock) {
   EXPECT_EQ(static_cast<Block*>(mover)->contacts, 1);  // a sensor still reports the contact
 }
 
+// Box2D finds no contact between two kinematic bodies; placed each frame, they still meet.
+TEST_F(PhysicsFixture, KinematicBodiesThatComeTogetherReportOneContact) {
+  auto* moving = static_cast<Block*>(make(0, 0, engine::BodyType::Kinematic));
+  auto* standing = static_cast<Block*>(make(200, 0, engine::BodyType::Kinematic));
+  // Two that overlap from the start have not met.
+  auto* stacked_a = static_cast<Block*>(make(0, 500, engine::BodyType::Kinematic));
+  auto* stacked_b = static_cast<Block*>(make(10, 500, engine::BodyType::Kinematic));
+  for (int i = 1; i <= 60; ++i) {
+    moving->body->set_position(i * 5, 0);
+    rt.step();
+  }
+  EXPECT_GT(moving->x, 250) << "passed through: neither is moved by the other";
+  EXPECT_EQ(moving->contacts, 1);
+  EXPECT_EQ(standing->contacts, 1);
+  EXPECT_EQ(stacked_a->contacts + stacked_b->contacts, 0);
+  // Apart and together again is a new contact.
+  for (int i = 0; i < 60; ++i) {
+    moving->body->set_position(300 - i * 5, 0);
+    rt.step();
+  }
+  EXPECT_EQ(standing->contacts, 2);
+}
+
 TEST_F(PhysicsFixture, ImpulseChangesVelocityByImpulseOverMass) {
   auto* e = make(0, 0, engine::BodyType::Dynamic);
   double m = e->body->mass();

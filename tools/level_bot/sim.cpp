@@ -6,6 +6,7 @@
 
 #include "game/frame/screens.h"
 #include "game/sector/hero.h"
+#include "game/sector/hud/cleared.h"
 #include "game/sector/hud/rules.h"
 #include "game/sector/hud/sector_clock.h"
 #include "game/sector/level_record.h"
@@ -75,8 +76,11 @@ void Sim::step() {
   if (h && !h->died) alive_seen_ = true;
   if (status_ == Status::kCleared) {
     used_at_clear_ = limit() - g_->state.level_sure;
-    game::SectorClock* clock = game::find_clock(*rt_);
-    medal_at_clear_ = clock ? game::medal_of_frame(static_cast<int>(clock->frame())) : 0;
+    // The medal is decided when the score display comes, a second after the exit, and the
+    // clock runs on until then: play on to that moment.
+    for (int i = 0; i < 180 && !rt_->first("o_level_kac_saniye"); ++i) rt_->step();
+    auto* score = dynamic_cast<game::ScoreDisplay*>(rt_->first("o_level_kac_saniye"));
+    medal_at_clear_ = score ? score->medal : 0;
     return;
   }
   if (status_ == Status::kFlying && h && h->gitizin == 0) status_ = Status::kCaught;
@@ -96,7 +100,7 @@ double Sim::seconds_used() const {
 int Sim::medal() const {
   if (status_ == Status::kCleared) return medal_at_clear_;
   game::SectorClock* clock = game::find_clock(*rt_);
-  return clock ? game::medal_of_frame(static_cast<int>(clock->frame())) : 0;
+  return clock ? game::medal_of_frame(clock->clock_frame()) : 0;
 }
 
 bool Sim::hero_position(double& x, double& y) const {

@@ -73,6 +73,8 @@ void BackControl::on_back() {
     BonusCikis(g);
     Goto(g, kMap);
   } else if (rt().screen_id() == kMap) {
+    // As the back control does: the menu reads the profile back from the save file.
+    g.Pref_Yaz();
     Goto(g, kMenu);
   } else {
     Goto(g, kMap);

@@ -52,15 +52,18 @@ class ServicesButton final : public MenuButton<MovingButton> {
   }
 };
 
-// Reads the profile again and dresses the hero in the chosen skin, so sector play finds it
-// ready. On the main menu the back key ends the game.
+// Dresses the hero in the chosen skin, so sector play finds it ready; on the menu it reads
+// the profile first. The sector screen dresses it from the profile in memory: the coins and
+// stars of an attempt reach the save file only at the next write, and reading the file on a
+// retry, a continue or any other way into a sector would drop them. On the main menu the
+// back key ends the game.
 class HeroBelirle final : public GameEntity {
  public:
   void on_create() override {
     visible = false;
     touchable = false;
     Game& g = game();
-    g.Pref_Oku();
+    if (rt().screen_id() != kGame) g.Pref_Oku();
     if (g.HeroBelirle) g.HeroBelirle(g);
   }
   void on_back() override {

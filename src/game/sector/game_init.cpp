@@ -180,7 +180,9 @@ void GameInit::on_create() {
       continue;
     }
     const KindInfo* k = find_kind(rec.kind);
-    if (!k || !k->in_records) continue;
+    // The parts of compound rocks come only from a snapshot, which writes them.
+    bool part = k && k->role == Role::kRockPart && source == "snapshot";
+    if (!k || !(k->in_records || part)) continue;
     auto* e = r.create_as<SectorObject>(created_kind(rec), rec.x, rec.y);
     if (!e) continue;
     e->apply_record(rec);

@@ -32,7 +32,10 @@ class SmokeTrail : public SectorEntity {
 class Ash : public SectorEntity {
  public:
   void on_create() override;
-  void on_animation_end() override { destroy(); }
+  // Gone on reaching its last frame.
+  void on_end_step() override {
+    if (reaches_last_frame()) destroy();
+  }
 };
 
 }  // namespace game

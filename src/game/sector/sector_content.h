@@ -33,6 +33,14 @@ struct SectorContent {
 class SectorEntity : public GameEntity {
  public:
   SectorContent* content = nullptr;
+
+ protected:
+  // For one-shot animations: true in the frame whose animation step brings the picture to
+  // its last frame, so that the entity goes with that frame instead of on the wrap after it.
+  bool reaches_last_frame() const {
+    int n = frame_count();
+    return n > 0 && image_index + image_speed >= n - 1 - 1e-9;
+  }
 };
 
 // Base of the sector screen's buttons.

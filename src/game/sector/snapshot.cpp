@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "game/sector/hero.h"
 #include "game/sector/level_record.h"
+#include "game/sector/objects/kind_table.h"
 #include "game/sector/objects/object_kinds.h"
 #include "game/sector/objects/sector_object.h"
 #include "game/sector/sector_kinds.h"
@@ -29,6 +30,9 @@ bool number_of(std::string_view kind, int& n, std::size_t& digits) {
 }  // namespace
 
 bool snapshot_writes(std::string_view kind) {
+  // A compound rock has given way to its parts long before any station catch: they are
+  // written in its place, each where it turns, so a continue keeps the rocks that stand.
+  if (const KindInfo* k = find_kind(kind); k && k->role == Role::kRockPart) return true;
   for (int i = 3; i <= 8; ++i)
     if (kind == kind::o_ + std::to_string(i) + "_buz") return true;
   int n = 0;

@@ -13,7 +13,8 @@ namespace game {
 // stored in `bolum_save`. Nothing happens without a hero.
 void oyun_kaydet(engine::Runtime& rt);
 
-// Whether the snapshot writes entities of this kind.
+// Whether the snapshot writes entities of this kind: the kinds of the level records, and
+// the parts of compound rocks.
 bool snapshot_writes(std::string_view kind);
 
 }  // namespace game

@@ -174,4 +174,24 @@ TEST(Navigation, BackControlWritesTheProfileWhenLeavingTheMap) {
   EXPECT_EQ(reread.Get_Coin(), 777);
 }
 
+// The menu reads the profile back from the save file, so both ways off the map write it
+// first: coins picked up in a sector and not yet written would be lost.
+TEST(Navigation, BothWaysOffTheMapKeepTheCoinsTheMenuReadsBack) {
+  for (bool key : {false, true}) {
+    test::TempDir dir;
+    test::FrameGame fg(dir.path(), 0, 0, kMap);
+    fg.g->profile.Set_Coin(26);
+    if (key) {
+      fg.back("Backspace");
+    } else {
+      engine::Entity* back = fg.first("o_geri");
+      ASSERT_NE(back, nullptr);
+      fg.tap(back->x, back->y);
+    }
+    ASSERT_GE(fg.until_screen(kMenu, 5), 0) << key;
+    fg.step(2);
+    EXPECT_EQ(fg.g->profile.Get_Coin(), 26) << (key ? "back key" : "back control");
+  }
+}
+
 }  // namespace

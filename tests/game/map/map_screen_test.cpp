@@ -146,6 +146,8 @@ TEST(Map, AFlingCarriesOnSlowsAndStopsAtTheNebula) {
   // And a drag down the other way ends at the lowest view top.
   run.progress(1, 1);
   run.enter_map();
+  scroller = dynamic_cast<game::MapScroller*>(run.rt.first(kind::o_scroll));
+  ASSERT_NE(scroller, nullptr) << "the map is built anew";
   run.look_at(8000);
   run.down(270, 800);
   run.step();

@@ -179,6 +179,22 @@ TEST(HeroContacts, IceBreaksAndSlowsInsteadOfKilling) {
   EXPECT_LT(-h->velocity().y, before / 5);
 }
 
+// Ice is an obstacle to the side probe too: its hit fixes the side a later death shows.
+TEST(HeroContacts, AnIceHitFindsTheSideOfTheContact) {
+  SectorRun run;
+  run.build(test::join(
+      {object("o_20", 1000, 3000), object("o_4", 1000, 2600, 30, "24", 2, 2, 0, 1), kExit}));
+  run.step();
+  run.down();
+  for (int i = 0; i < 200 && run.first("o_4_buz"); ++i) run.step();
+  run.up();
+  game::Hero* h = run.hero();
+  ASSERT_EQ(run.first("o_4_buz"), nullptr);
+  EXPECT_EQ(h->died, 0);
+  EXPECT_EQ(h->nereden_carpti, "UST");
+  EXPECT_EQ(h->rocket_side, "UST");
+}
+
 TEST(HeroContacts, HazardChecksEveryFiveFrames) {
   struct Case {
     const char* kind;

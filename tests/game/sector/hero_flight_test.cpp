@@ -84,4 +84,18 @@ TEST(HeroFlight, HeldTouchWithoutThrustSuspendsTheDampingAndCoastPictureFollows)
   EXPECT_EQ(h->sprite, "go2");
 }
 
+TEST(HeroFlight, TheCoastPictureComesTenFramesAfterTheLastThrust) {
+  SectorRun run;
+  run.build(open_space());
+  run.g->state.hero_select_go1 = "go1";
+  run.g->state.hero_select_go2 = "go2";
+  run.step();
+  game::Hero* h = run.hero();
+  run.hold(30);  // the thirtieth frame is the last of thrust
+  run.step(9);
+  EXPECT_EQ(h->sprite, "go1");
+  run.step();
+  EXPECT_EQ(h->sprite, "go2");
+}
+
 }  // namespace

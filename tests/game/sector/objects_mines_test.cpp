@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/sprites.h"
 #include "game/sector/objects/mine.h"
 #include "game/store/save_file.h"
 #include "objects_fixture.h"
@@ -107,6 +108,31 @@ TEST(Mines, BlastKillsTheHeroInsideItAFrameLater) {
   EXPECT_LE(frames, 3);
   EXPECT_NE(s.rt.first("o_Shake"), nullptr);
   EXPECT_NE(s.rt.first("o_god_kul"), nullptr);
+}
+
+// One-shot animations go on reaching their last frame: a blast lives 2 × (frames − 1) game
+// frames at 0.5 per frame, the dust it leaves 5 × (frames − 1) at 12 per second.
+TEST(Mines, BlastAndDustLiveForTheirAnimationToItsLastFrame) {
+  struct Case {
+    const char* kind;
+    int frames_per_frame;
+  } cases[] = {{"o_mayin_patlama", 2}, {"o_god_kul", 5}};
+  for (const Case& c : cases) {
+    ObjectsRun s;
+    s.build_fixture("mines");
+    s.step(2);
+    s.place_hero(100, 1600);
+    const engine::Picture* p = s.rt.sprites().find(c.kind);
+    ASSERT_NE(p, nullptr) << c.kind;
+    // Made far from everything just before a frame, as a reaction early in that frame would.
+    s.rt.create(c.kind, 3000, 300);
+    int frames = 0;
+    while (s.rt.count(c.kind) > 0 && frames < 400) {
+      s.step();
+      ++frames;
+    }
+    EXPECT_EQ(frames, c.frames_per_frame * (static_cast<int>(p->frames.size()) - 1)) << c.kind;
+  }
 }
 
 TEST(Mines, TheFiftiethBlastEverPostsTheAchievement) {

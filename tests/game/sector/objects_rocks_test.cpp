@@ -124,6 +124,34 @@ TEST(Rocks, HittingARockKillsAndKnocksItFree) {
   EXPECT_EQ(rock->serbest, 1);
 }
 
+// A rock shuttling down its path meets what stands in its way: both are knocked free. What
+// overlaps from the start has not met and stays as placed.
+TEST(Rocks, AMovingObstacleKnocksFreeTheOneItMeets) {
+  using test::object;
+  struct Case {
+    const char* name;
+    std::string other;  // the obstacle in the way, as its record
+    const char* kind;
+  } cases[] = {
+      {"standing rock", object("o_4", 1000, 3010, 30, "24"), "o_4"},
+      {"ring band", object("o_031", 890, 3010, 30, "24", 2, 2, 0, 1), "o_031"},
+  };
+  for (const Case& c : cases) {
+    ObjectsRun s;
+    s.build(test::join({object("o_20", 3000, 6000), object("o_3", 1000, 2880, 30, "2"), c.other,
+                        object("o_6", 2000, 2000, 30, "24"), object("o_7", 2030, 2000, 30, "24"),
+                        object("o_21", 100, 100)}));
+    auto* mover = dynamic_cast<game::SectorObject*>(s.rt.first("o_3"));
+    auto* other = dynamic_cast<game::SectorObject*>(s.rt.first(c.kind));
+    ASSERT_TRUE(mover && other) << c.name;
+    for (int i = 0; i < 400 && other->serbest != 1; ++i) s.step();
+    EXPECT_EQ(other->serbest, 1) << c.name << " is knocked free";
+    EXPECT_EQ(mover->serbest, 1) << c.name << ": the mover too";
+    EXPECT_EQ(dynamic_cast<game::SectorObject*>(s.rt.first("o_6"))->serbest, 0) << c.name;
+    EXPECT_EQ(dynamic_cast<game::SectorObject*>(s.rt.first("o_7"))->serbest, 0) << c.name;
+  }
+}
+
 TEST(CompoundRocks, BreakUpIntoTheirPartsOnTime) {
   struct Case {
     const char* kind;

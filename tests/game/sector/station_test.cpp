@@ -5,6 +5,7 @@
 #include "game/sector/game_init.h"
 #include "game/sector/hud/failed.h"
 #include "game/sector/level_record.h"
+#include "game/sector/objects/sector_object.h"
 #include "game/sector/objects/steering.h"
 #include "sector_fixture.h"
 
@@ -108,6 +109,32 @@ TEST(Stations, ContinueAfterADeathRebuildsFromTheSnapshot) {
   EXPECT_EQ(run.rt.count("o_4"), 1u);
   EXPECT_NE(run.first("END"), nullptr);
   EXPECT_EQ(st.level_sure, left) << "the seconds left at the catch";
+}
+
+// A compound rock falls into its parts at once; the snapshot keeps the parts that stand,
+// each at its place in the ring and turned as it was.
+TEST(Stations, AContinueKeepsTheCompoundRocksThatStand) {
+  SectorRun run;
+  run.build(test::join({object("o_20", 1000, 4000), object("o_17", 1000, 3600),
+                        object("o_9", 2000, 2000, 30, "", 2, 4), object("o_21", 100, 100)}));
+  run.step(5);
+  std::vector<engine::Entity*> parts = run.rt.all("o_kaya_genel");
+  ASSERT_EQ(parts.size(), 12u);
+  parts[3]->destroy();  // one went to dust before the catch
+  run.step();
+  fly_until_caught(run);
+  auto* turned = dynamic_cast<game::SectorObject*>(run.first("o_Kaya10_1"));
+  ASSERT_NE(turned, nullptr);
+  double angle = turned->rotation();
+
+  run.build(run.g->state.bolum_save);
+  EXPECT_EQ(run.rt.count("o_kaya_genel"), 11u);
+  EXPECT_EQ(run.rt.count("o_Kaya10_4"), 0u);
+  auto* part = dynamic_cast<game::SectorObject*>(run.first("o_Kaya10_1"));
+  ASSERT_NE(part, nullptr);
+  EXPECT_EQ(part->x, 2000);
+  EXPECT_EQ(part->y, 2000);
+  EXPECT_NEAR(part->rotation(), angle, 1e-6);
 }
 
 TEST(Stations, ArrowsUsedBeforeTheCatchStayGone) {

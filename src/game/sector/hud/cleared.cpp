@@ -153,8 +153,6 @@ void ClearRetry::act() {
   Game& g = game();
   rt().particles().clear();
   g.profile.Set_Hero_Current_Level(sector);
-  // The rebuilt screen reads the profile back from the save file.
-  g.Pref_Yaz();
   if (HudStarCounter* c = find_star_counter(rt())) c->izin = 0;
   forget_attempt(g);
   g.state.sindi_retry = 1;
@@ -221,7 +219,7 @@ void ScoreDisplay::on_create() {
   count_step = std::round(shown_target / 16);
   const HudStarCounter* counter = find_star_counter(rt());
   double stars = counter ? std::min(counter->izin, 3) : 0;
-  medal = clock ? medal_of_frame(clock->frame()) : 0;
+  medal = clock ? medal_of_frame(clock->clock_frame()) : 0;
 
   SectorBest attempt{stars, static_cast<double>(medal), static_cast<double>(score)};
   SectorBest before = g.save.record_sector_result(n, attempt);
@@ -323,6 +321,12 @@ void GiftFrame::on_create() {
 
 void GiftFrame::on_draw(engine::Renderer& r) {
   draw_named(r, rt(), sprite, 0, rt().view.x + xstart, rt().view.y + ystart);
+}
+
+engine::Rect GiftFrame::draw_bounds() const {
+  engine::Rect b = bounds();
+  double dx = rt().view.x + xstart - x, dy = rt().view.y + ystart - y;
+  return {b.left + dx, b.top + dy, b.right + dx, b.bottom + dy};
 }
 
 }  // namespace game

@@ -95,6 +95,7 @@ class GiftFrame : public SectorEntity {
  public:
   void on_create() override;
   void on_draw(engine::Renderer& r) override;
+  engine::Rect draw_bounds() const override;
 };
 
 }  // namespace game

@@ -130,8 +130,6 @@ void CoinContinue::act() {
   count_other_way_on(g.state);
   if (g.profile.Get_Coin() >= price) {
     g.profile.Set_Coin(g.profile.Get_Coin() - price);
-    // The rebuilt screen reads the profile back from the save file.
-    g.Pref_Yaz();
     g.sound.SesCal(52);
     rt().restart_screen();
   } else if (auto* coins = dynamic_cast<CoinCounter*>(rt().first(kind::o_hud_yildizlar))) {

@@ -56,6 +56,11 @@ void SectorClock::show_time_left() {
   image_index = timer_frame(limit, state().level_sure);
 }
 
+int SectorClock::clock_frame() const {
+  if (!in_loss_animation()) return frame();
+  return timer_frame(limit, state().level_sure);
+}
+
 void SectorClock::take_second_stamp() {
   state().puanicintimerb = now();
 }

@@ -33,6 +33,9 @@ class SectorClock : public SectorEntity {
   // The second time stamp, taken by the end panels.
   void take_second_stamp();
   int frame() const { return static_cast<int>(image_index); }
+  // The frame of the 16-frame clock picture for the time left, also while a loss animation
+  // plays over it: the medal that can still be won.
+  int clock_frame() const;
   bool in_loss_animation() const { return sprite != kClock; }
 
  private:

@@ -33,7 +33,10 @@ class MineBlast : public SectorEntity {
   void on_create() override;
   void on_contact(engine::Entity& other) override;
   void on_timer(int) override { destroy(); }
-  void on_animation_end() override { destroy(); }
+  // It lives for its animation, 2 × (frame count − 1) frames, and reaches nothing after.
+  void on_end_step() override {
+    if (reaches_last_frame()) destroy();
+  }
 };
 
 // What a blast reached, a frame later: an obstacle turns to dust, the hero blows up.

@@ -112,7 +112,7 @@ void RockPart::on_step() {
 
 void RockPart::on_contact(engine::Entity& other) {
   if (serbest == 1) return;
-  if (other.kind_name() != kind::o_Hero_v2 && !other.is(kind::o_kaya_genel)) return;
+  if (other.kind_name() != kind::o_Hero_v2 && !is_obstacle(other)) return;
   double vx = x - xprevious, vy = y - yprevious;
   set_free();
   if (body) body->set_velocity(vx, vy);

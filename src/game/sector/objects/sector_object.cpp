@@ -210,9 +210,15 @@ void SectorObject::on_end_step() {
   image_angle = -rotation();
 }
 
+bool is_obstacle(const engine::Entity& e) {
+  // Parts of compound rocks are rocks too.
+  return e.is("ENEMY") || e.is(kind::o_kaya_genel);
+}
+
 void SectorObject::on_contact(engine::Entity& other) {
+  // Knocked free by the hero, or by another obstacle it meets.
   if (info && info->family == Family::kEnemy &&
-      (other.kind_name() == kind::o_Hero_v2 || other.is("ENEMY")))
+      (other.kind_name() == kind::o_Hero_v2 || is_obstacle(other)))
     set_free();
 }
 
@@ -258,7 +264,7 @@ bool point_in_family(engine::Runtime& rt, double px, double py, std::string_view
   for (engine::Entity* e : rt.all(family)) {
     if (!e->body) continue;
     for (b2Fixture* f = e->body->b2()->GetFixtureList(); f; f = f->GetNext())
-      if (!f->IsSensor() && f->TestPoint(p)) return true;
+      if (f->TestPoint(p)) return true;
   }
   return false;
 }

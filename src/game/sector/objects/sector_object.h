@@ -57,7 +57,11 @@ class SectorObject : public SectorEntity {
 // Built of small quads, each convex.
 void add_ring_arc(engine::BodyDef& def, int frame, int pieces, double outer, double inner);
 
-// Whether the point lies inside a shape of an entity of `family`.
+// Whether an entity is an obstacle: of the `ENEMY` family, or a part of a compound rock.
+bool is_obstacle(const engine::Entity& e);
+
+// Whether the point lies inside a shape of an entity of `family`, solid or not (ice lets the
+// hero through and is still an obstacle).
 bool point_in_family(engine::Runtime& rt, double x, double y, std::string_view family);
 
 }  // namespace game

@@ -1,6 +1,10 @@
 // The sector's outcome through the HUD: clearing and scoring, the two failed layouts, the
 // continues, the failure ladder.
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
 
 #include "game/frame/screens.h"
 #include "game/sector/game_init.h"
@@ -14,6 +18,7 @@
 namespace {
 
 using test::HudRun;
+using test::object;
 
 // Flies into the station, then out of it into the rock.
 void die_after_catch(HudRun& run) {
@@ -75,7 +80,7 @@ TEST(Cleared, TheFrontierGivesItsGiftAndUseEquipsIt) {
   g.profile.Set_Hero_Current_Level(2);
   g.profile.Set_Hero_Last_Level(2);
   g.profile.Set_Roket_Bag("|0|12");
-  g.Pref_Yaz();  // the sector screen reads the profile when it is entered
+  g.Pref_Yaz();
   run.build(test::straight_to_exit());
   run.step(5);
   run.down();
@@ -99,6 +104,92 @@ TEST(Cleared, TheFrontierGivesItsGiftAndUseEquipsIt) {
   run.step(60);
   EXPECT_EQ(run.rt.count("o_level_clr_use"), 0u);
   EXPECT_EQ(g.profile.Get_Roket_Bag(), "|0|12|1");
+}
+
+// A 25-second clock plays its gold-loss animation twice (frame 4 lasts two ticks) and then
+// its silver-loss animation; a clear scored while one plays takes the medal of the clock
+// picture under it, whatever the animation's own frame.
+TEST(Cleared, TheMedalComesFromTheClockPictureUnderALossAnimation) {
+  HudRun run;
+  game::GameState& st = run.g->state;
+  st.toplam_level_sure = 25;
+  run.build(test::join({object("o_20", 1000, 40000, 25), object("o_19", 3000, 100, 25, "24"),
+                        object("o_21", 100, 100, 25)}));
+  run.down();
+  run.step(2);
+  run.up();
+  game::SectorClock* clock = run.clock();
+  auto score_now = [&] {
+    auto* d = run.rt.create_as<game::ScoreDisplay>("o_level_kac_saniye", 175, 442);
+    int medal = d ? d->medal : -1;
+    if (d) d->destroy();
+    return medal;
+  };
+  struct Case {
+    const char* picture;
+    int pass;       // which showing of that animation
+    int anim_frame;
+    int medal;
+  } cases[] = {
+      {"s_timer_gold_t", 1, 5, 3},    // 18 s left: the clock still shows frame 4
+      {"s_timer_gold_t", 2, 2, 2},    // 17 s left: frame 5
+      {"s_timer_silver_t", 1, 0, 1},  // 10 s left: frame 10
+      {"s_timer_silver_t", 1, 4, 1},
+  };
+  std::string last = "s_timer";
+  int passes = 0;
+  for (const Case& c : cases) {
+    for (int i = 0; i < 40 * 60; ++i) {
+      if (clock->sprite != last) {
+        last = clock->sprite;
+        if (last == c.picture) ++passes;
+      }
+      if (last == c.picture && passes == c.pass && clock->frame() >= c.anim_frame) break;
+      run.step();
+    }
+    ASSERT_EQ(clock->sprite, c.picture);
+    ASSERT_EQ(clock->frame(), c.anim_frame);
+    EXPECT_EQ(score_now(), c.medal) << c.picture << " pass " << c.pass << " frame "
+                                    << c.anim_frame << ", " << st.level_sure << " s left";
+    if (c.pass == 2) passes = 0;
+  }
+}
+
+// The pixels of the frame as drawn now.
+std::vector<std::uint32_t> drawn(HudRun& run) {
+  run.rt.draw();
+  SDL_Renderer* r = run.rt.renderer()->sdl();
+  int w = 0, h = 0;
+  SDL_RenderGetLogicalSize(r, &w, &h);
+  if (w == 0) SDL_GetRendererOutputSize(r, &w, &h);
+  std::vector<std::uint32_t> px(static_cast<std::size_t>(w * h));
+  SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4);
+  return px;
+}
+
+// The gift display's frames stand at a place on the view; a sector that ends far from the
+// world's left edge still shows them.
+TEST(Cleared, TheGiftDisplayShowsWhereverTheSectorEnds) {
+  HudRun run;
+  game::Game& g = *run.g;
+  g.profile.Set_Hero_Current_Level(2);
+  g.profile.Set_Hero_Last_Level(2);
+  run.build(test::join({object("o_20", 3000, 4000), object("o_19", 3000, 3700, 30, "24"),
+                        object("o_21", 3000, 3200)}));
+  run.step(5);
+  run.down();
+  ASSERT_TRUE(run.step_until("o_level_clr_bonus1"));
+  run.up();
+  run.step(3);
+  ASSERT_GT(run.rt.view.x, 2000);
+  std::vector<std::uint32_t> with = drawn(run);
+  for (const char* k : {"o_level_clr_bonus1", "o_level_clr_bonus2"})
+    for (engine::Entity* e : run.rt.all(k)) e->visible = false;
+  std::vector<std::uint32_t> without = drawn(run);
+  ASSERT_EQ(with.size(), without.size());
+  std::size_t differ = 0;
+  for (std::size_t i = 0; i < with.size(); ++i) differ += with[i] != without[i];
+  EXPECT_GT(differ, with.size() / 100) << "the band and its bunting are drawn";
 }
 
 TEST(Failed, TheTwoLayoutsBeforeAndAfterAStationCatch) {
