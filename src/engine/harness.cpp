@@ -11,6 +11,9 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/dialogs.h"
+#include "engine/input.h"
+#include "engine/render.h"
 #include "engine/runtime.h"
 
 namespace engine {
@@ -76,14 +79,14 @@ int parse_options(int argc, char** argv, Options& out) {
     out.display_w = std::stoi(display.substr(0, x));
     out.display_h = std::stoi(display.substr(x + 1));
     if (out.display_w < 16 || out.display_h < 16) return fail("--display is too small");
-    if (out.display_w > kMaxDisplaySide || out.display_h > kMaxDisplaySide)
-      return fail("--display " + display + ": each side is at most " +
-                  std::to_string(kMaxDisplaySide) + " pixels");
     // The game is drawn in portrait, 540 units wide: a display far taller or far wider
     // than a phone or a tablet would give a screen of millions of units, or of a few.
     double ratio = static_cast<double>(out.display_h) / out.display_w;
     if (ratio < kMinDisplayRatio || ratio > kMaxDisplayRatio)
       return fail("--display " + display + ": height / width must lie between 1/3 and 4");
+    if (out.display_w > kMaxDisplaySide || out.display_h > kMaxDisplaySide)
+      return fail("--display " + display + ": each side is at most " +
+                  std::to_string(kMaxDisplaySide) + " pixels");
   }
   auto whole = [](const std::string& t, std::uint64_t& v) {
     if (t.empty() || t.find_first_not_of("0123456789") != std::string::npos) return false;
@@ -186,51 +189,38 @@ bool take_shots(Runtime& rt, const Options& o, std::int64_t frame, bool& drawn) 
 
 namespace {
 
-volatile std::sig_atomic_t stop_signal = 0;
+volatile std::sig_atomic_t stop_signal_seen = 0;
 
 extern "C" void note_stop_signal(int sig) {
-  stop_signal = sig;
+  stop_signal_seen = sig;
 }
-
-// SIGTERM and SIGINT ask a headless run to stop at the end of the frame; the previous
-// handlers (SDL's) come back when the run ends.
-class StopSignals {
- public:
-  StopSignals() {
-    stop_signal = 0;
-    struct sigaction sa {};
-    sa.sa_handler = note_stop_signal;
-    sigemptyset(&sa.sa_mask);
-    sigaction(SIGTERM, &sa, &old_term_);
-    sigaction(SIGINT, &sa, &old_int_);
-  }
-  ~StopSignals() {
-    sigaction(SIGTERM, &old_term_, nullptr);
-    sigaction(SIGINT, &old_int_, nullptr);
-  }
-  StopSignals(const StopSignals&) = delete;
-  StopSignals& operator=(const StopSignals&) = delete;
-  int signal() const { return stop_signal; }
-
- private:
-  struct sigaction old_term_ {};
-  struct sigaction old_int_ {};
-};
 
 }  // namespace
 
+void catch_stop_signals() {
+  struct sigaction sa {};
+  sa.sa_handler = note_stop_signal;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGTERM, &sa, nullptr);
+  sigaction(SIGINT, &sa, nullptr);
+}
+
+int stop_signal() {
+  return stop_signal_seen;
+}
+
 int run_headless(Runtime& rt, const Options& o, InputScript& script,
                  const std::function<void(nlohmann::json&)>& dump_game) {
-  StopSignals signals;
+  catch_stop_signals();
   int code = 0;
-  for (std::int64_t f = 0; f < o.frames && !rt.ended() && !signals.signal(); ++f) {
+  for (std::int64_t f = 0; f < o.frames && !rt.ended() && !stop_signal(); ++f) {
     for (const InputEvent& ev : script.take(f)) rt.push_input(ev);
     rt.step();
     bool drawn = false;
     if (!take_shots(rt, o, f, drawn)) code = 1;
   }
   if (!o.dump_state.empty() && !write_dump(rt, o.dump_state, dump_game)) code = 1;
-  if (int sig = signals.signal()) {
+  if (int sig = stop_signal()) {
     std::fprintf(stderr, "starlane: stopped by signal %d after frame %lld\n", sig,
                  static_cast<long long>(rt.frame()));
     return 128 + sig;

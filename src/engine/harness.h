@@ -90,6 +90,12 @@ int run_window(Runtime& rt, SDL_Window* window, const Options& o, InputScript& s
                const std::function<void(nlohmann::json&)>& dump_game,
                const WindowHooks& hooks = {});
 
+// Headless runs: from now on SIGTERM and SIGINT only note the signal, and run_headless
+// stops at the end of the frame. Installed before SDL starts, so that SDL leaves them be.
+void catch_stop_signals();
+// The stop signal that arrived, 0 for none.
+int stop_signal();
+
 // Writes the state dump to a file. Returns false (and says why on stderr) on failure.
 bool write_dump(Runtime& rt, const std::filesystem::path& file,
                 const std::function<void(nlohmann::json&)>& dump_game);

@@ -133,6 +133,45 @@ TEST_F(IniStoreTest, KeysAfterANulByteStillRead) {
   EXPECT_EQ(store.read("Pref", "b", ""), "2");
 }
 
+// A '[' without its ']' used to run on into the next line; the glued section was written
+// back, flagged damaged again and copied aside on every later write.
+TEST_F(IniStoreTest, AnUnreadableLineIsLeftOutSoTheCommittedFileIsClean) {
+  put("[A]\nk=1\n[Level_\nkey=2\n[B]\nj=3\n");
+  IniStore s;
+  ASSERT_TRUE(s.open(file));
+  EXPECT_TRUE(s.damaged());
+  EXPECT_EQ(s.read("A", "key", "-"), "2") << "the key after the bad line still reads";
+  EXPECT_EQ(s.read("B", "j", "-"), "3");
+  s.write("B", "j", "4");
+  ASSERT_TRUE(s.close());
+  ASSERT_TRUE(s.kept_aside().has_value());
+  ASSERT_TRUE(s.open(file));
+  EXPECT_FALSE(s.damaged());
+  s.write("B", "j", "5");
+  ASSERT_TRUE(s.close());
+  EXPECT_FALSE(s.kept_aside().has_value());
+}
+
+TEST_F(IniStoreTest, ValuesMarkedDamagedAreDroppedOnlyWhenSomethingIsWritten) {
+  put("[S]\nbad=x\nrewritten=y\ngood=z\n");
+  IniStore s;
+  ASSERT_TRUE(s.open(file));
+  s.mark_damaged({{"S", "bad"}, {"S", "rewritten"}});
+  EXPECT_TRUE(s.damaged());
+  ASSERT_TRUE(s.close());
+  EXPECT_FALSE(s.kept_aside().has_value()) << "reading alone changes nothing";
+
+  ASSERT_TRUE(s.open(file));
+  s.mark_damaged({{"S", "bad"}, {"S", "rewritten"}});
+  s.write("S", "rewritten", "fresh");
+  ASSERT_TRUE(s.close());
+  ASSERT_TRUE(s.kept_aside().has_value());
+  ASSERT_TRUE(s.open(file));
+  EXPECT_FALSE(s.has("S", "bad"));
+  EXPECT_EQ(s.read("S", "rewritten", ""), "fresh");
+  EXPECT_EQ(s.read("S", "good", ""), "z");
+}
+
 TEST_F(IniStoreTest, RemoveFile) {
   put("[a]\nb=c\n");
   EXPECT_TRUE(IniStore::remove_file(file));

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
+#include "engine/kinds.h"
 #include "engine/physics.h"
 #include "engine/runtime.h"
 
@@ -98,6 +102,31 @@ TEST_F(PhysicsFixture, ImpulseChangesVelocityByImpulseOverMass) {
   ASSERT_GT(m, 0);
   e->body->apply_impulse(m * 3, 0);
   EXPECT_NEAR(e->body->velocity().x, 3, 1e-3);
+}
+
+// Values from a damaged record used to reach Box2D as float infinities and abort the game.
+TEST_F(PhysicsFixture, ValuesBeyondAFloatOrNotFiniteLeaveTheBodyFinite) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const double bad[] = {1e308, -1e308, kInf, std::nan("")};
+  for (double v : bad) {
+    auto* e = make(10, 20, engine::BodyType::Dynamic);
+    e->body->set_position(v, v);
+    e->body->set_velocity(v, -v);
+    e->body->set_rotation(v);
+    e->body->set_angular_velocity(v);
+    e->body->apply_impulse(v, v);
+    e->body->set_linear_damping(v);
+    Block* made = static_cast<Block*>(rt.create("block", 0, 0));
+    engine::BodyDef def;
+    made->body = rt.physics().create_body(*made, def, v, v, v);
+    for (int i = 0; i < 10; ++i) rt.step();
+    for (engine::Entity* body_of : {static_cast<engine::Entity*>(e), static_cast<engine::Entity*>(made)}) {
+      engine::Vec2 p = body_of->body->position();
+      EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << v;
+      EXPECT_TRUE(std::isfinite(body_of->body->rotation())) << v;
+      EXPECT_TRUE(std::isfinite(body_of->body->velocity().x)) << v;
+    }
+  }
 }
 
 }  // namespace

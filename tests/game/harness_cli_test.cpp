@@ -15,15 +15,20 @@ struct Result {
   std::string output;
 };
 
-// Runs the game binary with arguments; stdout and stderr together.
-Result run(const std::string& args) {
-  std::string cmd = std::string(STARLANE_BINARY) + " " + args + " 2>&1";
+// Runs a shell command; stdout and stderr together.
+Result shell(const std::string& command) {
+  std::string cmd = "(" + command + ") 2>&1";
   FILE* p = popen(cmd.c_str(), "r");
   std::string out;
   char buf[512];
   while (p && fgets(buf, sizeof buf, p)) out += buf;
   int status = p ? pclose(p) : -1;
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+// Runs the game binary with arguments.
+Result run(const std::string& args) {
+  return shell(std::string(STARLANE_BINARY) + " " + args);
 }
 
 std::filesystem::path temp(const std::string& name) {
@@ -43,6 +48,18 @@ TEST(HarnessCli, BadArgumentsFailWithAMessage) {
       {"--headless --frames 2 --screenshot nope.png", "FRAME:FILE"},
       {"--headless --frames 2 --input /no/such/script.txt", "cannot read"},
       {"--headless --frames 2 --no-such-option", "no-such-option"},
+      // Sizes that took gigabytes, or gave a screen a few hundredths of a unit high.
+      {"--headless --frames 2 --display 16x99999", "between 1/3 and 4"},
+      {"--headless --frames 2 --display 99999x16", "between 1/3 and 4"},
+      {"--headless --frames 2 --display 20000x30000", "at most 16384"},
+      {"--headless --frames 99999999999999999999", "--frames wants a whole number"},
+      {"--headless --frames -5", "--frames wants a whole number"},
+      {"--headless --frames 2 --seed -1", "--seed wants a whole number"},
+      {"--headless --frames 2 --input /tmp", "is not a file"},
+      {"--headless --frames 2 --data-dir /no/such/data", "--data-dir /no/such/data is not a folder"},
+      {"--headless --frames 2 --save-dir /etc/hostname", "is not a folder"},
+      {"--headless --frames 2 --input " STARLANE_SOURCE_DIR "/fuzz/regressions/input_script/huge_numbers.txt",
+       "line 1"},
   };
   for (const Case& c : cases) {
     Result r = run(c.args);
@@ -75,6 +92,28 @@ TEST(HarnessCli, HeadlessRunWritesTheDumpWithDisplayAndStateAndScreenshots) {
   EXPECT_TRUE(doc["state"].contains("level_sure"));
   EXPECT_TRUE(doc["profile"].contains("parameter_Coin"));
   EXPECT_GT(std::filesystem::file_size(shot), 100u);
+}
+
+TEST(HarnessCli, SigtermEndsAHeadlessRunAtTheEndOfAFrameWithItsDump) {
+  auto dump = temp("stopped.json");
+  auto save = temp("save_stopped");
+  std::filesystem::remove(dump);
+  for (const char* sig : {"TERM", "INT"}) {
+    // The shell starts the game in the background, stops it once it is running, and
+    // reports the exit status.
+    std::string script = std::string(STARLANE_BINARY) + " --headless --frames 100000000 --save-dir " +
+                         save.string() + " --dump-state " + dump.string() +
+                         " & pid=$!; sleep 2; kill -" + sig + " $pid; wait $pid; echo status=$?";
+    Result r = shell(script);
+    EXPECT_NE(r.output.find(std::string("status=") + (sig[0] == 'T' ? "143" : "130")),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("stopped by signal"), std::string::npos) << r.output;
+    std::ifstream in(dump);
+    auto doc = nlohmann::json::parse(in);
+    EXPECT_GE(doc["frame"].get<long long>(), 0);
+    EXPECT_LT(doc["frame"].get<long long>(), 100000000);
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 // the memory in use after start-up and at the end, the screens visited and the restarts; a
 // crash is reported with the frame and screen it happened on. Exit code 0 when the run
 // completes.
+#include <malloc.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -21,6 +22,7 @@
 #include <random>
 #include <string>
 
+#include "engine/dialogs.h"
 #include "engine/runtime.h"
 #include "game/frame/navigation.h"
 #include "game/frame/screens.h"
@@ -41,8 +43,10 @@ extern "C" void on_crash(int sig) {
   ::raise(sig);
 }
 
-// Resident memory of this process in kB, from /proc.
+// Resident memory of this process in kB, from /proc, once the allocator has handed back
+// what it holds free (so that the figure follows what the game keeps, not fragmentation).
 long resident_kb() {
+  ::malloc_trim(0);
   std::ifstream in("/proc/self/status");
   std::string line;
   while (std::getline(in, line))
@@ -50,9 +54,14 @@ long resident_kb() {
   return -1;
 }
 
+// The game goes before its runtime, whatever order a move would take them in.
 struct Session {
   std::unique_ptr<engine::Runtime> rt;
   std::unique_ptr<game::Game> g;
+  void end() {
+    g.reset();
+    rt.reset();
+  }
 };
 
 Session start(const std::filesystem::path& data, const std::filesystem::path& save,
@@ -74,6 +83,8 @@ Session start(const std::filesystem::path& data, const std::filesystem::path& sa
   game::start(*s.g, screen);
   return s;
 }
+
+constexpr long long kWarmFrames = 20000;
 
 const char* const kKeys[] = {"Space", "Backspace", "Escape", "E", "P", "Return",
                              "Left",  "Right",     "Up",     "Down", "Left Shift", "Delete"};
@@ -118,6 +129,17 @@ int main(int argc, char** argv) {
   };
 
   Session s = start(data, save, seed, std::nullopt);
+  // Start-up: every screen is shown once, so that what the game loads on first use (atlas
+  // pages, glyphs, sounds) is in memory before the first measurement.
+  for (int id : kScreens) {
+    game::Goto(*s.g, id);
+    for (int i = 0; i < 40; ++i) {
+      s.rt->step();
+      s.rt->draw();
+    }
+    s.rt->dialogs().cancel();
+  }
+  game::Goto(*s.g, game::kMenu);
   std::map<std::string, long long> visits;
   long long restarts = 0, jumps = 0;
   long rss_start = -1;
@@ -195,12 +217,12 @@ int main(int argc, char** argv) {
 
     if (rt.ended()) {
       // The back key on the main menu ends the game: play on from the menu.
-      s = Session{};
+      s.end();
       s = start(data, save, seed + static_cast<std::uint64_t>(f), game::kMenu);
       held = false;
       ++restarts;
     }
-    if (f == 5000) {
+    if (f == kWarmFrames) {
       rss_start = resident_kb();
       warm = std::chrono::steady_clock::now();
     }
@@ -216,13 +238,15 @@ int main(int argc, char** argv) {
   double warm_secs = std::chrono::duration<double>(end - warm).count();
   std::printf("soak: %lld frames in %.1f s: %.0f frames/s\n", frames, secs, frames / secs);
   if (rss_start >= 0)
-    std::printf("soak: memory %ld kB after start-up (frame 5000), %ld kB at the end (%+ld kB); %.0f frames/s after start-up\n",
-                rss_start, rss_end, rss_end - rss_start, (frames - 5000) / warm_secs);
+    std::printf(
+        "soak: memory %ld kB after start-up (every screen shown, then %lld frames), %ld kB at "
+        "the end (%+ld kB); %.0f frames/s after start-up\n",
+        rss_start, kWarmFrames, rss_end, rss_end - rss_start, (frames - kWarmFrames) / warm_secs);
   std::printf("soak: %lld restarts from the menu, %lld jumps to a random screen\n", restarts, jumps);
   std::printf("soak: screens visited:");
   for (const auto& [n, count] : visits) std::printf(" %s %lld", n.c_str(), count);
   std::printf("\nsoak: no crash\n");
-  s = Session{};
+  s.end();
   std::error_code ec;
   std::filesystem::remove_all(save, ec);
   return 0;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render.h"
+#include "engine/sprites.h"
 #include "game/editor/editor_kinds.h"
 #include "game/editor/editor_screen.h"
 #include "game/game.h"
@@ -124,6 +125,8 @@ class SelectCell : public GameEntity, public CellBase {
   }
   void on_pressed(const engine::Touch& t) override {
     if (t.screen_y >= band()) return;
+    // The chooser's first row lies over the second object row.
+    if (rt().first(kind::o_level_cell_uretme)) return;
     select();
   }
   void select() {

@@ -7,8 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/backdrop.h"
+#include "engine/dialogs.h"
 #include "engine/render.h"
 #include "engine/runtime.h"
+#include "engine/sprites.h"
 #include "game/editor/editor_kinds.h"
 #include "game/editor/editor_level.h"
 #include "game/editor/editor_palette.h"
@@ -145,8 +148,10 @@ class EditorController final : public GameEntity {
   explicit EditorController(std::shared_ptr<SectorContent> content)
       : content_(std::move(content)) {}
   ~EditorController() override {
-    // Space thrusts again on the other screens.
+    // Space thrusts again on the other screens, under the usual cursor.
     if (took_space_) rt().touch_keys.insert("Space");
+    if (hand_) rt().set_cursor(SDL_SYSTEM_CURSOR_ARROW);
+    if (erasing_ && rt().window()) SDL_ShowCursor(SDL_ENABLE);
   }
 
   EditorFrame frame;
@@ -175,6 +180,7 @@ class EditorController final : public GameEntity {
       return;
     }
     if (chooser_open()) return;  // the chooser takes Escape; nothing else acts under it
+    if (key == "Home") return look_at_start();
     if (key == "L") return editor_command(game(), kCmdLoad);
     if (key == "S") return editor_command(game(), kCmdSave);
     if (key == "R") return editor_command(game(), kCmdTestPlay);
@@ -241,7 +247,15 @@ class EditorController final : public GameEntity {
     }
     last_sx_ = t.screen_x;
     last_sy_ = t.screen_y;
-    r.set_cursor(held("Space") ? SDL_SYSTEM_CURSOR_HAND : SDL_SYSTEM_CURSOR_ARROW);
+    if (held("Space") != hand_) {
+      hand_ = held("Space");
+      r.set_cursor(hand_ ? SDL_SYSTEM_CURSOR_HAND : SDL_SYSTEM_CURSOR_ARROW);
+    }
+    // Erasing shows the preview at the pointer itself, in place of the cursor.
+    if (held("Right Button") != erasing_) {
+      erasing_ = held("Right Button");
+      if (r.window()) SDL_ShowCursor(erasing_ ? SDL_DISABLE : SDL_ENABLE);
+    }
     if (held("Left")) v.x -= 50;
     if (held("Up")) v.y -= 50;
     if (held("Right")) v.x = std::min(v.x + 50, std::max(0.0, kEditorRoomW - v.w));
@@ -324,6 +338,18 @@ class EditorController final : public GameEntity {
  private:
   static double snap(double v) { return std::round(v / kEditorGrid) * kEditorGrid; }
 
+  // Puts the hero start (or the first object) low in the view, as sectors climb from it.
+  void look_at_start() {
+    std::vector<EditorPiece*> pieces = editor_pieces(rt());
+    if (pieces.empty()) return;
+    EditorPiece* target = pieces.front();
+    for (EditorPiece* p : pieces)
+      if (p->record.kind == kind::o_20) target = p;
+    engine::View& v = rt().view;
+    v.x = std::max(0.0, target->x - v.w / 2);
+    v.y = std::max(0.0, target->y - v.h * 0.8);
+  }
+
   void place(const std::string& k, double px, double py) {
     engine::Runtime& r = rt();
     GameState& s = state();
@@ -348,7 +374,7 @@ class EditorController final : public GameEntity {
     if (!pieces.empty()) {
       // A ring is placed as its pieces, each spinning at the selected speed.
       for (const std::string& piece : pieces) {
-        ObjectRecord rec = make(piece);
+        make(piece);
         for (EditorPiece* p : editor_pieces(r))
           if (p->record.kind == piece && p->x == px && p->y == py) {
             p->record.rotasyon_hiz = s.secili_hiz;
@@ -382,6 +408,7 @@ class EditorController final : public GameEntity {
   std::set<std::string> keys_;
   double last_sx_ = 0, last_sy_ = 0;
   bool took_space_ = false;
+  bool hand_ = false, erasing_ = false;
 };
 
 EditorController* controller(engine::Runtime& rt) {

@@ -17,7 +17,9 @@ inline constexpr double kEditorRoomH = 9600;
 inline constexpr double kEditorGrid = 64;
 // The palette band across the top of the window.
 inline constexpr double kPaletteBand = 128;
-inline constexpr double kCommandBand = 64;
+// Path, speed and command cells answer above this line: the bottom of their row (the
+// cells are placed by their top-left corner, so the row at 50 ends at 82).
+inline constexpr double kCommandBand = 84;
 
 // The commands, by the frame of their cell in the command palette.
 enum EditorCommand : int {

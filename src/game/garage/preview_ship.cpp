@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/kinds.h"
 #include "game/frame/screens.h"
 #include "game/garage/garage_kinds.h"
 #include "game/garage/inventory.h"

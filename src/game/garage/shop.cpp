@@ -4,8 +4,11 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/backdrop.h"
 #include "engine/render.h"
 #include "engine/runtime.h"
+#include "engine/sprites.h"
+#include "engine/text.h"
 #include "game/frame/fps_meter.h"
 #include "game/frame/frame_kinds.h"
 #include "game/frame/geometry.h"

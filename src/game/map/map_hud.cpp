@@ -4,8 +4,12 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/backdrop.h"
+#include "engine/kinds.h"
+#include "engine/particles.h"
 #include "engine/render.h"
 #include "engine/runtime.h"
+#include "engine/sprites.h"
 #include "game/frame/geometry.h"
 #include "game/frame/navigation.h"
 #include "game/frame/screens.h"
@@ -147,7 +151,7 @@ void GarageButton::on_create() {
   depth = -20;
   button.press_dx = -1;
   button.press_dy = 1;
-  lock(game(), *this, "left", "bottom");
+  lock(game(), *this, "center", "bottom");
   rest_at(x, y);
   if (state().garaj_yeni_oge > 0) alarm[kShakeRest] = 5;
 }

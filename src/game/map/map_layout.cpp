@@ -160,7 +160,7 @@ std::vector<engine::Placement> map_placements() {
   p.push_back({kind::o_geri, 44, 44});
   p.push_back({kind::o_map_hud_2, 270, 42});
   p.push_back({kind::o_hud_yildizlar, 420, 44});
-  p.push_back({kind::o_map_hud_garage, 72, 884});
+  p.push_back({kind::o_map_hud_garage, 270, 884});
   p.push_back({kind::o_alisveriss, 468, 884});
   return p;
 }

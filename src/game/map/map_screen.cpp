@@ -4,8 +4,11 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/backdrop.h"
+#include "engine/kinds.h"
 #include "engine/render.h"
 #include "engine/runtime.h"
+#include "engine/sprites.h"
 #include "game/frame/fps_meter.h"
 #include "game/frame/geometry.h"
 #include "game/frame/screens.h"
@@ -263,7 +266,13 @@ void setup(Game& g) {
   if (g.state.garaj_yeni_oge > 0 && p.Get_Hero_Last_Level() == 4 &&
       p.Get_Hero_Current_Level() == 4) {
     rt.create(kind::o_draw_siyahlik, 0, 0);
-    rt.create(kind::o_map_help, 440, 8495);
+    // "Click ->" points at the garage button from its left, where the view stands now.
+    double hx = 440, hy = 8495;
+    if (engine::Entity* garage = rt.first(kind::o_map_hud_garage)) {
+      hx = rt.view.x + garage->x - 58;
+      hy = rt.view.y + garage->y;
+    }
+    rt.create(kind::o_map_help, hx, hy);
   }
 }
 

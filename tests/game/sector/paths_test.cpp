@@ -1,5 +1,8 @@
 #include "game/sector/objects/paths.h"
 
+#include "game/sector/sector_content.h"
+#include "game/store/temp_dir.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -178,6 +181,9 @@ TEST(PathSetLoad, BrokenFilesSayWhatIsWrong) {
       {R"({"closed": true, "points": []})", "\"points\""},
       {R"({"closed": true, "points": [[1, 2], [3]]})", "point 1"},
       {R"({"closed": true, "points": [[1, "2"]]})", "point 0"},
+      // Finite points whose length overflows would turn every follower into NaN.
+      {R"({"closed": true, "points": [[100, 100], [1e308, 100], [-1e308, 100]]})",
+       "point 1 lies outside"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -188,6 +194,25 @@ TEST(PathSetLoad, BrokenFilesSayWhatIsWrong) {
   auto ok = PathSet::parse(R"({"closed": false, "points": [[100, 100], [100, 100]]})", error);
   ASSERT_TRUE(ok.has_value());
   expect_at(ok->point_at(0.7), 100, 100, "points all in one place");
+}
+
+TEST(PathSetLoad, TooManyPointsAndOversizedFilesAreRefusedAndTold) {
+  std::string many = R"({"closed": false, "points": [)";
+  for (std::size_t i = 0; i <= PathSet::kMaxPoints; ++i) many += (i ? ",[" : "[") + std::to_string(i) + ",1]";
+  many += "]}";
+  std::string error;
+  EXPECT_FALSE(PathSet::parse(many, error).has_value());
+  EXPECT_NE(error.find("points; at most"), std::string::npos) << error;
+
+  test::TempDir data;
+  std::filesystem::create_directories(data / "paths");
+  test::write_file(data / "paths" / "03.json", std::string(PathSet::kMaxFileBytes + 1, ' '));
+  testing::internal::CaptureStderr();
+  game::SectorContent content(data.path());
+  std::string told = testing::internal::GetCapturedStderr();
+  EXPECT_NE(told.find("03.json: larger than any path file"), std::string::npos) << told;
+  EXPECT_NE(told.find("00.json: cannot be read"), std::string::npos) << told;
+  EXPECT_EQ(content.problems.size(), static_cast<std::size_t>(PathSet::kCount));
 }
 
 TEST(PathShape, PointAtClampsOddFractions) {

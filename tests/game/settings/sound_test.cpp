@@ -71,6 +71,25 @@ TEST_F(SoundTest, EveryCatalogueIdAndNamedSoundHasARenderedFile) {
   EXPECT_EQ(null_->length_ms("sv_menu"), null_->length_ms(std::string(kMenuHalf)));
 }
 
+// Hours of play used to grow both records without end.
+TEST_F(SoundTest, TheOperationLogAndTheAudioRecordKeepOnlyTheLatestEntries) {
+  const long kFrames = 3 * static_cast<long>(Sound::kKeptLog);
+  for (long f = 0; f < kFrames; ++f) {
+    sound_->set_frame(f);
+    sound_->SesCal(12);
+    frames(1);
+  }
+  EXPECT_LE(sound_->log().size(), 2 * Sound::kKeptLog);
+  EXPECT_GE(sound_->log().size(), Sound::kKeptLog);
+  EXPECT_EQ(sound_->log().back().frame, kFrames - 1) << "the newest entry stays";
+  EXPECT_EQ(sound_->log().size() + sound_->dropped_log(), static_cast<std::size_t>(kFrames));
+  EXPECT_LE(null_->calls().size(), 2 * engine::NullAudioBackend::kKeptCalls);
+  EXPECT_EQ(last_play(sound_name(12)), &*std::find_if(null_->calls().rbegin(), null_->calls().rend(),
+                                                       [](const auto& c) { return c.op == "play"; }))
+      << "the newest play is kept";
+  EXPECT_GT(null_->dropped_calls(), 0u);
+}
+
 TEST_F(SoundTest, SesCalOverlapsWhileSesCalTekPlaysOnce) {
   sound_->SesCal(12);
   sound_->SesCal(12);

@@ -173,6 +173,82 @@ TEST_F(SaveFileTest, ADamagedFileIsKeptAsideOnceAndTheNoticeComesOnce) {
   EXPECT_TRUE(bad.empty());
 }
 
+// A byte or two changed inside a value used to read as another number (coins 25 -> 0) and
+// the start-up write made it permanent.
+TEST_F(SaveFileTest, AValueThatDoesNotDecodeReadsAsItsDefaultAndTheFileIsKeptAside) {
+  engine::Random r(5);
+  const std::string coins = game::Secur(130, r);
+  struct Case {
+    const char* what;
+    std::string stored;
+  } cases[] = {
+      {"a character outside Base64", "!" + coins.substr(1)},
+      {"a character lost", coins.substr(0, coins.size() - 1)},
+      {"padding that is not six digits", game::base64_encode("12a456130654321")},
+      {"a value that is not a number", game::base64_encode("123456x3o654321")},
+      {"a plain number", "130"},
+      {"an empty value", ""},
+  };
+  for (const Case& c : cases) {
+    test::TempDir d;
+    SaveFile f(d.path(), 1);
+    const std::string text = "[Pref]\nparameter_Coin=" + c.stored + "\nparameter_Stars=" +
+                             game::Secur(7, r) + "\n";
+    test::write_file(f.path(), text);
+    game::Profile p;
+    game::GameState st;
+    game::Pref_Oku(f, p, st, nullptr);
+    EXPECT_EQ(p.Get_Coin(), 25) << c.what << ": the default, not 0";
+    EXPECT_EQ(p.parameter_Stars, 7) << c.what;
+    EXPECT_EQ(f.take_damage_notice(), std::nullopt) << c.what << ": nothing written yet";
+
+    ASSERT_TRUE(game::Pref_Yaz(f, p)) << c.what;
+    auto kept = f.take_damage_notice();
+    ASSERT_TRUE(kept.has_value()) << c.what;
+    EXPECT_EQ(test::read_file(*kept), text) << c.what;
+    ASSERT_TRUE(game::Pref_Yaz(f, p));
+    EXPECT_EQ(f.take_damage_notice(), std::nullopt) << c.what << ": told once, copied once";
+  }
+}
+
+TEST_F(SaveFileTest, SmallMutationsOfAValueNeverReadAsZero) {
+  engine::Random r(9);
+  std::mt19937 pick(11);
+  int silent = 0, damaged = 0;
+  const int kMutations = 300;
+  for (int i = 0; i < kMutations; ++i) {
+    std::string value = game::Secur(130, r);
+    int bytes = 1 + static_cast<int>(pick() % 3);
+    for (int b = 0; b < bytes; ++b)
+      value[pick() % value.size()] = static_cast<char>(33 + pick() % 94);
+    test::write_file(file.path(), "[Pref]\nparameter_Coin=" + value + "\n");
+    double coins = file.read_number(save::kPref, save::kCoin, 25);
+    if (coins == 25) ++damaged;
+    else if (coins != 130) ++silent;
+    EXPECT_NE(coins, 0) << value;
+  }
+  // A change that keeps six digits on both sides and a number between them is not seen;
+  // without a checksum that is all that goes through.
+  EXPECT_LT(silent, kMutations / 20) << damaged << " reads fell back to the default";
+}
+
+TEST_F(SaveFileTest, ASymlinkedSaveFileIsWrittenThroughToItsTarget) {
+  test::TempDir elsewhere;
+  std::filesystem::path target = elsewhere / "real.ini";
+  test::write_file(target, "");
+  std::filesystem::create_symlink(target, file.path());
+  ASSERT_TRUE(file.write_number(save::kPref, save::kCoin, 44));
+  ASSERT_TRUE(file.write_number(save::kLevelYildiz, "2", 3));
+  EXPECT_TRUE(std::filesystem::is_symlink(file.path()));
+  EXPECT_NE(test::read_file(target).find("[Level_Yildiz]"), std::string::npos);
+  EXPECT_EQ(file.read_number(save::kPref, save::kCoin, 0), 44);
+
+  ASSERT_TRUE(file.erase_keeping_coins(44));
+  EXPECT_TRUE(std::filesystem::is_symlink(file.path())) << "erasing keeps the link too";
+  EXPECT_EQ(test::read_file(target).find("[Level_Yildiz]"), std::string::npos);
+  EXPECT_EQ(file.read_number(save::kPref, save::kCoin, 0), 44);
+}
+
 TEST_F(SaveFileTest, AFileThatCannotBeReadIsNeverReplacedAndThePlayerIsToldOnce) {
   std::filesystem::create_directory(file.path());  // a directory where the file should be
   EXPECT_EQ(file.take_save_failure_notice(), std::nullopt);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/backdrop.h"
+#include "engine/particles.h"
 #include "engine/render.h"
 #include "engine/runtime.h"
 #include "game/frame/frame_kinds.h"
