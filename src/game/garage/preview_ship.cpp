@@ -46,6 +46,8 @@ void PreviewShip::on_create() {
     state().son_hediye_roket = newest;
     state().son_hediye_fuel = gift_fuel_;
     depth = 40;
+    x = rt().view.x + xstart;
+    y = rt().view.y + ystart;
   } else {
     ship = p.Get_Hero_Skin_ID();
     depth = -10;

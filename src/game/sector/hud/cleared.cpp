@@ -19,6 +19,7 @@
 #include "game/sector/hud/hud_kinds.h"
 #include "game/sector/hud/pause_menu.h"
 #include "game/sector/hud/rules.h"
+#include "game/sector/replay.h"
 #include "game/sector/hud/sector_clock.h"
 #include "game/sector/sector_kinds.h"
 #include "game/store/achievements.h"
@@ -61,6 +62,11 @@ std::string decimal(double v) {
 void ClearController::on_create() {
   visible = false;
   touchable = false;
+  // A replayed flight ends at the exit: no score, no bests, no gift.
+  if (game().replays->sector_cleared()) {
+    destroy();
+    return;
+  }
   state().sec_miknatis = 0;
   state().sec_hizlanma = 0;
   alarm[kOpen] = 60;
@@ -107,7 +113,7 @@ void ClearController::on_timer(int index) {
       l.xscale = l.yscale = 1;
     }
     for (engine::Entity* e : r.entities())
-      if (!kept(e->kind_name())) e->destroy();
+      if (!kept(e->kind_name()) && !e->persistent) e->destroy();
   } else if (index == kGiftDisplay) {
     r.create(kind::o_hero_ornek, 182, 755);
     r.create(kind::o_level_clr_use, 340, 825);
@@ -319,6 +325,13 @@ void GiftFrame::on_create() {
   depth = kind_name() == kind::o_level_clr_bonus1 ? 60 : 55;
   xstart = x;
   ystart = y;
+}
+
+// It keeps its place under the view, so drawing (which skips what lies far from the view)
+// always finds it there.
+void GiftFrame::on_step() {
+  x = rt().view.x + xstart;
+  y = rt().view.y + ystart;
 }
 
 void GiftFrame::on_draw(engine::Renderer& r) {
