@@ -9,6 +9,9 @@ from svg import (CORAL, CREAM, CYAN, GOLD, INK, MINT, NAVY, PURPLE, PURE_WHITE, 
 
 from palette import CYAN_D, GOLD_D, MINT_D, VIOLET  # noqa: E402
 
+BUTTON_ORIGIN = (55, 55)
+BUTTON_BOX = (6, 6, 104, 104)
+
 
 # ---------------------------------------------------------------- icons
 
@@ -454,11 +457,12 @@ def big_ship(frame):
 
 def build(w):
     G = "menu"
-    w.save(G, "o_pref", menu_button(VIOLET, icon_gear))
-    w.save(G, "o_shoppingcart", menu_button(MINT_D, icon_cart))
-    w.save(G, "o_MapM", menu_button(CYAN_D, icon_map))
-    w.save(G, "o_score", menu_button(GOLD_D, icon_podium))
-    w.save(G, "o_leaderboard", menu_button(CORAL, icon_trophy))
+    # The touch areas of the bottom buttons keep inside the disc, so neighbours touch apart.
+    w.save(G, "o_pref", menu_button(VIOLET, icon_gear), origin=BUTTON_ORIGIN, bbox=BUTTON_BOX)
+    w.save(G, "o_shoppingcart", menu_button(MINT_D, icon_cart), origin=BUTTON_ORIGIN, bbox=BUTTON_BOX)
+    w.save(G, "o_MapM", menu_button(CYAN_D, icon_map), origin=BUTTON_ORIGIN, bbox=BUTTON_BOX)
+    w.save(G, "o_score", menu_button(GOLD_D, icon_podium), origin=BUTTON_ORIGIN, bbox=BUTTON_BOX)
+    w.save(G, "o_leaderboard", menu_button(CORAL, icon_trophy), origin=BUTTON_ORIGIN, bbox=BUTTON_BOX)
     origin = [160, 58]
     w.save(G, "o_play_idle", [play_button("idle", k / 8.0) for k in range(8)], origin=origin)
     w.save(G, "o_play_basildi", play_button("pressed"), origin=origin)
