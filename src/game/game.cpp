@@ -85,16 +85,17 @@ void Game::frame_start() {
   if (rt.dialogs().open()) return;
   std::string notice;
   if (auto kept = save.take_damage_notice())
-    notice =
-        "Parts of your save file could not be read.#Everything readable was kept;#"
-        "the original was copied to#" +
-        kept->string();
+    notice = text.get("_SAVE_DAMAGED") + "#" + kept->string();
   else if (auto file = save.take_save_failure_notice())
-    notice = "Your progress could not be saved to#" + file->string() +
-             "#Check that the folder is writable and the disk is not full.";
+    notice = text.get("_SAVE_FAILED") + "#" + file->string() + "#" + text.get("_SAVE_FAILED_CHECK");
   else if (auto kept_services = services->take_damage_notice())
-    notice = "The achievements file could not be read. It was kept as#" + kept_services->string();
-  if (!notice.empty()) rt.dialogs().message(notice);
+    notice = text.get("_ACHIEVEMENTS_DAMAGED") + "#" + kept_services->string();
+  if (!notice.empty()) {
+    // The dialogs' own small font has no Chinese; Chinese notices take the Chinese face.
+    rt.set_dialog_font(language_index(profile.Get_Pref_Language()) == kChinese ? "fnt_def_chn"
+                                                                               : "fnt_def9");
+    rt.dialogs().message(notice);
+  }
 }
 
 std::string Game::load_content() {

@@ -7,6 +7,8 @@
 #include "game/frame/frame_kinds.h"
 #include "game/frame/geometry.h"
 #include "game/frame/screens.h"
+#include "game/settings/fonts.h"
+#include "game/settings/text_table.h"
 
 namespace game {
 
@@ -50,7 +52,9 @@ class LoadingAnim final : public GameEntity {
   }
   void on_draw(engine::Renderer& r) override {
     draw_self(r);
-    r.draw_text(rt().fonts(), "fnt_def", "LOADING", x, y + 50, engine::HAlign::Center,
+    const Game& g = game();
+    r.draw_text(rt().fonts(), std::string(FontSet(g.profile.Get_Pref_Language())),
+                g.text.get("_LOADING"), x, y + 50, engine::HAlign::Center,
                 engine::VAlign::Middle, engine::kWhite);
   }
 };

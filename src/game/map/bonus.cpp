@@ -12,6 +12,7 @@
 #include "game/map/map_kinds.h"
 #include "game/sector/hero_skins.h"
 #include "game/sector/hud/hud_common.h"
+#include "game/settings/text_table.h"
 
 namespace game {
 
@@ -77,8 +78,8 @@ void BonusCikis(Game& g) {
 void open_bonus_end_panel(engine::Runtime& rt, bool finished) {
   Game& g = Game::of(rt);
   if (auto* panel = rt.create_as<BonusEndPanel>(kind::o_bonus_end_zemin, 270, 390)) {
-    panel->title = "BONUS " + std::to_string(static_cast<long long>(g.state.bonus_level - 253)) +
-                   (finished ? " FINISHED" : " FAILED");
+    panel->title = fill_in(g.text.get(finished ? "_BONUS_FINISHED" : "_BONUS_FAILED"),
+                           std::to_string(static_cast<long long>(g.state.bonus_level - 253)));
   }
   rt.create(kind::o_bonus_end_map_button, 270, 620);
 }
@@ -197,8 +198,8 @@ void BonusEndPanel::on_draw(engine::Renderer& r) {
   engine::Runtime& run = rt();
   draw_named(r, run, "sprite176", 0, x, y - 70);
   draw_named(r, run, sprite, 0, x, y);
-  hud_text(r, run, "fnt_def", title, x, y - 200, engine::HAlign::Center, engine::VAlign::Middle,
-           kTitleInk, 1);
+  hud_text(r, run, language_font(game()), title, x, y - 200, engine::HAlign::Center,
+           engine::VAlign::Middle, kTitleInk, 1);
   hud_text(r, run, "fnt_def24",
            "x" + std::to_string(static_cast<long long>(state().oyunicicoin)), x + 65, y,
            engine::HAlign::Center, engine::VAlign::Middle, kTitleInk, 1);

@@ -266,7 +266,7 @@ void setup(Game& g) {
   if (g.state.garaj_yeni_oge > 0 && p.Get_Hero_Last_Level() == 4 &&
       p.Get_Hero_Current_Level() == 4) {
     rt.create(kind::o_draw_siyahlik, 0, 0);
-    // "Click ->" points at the garage button from its left, where the view stands now.
+    // "Tap ->" points at the garage button from its left, where the view stands now.
     double hx = 440, hy = 8495;
     if (engine::Entity* garage = rt.first(kind::o_map_hud_garage)) {
       hx = rt.view.x + garage->x - 58;

@@ -10,17 +10,16 @@ namespace {
 constexpr std::array<Language, kLanguageCount> kLanguages{{
     {"English", "en", "English", "English"},
     {"Russian", "ru", "русский", "русский"},
-    {"Spanish", "es", "Espanol", "Espanol"},
+    {"Spanish", "es", "Español", "Español"},
     {"German", "de", "Deutsch", "Deutsch"},
-    {"French", "fr", "Francais", "francais"},
+    {"French", "fr", "Français", "français"},
     {"Italian", "it", "Italiano", "Italiano"},
-    {"Portuguese", "pt", "Portugues", "Portugues"},
-    {"Turkish", "tr", "Turkce", "Turkce"},
+    {"Portuguese", "pt", "Português", "Português"},
+    {"Turkish", "tr", "Türkçe", "Türkçe"},
     {"Chinese", "zh", "中文", "中文"},
     {"Klingon", "tlh", "tlhIngan (Klingon)", "tlhIngan-Klingon"},
 }};
 
-// The English texts are shown exactly as the game has always shown them, slips included.
 // Add a key anywhere in a block of its own subsystem; the table's size follows.
 constexpr TextKey kKeyTable[] = {
     {"_YES", "Yes"},
@@ -37,22 +36,22 @@ constexpr TextKey kKeyTable[] = {
     {"_ARE_YOU_SURE", "Are You Sure?"},
     {"_PLAY", "Play"},
     {"_OWNED", "Owned"},
-    {"_yazi1", "tap any where#to move"},
+    {"_yazi1", "tap anywhere#to move"},
     {"_yazi2", "this rotates you!"},
-    {"_yazi3", "this is station#you can take#a breath here"},
-    {"_yazi4", "be carefull!"},
+    {"_yazi3", "this is a station#you can take#a breath here"},
+    {"_yazi4", "be careful!"},
     {"_yazi5", "sometimes#you have#to be patient!"},
     {"_yazi6", "and sometimes"},
     {"_yazi7", "you#have#to#be#quick!"},
-    {"_yazi8", "starts are#your only friends"},
+    {"_yazi8", "stars are#your only friends"},
     {"_yazi9", "so fast!!!"},
     {"_yazi10", "turbo station"},
     {"_yazi11", "turbo station"},
     {"_yazi12", "it throws#you really#fast"},
     {"_yazi13", "collect stars#to unlock#planets"},
     {"_yazi14", "turbo station#throws you#really fast!"},
-    {"_yazi15", "<- Click"},
-    {"_yazi16", "Click ->"},
+    {"_yazi15", "<- Tap"},
+    {"_yazi16", "Tap ->"},
     {"_LEVELFAILED", "Sector Failed"},
     {"_LEVELCLEARED", "Sector @ Cleared"},
     {"_CONTINUE", "Continue?"},
@@ -78,11 +77,23 @@ constexpr TextKey kKeyTable[] = {
     {"_REPLAY_OUTDATED", "The sector has changed"},
     // The galaxy map.
     {"_COMING_SOON", "Coming soon"},
+    // Notices about the save files (a path follows on its own line).
+    {"_SAVE_DAMAGED",
+     "Parts of your save file#could not be read. Everything#readable was kept; the#original was "
+     "copied to"},
+    {"_SAVE_FAILED", "Your progress could not#be saved to"},
+    {"_SAVE_FAILED_CHECK", "Check that the folder is#writable and the disk#is not full."},
+    {"_ACHIEVEMENTS_DAMAGED", "The achievements file#could not be read.#It was kept as"},
+    // A sector's caption, its end panels and the loading screen.
+    {"_SECTOR", "Sector - @"},
+    {"_BONUS_SECTOR", "Bonus Sector"},
+    {"_BONUS_FINISHED", "BONUS @ FINISHED"},
+    {"_BONUS_FAILED", "BONUS @ FAILED"},
+    {"_NEW_BONUS", "NEW BONUS"},
+    {"_USE", "Use"},
+    {"_LOADING", "LOADING"},
 };
 constexpr std::span<const TextKey> kKeys{kKeyTable};
-
-// What the nine other languages show between the two ways to continue.
-constexpr std::string_view kOrElsewhere = "Yada";
 
 constexpr size_t kFirstHint = 14;  // `_yazi1`
 constexpr int kHintCount = 16;
@@ -95,7 +106,6 @@ constexpr int index_of(std::string_view key) {
 }
 
 constexpr int kLanguageKey = index_of("_LANGUAGE");
-constexpr int kOrKey = index_of("_OR");
 constexpr int kArrowLeftKey = index_of("_yazi15");
 constexpr int kArrowRightKey = index_of("_yazi16");
 static_assert(index_of("_yazi1") == static_cast<int>(kFirstHint));
@@ -158,8 +168,6 @@ std::vector<std::string> TextTable::load_one(int lang, const std::filesystem::pa
     const std::string at = where + ":" + std::to_string(entry.line) + ": ";
     if (key < 0) {
       problems.push_back(at + "unknown key " + entry.msgid + " ignored");
-    } else if (key == kOrKey) {
-      problems.push_back(at + "_OR is not translated (it reads \"Yada\"); entry ignored");
     } else if (!entry.fuzzy) {
       catalogues_[lang][key] = std::move(entry.msgstr);
     }
@@ -170,13 +178,10 @@ std::vector<std::string> TextTable::load_one(int lang, const std::filesystem::pa
 
 double TextTable::scr_translate(double language) {
   const int lang = language_index(language);
-  current_[kOrKey] = kOrElsewhere;
   for (size_t i = 0; i < kKeys.size(); ++i) {
     const int key = static_cast<int>(i);
     if (lang == kEnglish) {
       current_[i] = kKeys[i].english;
-    } else if (key == kOrKey) {
-      continue;
     } else if (key == kLanguageKey) {
       current_[i] = kLanguages[lang].own_name;
     } else if (key == kArrowLeftKey || key == kArrowRightKey) {
@@ -210,6 +215,17 @@ const std::string& TextTable::catalogue_text(int language, std::string_view key)
   const int i = index_of(key);
   if (i < 0 || language <= 0 || language >= kLanguageCount) return empty_text();
   return catalogues_[language][i];
+}
+
+std::string fill_in(std::string_view text, std::string_view value) {
+  std::string out;
+  for (char c : text) {
+    if (c == '@')
+      out += value;
+    else
+      out += c;
+  }
+  return out;
 }
 
 std::string Lokalizasyon(std::string_view text) {

@@ -34,7 +34,7 @@ std::span<const TextKey> text_keys();
 
 // The interface texts in the current language. English is built in; the other nine come
 // from gettext catalogues read at start-up. A key a catalogue lacks (or a catalogue that is
-// missing or broken) shows English, except `_OR`, which the nine languages leave at "Yada".
+// missing or broken) shows English.
 // `_LANGUAGE`, `_yazi15` and `_yazi16` are fixed: the own name, and the same arrows for all.
 class TextTable {
  public:
@@ -72,6 +72,9 @@ class TextTable {
   std::array<bool, kLanguageCount> loaded_{};
   int language_ = kEnglish;
 };
+
+// `text` with each "@" replaced by `value`: "Sector - @" -> "Sector - 12".
+std::string fill_in(std::string_view text, std::string_view value);
 
 // The hook through which the galaxy map shows planet names: they stay as written.
 std::string Lokalizasyon(std::string_view text);

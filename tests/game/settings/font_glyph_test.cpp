@@ -81,6 +81,24 @@ Place place_of(std::string_view key, const std::string& text, int lang) {
   }
   // The notice line at the bottom of the screen (a path follows, shrunk to fit).
   if (key.starts_with("_SCREENSHOT")) return {table_font, 0.8, 480, text};
+  // The save notices, in the message box of the phone screen.
+  if (key == "_SAVE_DAMAGED" || key.starts_with("_SAVE_FAILED") || key == "_ACHIEVEMENTS_DAMAGED")
+    return {lang == kChinese ? "fnt_def_chn" : "fnt_def9", 1.0, 420, text};
+  // The caption typed from x = 30 with its blinking cursor, and the loading line.
+  if (key == "_SECTOR" || key == "_BONUS_SECTOR") {
+    std::string filled = text;
+    if (auto at = filled.find('@'); at != std::string::npos) filled.replace(at, 1, "65");
+    return {table_font, 1.0, 480, filled + "_"};
+  }
+  if (key == "_LOADING") return {table_font, 1.0, 480, text};
+  // The bonus end panel's title, and the gift on the cleared panel.
+  if (key == "_BONUS_FINISHED" || key == "_BONUS_FAILED") {
+    std::string filled = text;
+    if (auto at = filled.find('@'); at != std::string::npos) filled.replace(at, 1, "12");
+    return {table_font, 1.0, 440, filled};
+  }
+  if (key == "_NEW_BONUS") return {table_font, 1.0, 380, text};
+  if (key == "_USE") return {table_font, 1.0, 160, text};
   if (key == "_REPLAY") return {table_font, 0.75, 200, text};
   if (key.starts_with("_REPLAY")) return {table_font, 0.8, 480, text};
   // The settings buttons' captions.
@@ -197,7 +215,7 @@ TEST_F(FontGlyphs, SheetsRender) {
   const char* out_dir = std::getenv("STARLANE_TEXT_SHEETS");
   for (int lang = 0; lang < kLanguageCount; ++lang) {
     table_->scr_translate(lang);
-    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, 720, 3400, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, 720, 4400, 32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_NE(sheet, nullptr);
     SDL_FillRect(sheet, nullptr, SDL_MapRGB(sheet->format, 250, 246, 240));
     int y = 8;

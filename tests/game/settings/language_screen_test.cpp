@@ -122,8 +122,8 @@ TEST(LanguageScreen, ChineseReachesEveryTableTextAndItsFont) {
   EXPECT_EQ(game::FontSet(lg.fg.g->profile.Get_Pref_Language()), "fnt_def_chn");
   EXPECT_EQ(text.get("_PLAY"), text.catalogue_text(game::kChinese, "_PLAY"));
   EXPECT_NE(text.get("_PLAY"), "Play");
-  // Chinese leaves the sector number out of the cleared title.
-  EXPECT_EQ(text.get("_LEVELCLEARED").find('@'), std::string::npos);
+  // The cleared title shows the sector number in Chinese too.
+  EXPECT_NE(text.get("_LEVELCLEARED").find('@'), std::string::npos);
 }
 
 // Buttons act on release, and only for a touch that was pressed on them; on this screen

@@ -93,10 +93,6 @@ TEST(TextCatalogues, EveryKeyTranslatedWithItsLineBreaksAndPlaceholder) {
       SCOPED_TRACE(key.key);
       const auto it = std::find_if(po.entries.begin(), po.entries.end(),
                                    [&](const PoEntry& e) { return e.msgid == key.key; });
-      if (key.key == "_OR") {
-        EXPECT_EQ(it, po.entries.end()) << "_OR reads \"Yada\" by rule";
-        continue;
-      }
       ASSERT_NE(it, po.entries.end());
       const std::string& text = it->msgstr;
       EXPECT_FALSE(it->fuzzy);
@@ -106,8 +102,7 @@ TEST(TextCatalogues, EveryKeyTranslatedWithItsLineBreaksAndPlaceholder) {
       EXPECT_NE(text.back(), '#');
       EXPECT_EQ(text.find("##"), std::string::npos) << text;
       EXPECT_EQ(text.find('\n'), std::string::npos) << "line breaks are '#'";
-      const bool chinese_cleared = lang == kChinese && key.key == "_LEVELCLEARED";
-      EXPECT_EQ(count(text, '@'), chinese_cleared ? 0 : count(key.english, '@')) << text;
+      EXPECT_EQ(count(text, '@'), count(key.english, '@')) << text;
       if (key.key == "_LANGUAGE") {
         EXPECT_EQ(text, languages()[lang].own_name);
       }
@@ -115,7 +110,7 @@ TEST(TextCatalogues, EveryKeyTranslatedWithItsLineBreaksAndPlaceholder) {
         EXPECT_EQ(text, key.english);
       }
     }
-    EXPECT_EQ(po.entries.size(), text_keys().size() - 1);
+    EXPECT_EQ(po.entries.size(), text_keys().size());
   }
 }
 
@@ -128,12 +123,15 @@ TEST(TextCatalogues, BuiltDataDirectoryLoadsWhole) {
     table.scr_translate(lang);
     int english = 0;
     for (const auto& key : text_keys()) english += table.get(key.key) == key.english;
-    // Only the arrows, and words that happen to match ("Info", "No", "Record"), read as
-    // in English.
-    EXPECT_LE(english, 4) << languages()[lang].english_name;
+    // Only the arrows, and words that happen to match ("Info", "No", "Record", "Sector"),
+    // read as in English.
+    EXPECT_LE(english, 5) << languages()[lang].english_name;
   }
+  // The Chinese cleared title shows the sector number like every other language.
   table.scr_translate(kChinese);
-  EXPECT_EQ(table.get("_LEVELCLEARED").find('@'), std::string::npos);
+  EXPECT_NE(table.get("_LEVELCLEARED").find('@'), std::string::npos);
+  table.scr_translate(7);
+  EXPECT_EQ(table.get("_OR"), "YA DA");
   table.scr_translate(3);
   EXPECT_EQ(table.get("_PLAY"), "Spielen");
 }

@@ -23,7 +23,7 @@ TEST(TextTable, StartsInEnglishWithEveryKey) {
   for (const auto& k : text_keys()) EXPECT_EQ(table.get(k.key), k.english) << k.key;
   EXPECT_EQ(table.get("_PLAY"), "Play");
   EXPECT_EQ(table.get("_LEVELCLEARED"), "Sector @ Cleared");
-  EXPECT_EQ(table.get("_yazi8"), "starts are#your only friends");
+  EXPECT_EQ(table.get("_yazi8"), "stars are#your only friends");
   EXPECT_EQ(table.get("_OR"), "OR");
   EXPECT_EQ(table.get("_NOT_A_KEY"), "");
 }
@@ -32,12 +32,12 @@ TEST(TextTable, OwnNamesAndCaptions) {
   const std::array<std::pair<const char*, const char*>, kLanguageCount> expected{{
       {"English", "English"},
       {"русский", "русский"},
-      {"Espanol", "Espanol"},
+      {"Español", "Español"},
       {"Deutsch", "Deutsch"},
-      {"Francais", "francais"},
+      {"Français", "français"},
       {"Italiano", "Italiano"},
-      {"Portugues", "Portugues"},
-      {"Turkce", "Turkce"},
+      {"Português", "Português"},
+      {"Türkçe", "Türkçe"},
       {"中文", "中文"},
       {"tlhIngan (Klingon)", "tlhIngan-Klingon"},
   }};
@@ -48,16 +48,6 @@ TEST(TextTable, OwnNamesAndCaptions) {
     table.scr_translate(lang);
     EXPECT_EQ(table.get("_LANGUAGE"), expected[lang].first) << lang;
   }
-}
-
-TEST(TextTable, OrIsYadaEverywhereButEnglish) {
-  TextTable table;
-  for (int lang = 0; lang < kLanguageCount; ++lang) {
-    table.scr_translate(lang);
-    EXPECT_EQ(table.get("_OR"), lang == kEnglish ? "OR" : "Yada") << lang;
-  }
-  table.scr_translate(kEnglish);
-  EXPECT_EQ(table.get("_OR"), "OR");
 }
 
 TEST(TextTable, IndexOutsideTheTenShowsEnglishAndIsReturned) {
@@ -80,11 +70,22 @@ TEST(TextTable, IndexOutsideTheTenShowsEnglishAndIsReturned) {
 
 TEST(TextTable, HelpTextsByNumber) {
   const TextTable table;
-  EXPECT_EQ(table.help_text(1), "tap any where#to move");
+  EXPECT_EQ(table.help_text(1), "tap anywhere#to move");
   EXPECT_EQ(table.help_text(14), "turbo station#throws you#really fast!");
-  EXPECT_EQ(table.help_text(16), "Click ->");
+  EXPECT_EQ(table.help_text(16), "Tap ->");
   EXPECT_EQ(table.help_text(0), "");
   EXPECT_EQ(table.help_text(17), "");
+}
+
+TEST(TextTable, FillInReplacesEveryPlaceholder) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Sector - @", "Sector - 12"},
+      {"星区 @ 通关", "星区 12 通关"},
+      {"@ of @", "12 of 12"},
+      {"no number", "no number"},
+      {"", ""},
+  };
+  for (const auto& [text, filled] : cases) EXPECT_EQ(fill_in(text, "12"), filled) << text;
 }
 
 TEST(TextTable, LokalizasyonKeepsItsArgument) {
@@ -128,8 +129,8 @@ TEST_F(TextTableCatalogues, TranslatedKeysShowAndTheRestStaysEnglish) {
   EXPECT_EQ(table.get("_NO"), "No");
   EXPECT_EQ(table.get("_YES"), "Yes");           // a draft is not shown
   EXPECT_EQ(table.get("_LANGUAGE"), "Deutsch");  // the own name is fixed
-  EXPECT_EQ(table.get("_yazi15"), "<- Click");   // the arrows read the same everywhere
-  EXPECT_EQ(table.get("_OR"), "Yada");
+  EXPECT_EQ(table.get("_yazi15"), "<- Tap");   // the arrows read the same everywhere
+  EXPECT_EQ(table.get("_OR"), "OR");  // not in this catalogue
   table.scr_translate(kEnglish);
   EXPECT_EQ(table.get("_PLAY"), "Play");
   // Only the eight missing files are reported.
@@ -146,15 +147,15 @@ TEST_F(TextTableCatalogues, BrokenFileKeepsEnglishAndSaysWhere) {
   EXPECT_TRUE(table.has_catalogue(5));
   table.scr_translate(4);
   EXPECT_EQ(table.get("_PLAY"), "Play");  // nothing of the broken file is used
-  EXPECT_EQ(table.get("_LANGUAGE"), "Francais");
-  EXPECT_EQ(table.get("_OR"), "Yada");
+  EXPECT_EQ(table.get("_LANGUAGE"), "Français");
+  EXPECT_EQ(table.get("_OR"), "OR");
   table.scr_translate(5);
   EXPECT_EQ(table.get("_PLAY"), "Gioca");
   const std::string expected = "text/fr.po:7: unterminated string; French stays English";
   EXPECT_NE(std::find(problems.begin(), problems.end(), expected), problems.end());
 }
 
-TEST_F(TextTableCatalogues, UnknownKeysAndOrAreIgnoredAndReported) {
+TEST_F(TextTableCatalogues, UnknownKeysAreIgnoredAndReportedAndOrIsTranslated) {
   write("es",
         "msgid \"_PLAY\"\nmsgstr \"Jugar\"\n"
         "msgid \"_FLY\"\nmsgstr \"Volar\"\n"
@@ -163,12 +164,12 @@ TEST_F(TextTableCatalogues, UnknownKeysAndOrAreIgnoredAndReported) {
   const auto problems = table.load_translations(dir_);
   table.scr_translate(2);
   EXPECT_EQ(table.get("_PLAY"), "Jugar");
-  EXPECT_EQ(table.get("_OR"), "Yada");
+  EXPECT_EQ(table.get("_OR"), "O");
   EXPECT_EQ(table.get("_FLY"), "");
   EXPECT_NE(std::find(problems.begin(), problems.end(), "text/es.po:6: unknown key _FLY ignored"),
             problems.end());
-  EXPECT_NE(std::find_if(problems.begin(), problems.end(),
-                         [](const std::string& p) { return p.rfind("text/es.po:8: _OR", 0) == 0; }),
+  EXPECT_EQ(std::find_if(problems.begin(), problems.end(),
+                         [](const std::string& p) { return p.rfind("text/es.po:8:", 0) == 0; }),
             problems.end());
 }
 

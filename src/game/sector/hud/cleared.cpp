@@ -17,6 +17,7 @@
 #include "game/sector/hud/counters.h"
 #include "game/sector/hud/gifts.h"
 #include "game/sector/hud/hud_common.h"
+#include "game/settings/text_table.h"
 #include "game/sector/hud/hud_kinds.h"
 #include "game/sector/hud/pause_menu.h"
 #include "game/sector/hud/rules.h"
@@ -145,12 +146,8 @@ void ClearedPanel::on_create() {
 
 void ClearedPanel::on_draw(engine::Renderer& r) {
   EndScreenEntity::on_draw(r);
-  std::string title = game().text.get("_LEVELCLEARED");
-  std::string n = decimal(profile().Get_Hero_Current_Level() - 1);
-  for (std::size_t at = title.find('@'); at != std::string::npos; at = title.find('@', at)) {
-    title.replace(at, 1, n);
-    at += n.size();
-  }
+  const std::string title =
+      fill_in(game().text.get("_LEVELCLEARED"), decimal(profile().Get_Hero_Current_Level() - 1));
   hud_text(r, rt(), language_font(game()), title, x, y - 200 * fit, engine::HAlign::Center,
            engine::VAlign::Middle, kPanelInk, fit);
 }
@@ -315,11 +312,13 @@ void UseButton::act() {
 
 void UseButton::on_draw(engine::Renderer& r) {
   EndScreenEntity::on_draw(r);
-  hud_text(r, rt(), "fnt_def", "Use", x, y, engine::HAlign::Center, engine::VAlign::Middle,
+  const std::string font = language_font(game());
+  const TextTable& text = game().text;
+  hud_text(r, rt(), font, text.get("_USE"), x, y, engine::HAlign::Center, engine::VAlign::Middle,
            kPanelInk, fit);
-  hud_text(r, rt(), "fnt_def", "NEW BONUS", x, y - 80 * fit, engine::HAlign::Center,
+  hud_text(r, rt(), font, text.get("_NEW_BONUS"), x, y - 80 * fit, engine::HAlign::Center,
            engine::VAlign::Middle, kPanelInk, fit);
-  hud_text(r, rt(), "fnt_def", "NEW BONUS", x - 2, y - 82 * fit, engine::HAlign::Center,
+  hud_text(r, rt(), font, text.get("_NEW_BONUS"), x - 2, y - 82 * fit, engine::HAlign::Center,
            engine::VAlign::Middle, engine::kWhite, fit);
 }
 

@@ -161,9 +161,9 @@ void HudBackground::on_draw(engine::Renderer& r) {
 
 // ---------------------------------------------------------------- caption
 
-std::string sector_caption(const GameState& st, double sector) {
-  if (st.bonus_level > 0) return "Bonus Sector";
-  return "Sector - " + std::to_string(static_cast<long long>(sector));
+std::string sector_caption(const GameState& st, const TextTable& text, double sector) {
+  if (st.bonus_level > 0) return text.get("_BONUS_SECTOR");
+  return fill_in(text.get("_SECTOR"), std::to_string(static_cast<long long>(sector)));
 }
 
 void SectorCaption::on_create() {
@@ -171,7 +171,7 @@ void SectorCaption::on_create() {
   touchable = false;
   depth = kCaptionDepth;
   image_speed = 0;
-  text = sector_caption(state(), profile().Get_Hero_Current_Level());
+  text = sector_caption(state(), game().text, profile().Get_Hero_Current_Level());
   shown.clear();
   suffix.clear();
   blink = 0;
@@ -212,10 +212,11 @@ void SectorCaption::on_timer(int index) {
 
 void SectorCaption::on_draw(engine::Renderer& r) {
   std::string line = shown + suffix;
-  hud_text(r, rt(), "fnt_def", line, x + 1, y + 1, engine::HAlign::Left, engine::VAlign::Top,
+  const std::string font = language_font(game());
+  hud_text(r, rt(), font, line, x + 1, y + 1, engine::HAlign::Left, engine::VAlign::Top,
            engine::kBlack, 1, opacity);
-  hud_text(r, rt(), "fnt_def", line, x, y, engine::HAlign::Left, engine::VAlign::Top,
-           engine::kWhite, 1, opacity);
+  hud_text(r, rt(), font, line, x, y, engine::HAlign::Left, engine::VAlign::Top, engine::kWhite,
+           1, opacity);
 }
 
 void SectorCaption::dump_vars(nlohmann::json& vars) const {

@@ -4,6 +4,7 @@
 
 #include "game/frame/navigation.h"
 #include "game/sector/sector_content.h"
+#include "game/settings/text_table.h"
 
 namespace game {
 
@@ -72,6 +73,6 @@ class SectorCaption : public SectorEntity {
 };
 
 // The caption's text for the sector being played.
-std::string sector_caption(const GameState& st, double sector);
+std::string sector_caption(const GameState& st, const TextTable& text, double sector);
 
 }  // namespace game
