@@ -172,7 +172,8 @@ class EditorController final : public GameEntity {
     }
     keys_.erase(key);
     if (key == "Right Button") return;
-    if (key == "F11") {
+    // G is the phone frame and F11 the window's fullscreen; U shows the ruler.
+    if (key == "U") {
       if (engine::Entity* ruler = rt().first(kind::o_ruler))
         ruler->destroy();
       else
@@ -567,7 +568,11 @@ void register_editor_kinds(Game& g) {
             [content] { return std::make_unique<EditorController>(content); });
   kinds.add<EditorGrid>(kind::o_Defter);
   kinds.add<Ruler>(kind::o_ruler);
-  kinds.add<EditorPiece>(kind::o_LE_parca);
+  kinds.add(kind::o_LE_parca, "", [content] {
+    auto piece = std::make_unique<EditorPiece>();
+    piece->paths = &content->paths;
+    return piece;
+  });
   register_palette_kinds(kinds);
   register_slot_kinds(kinds);
 }
