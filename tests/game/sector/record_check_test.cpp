@@ -70,9 +70,8 @@ TEST(RecordCheck, RotationsTurnIntoOneRevolutionAndOnlyAbsurdOnesAreReported) {
 
   CheckedLevel absurd = read_checked_level_record(raw("o_4", "1", "1", "0", "0", "", "0", "2",
                                                       "2", "1e308"));
-  EXPECT_TRUE(std::isfinite(absurd.records[0].rotation));
-  EXPECT_LE(std::fabs(absurd.records[0].rotation), 360);
-  EXPECT_TRUE(mentions(absurd, "rotation 1e+308 is not a usable angle"));
+  EXPECT_EQ(absurd.records[0].rotation, 0);
+  EXPECT_TRUE(mentions(absurd, "rotation 1e+308 is not a usable angle; set to 0"));
 }
 
 TEST(RecordCheck, NamesBadKindsPathsAndNumbersButKeepsWhatSizesTheSector) {
