@@ -158,4 +158,22 @@ TEST(RecordCheck, AnEditorSlotWithProblemsTellsThePlayer) {
   EXPECT_NE(run.rt.dialogs().prompt().find("y 1e+308 is outside"), std::string::npos);
 }
 
+TEST(RecordCheck, ALevelFileThatCannotBeReadIsNamed) {
+  test::TempDir data, save;
+  std::filesystem::create_directories(data / "levels" / "003.lvl");  // a folder, not a file
+  engine::Runtime rt{engine::RuntimeConfig{}};
+  game::GameConfig cfg;
+  cfg.data_dir = data.path();
+  cfg.save_dir = save.path();
+  game::Game g(rt, cfg);
+  testing::internal::CaptureStderr();
+  game::register_screens(g);
+  g.profile.Set_Hero_Current_Level(3);
+  g.Pref_Yaz();
+  rt.enter_screen(game::kGame);
+  std::string told = testing::internal::GetCapturedStderr();
+  EXPECT_NE(told.find("003.lvl: cannot be read; the sector is built empty"), std::string::npos)
+      << told;
+}
+
 }  // namespace
