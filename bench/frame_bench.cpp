@@ -7,7 +7,12 @@
 #include <chrono>
 #include <memory>
 
+#include "engine/kinds.h"
+#include "engine/physics.h"
+#include "engine/random.h"
+#include "engine/render.h"
 #include "engine/runtime.h"
+#include "engine/sprites.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/dialogs.h"
 #include "engine/runtime.h"
 #include "game/frame/screens.h"
 #include "game/game.h"

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/kinds.h"
+#include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/runtime.h"
 #include "engine/sprites.h"

@@ -11,6 +11,9 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/dialogs.h"
+#include "engine/input.h"
+#include "engine/render.h"
 #include "engine/runtime.h"
 
 namespace engine {

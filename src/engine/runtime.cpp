@@ -6,22 +6,46 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio.h"
+#include "engine/backdrop.h"
+#include "engine/clock.h"
+#include "engine/dialogs.h"
+#include "engine/input.h"
+#include "engine/kinds.h"
+#include "engine/particles.h"
+#include "engine/physics.h"
+#include "engine/random.h"
+#include "engine/render.h"
+#include "engine/sprites.h"
+#include "engine/text.h"
+
 namespace engine {
 
 namespace {
 constexpr double kFrameMs = 1000.0 / 60.0;
 }
 
+Runtime::Runtime(const RuntimeConfig& config) : Runtime(config, nullptr, nullptr) {}
+
+Runtime::Runtime(const RuntimeConfig& config, std::unique_ptr<AudioBackend> audio)
+    : Runtime(config, std::move(audio), nullptr) {}
+
 Runtime::Runtime(const RuntimeConfig& config, std::unique_ptr<AudioBackend> audio,
                  std::unique_ptr<Clock> clock)
     : headless_(config.headless),
       width_(config.width),
       height_(config.height),
-      random_(config.seed),
+      random_(std::make_unique<Random>(config.seed)),
       clock_(clock ? std::move(clock) : std::make_unique<SystemClock>()),
       audio_(
           std::make_unique<Audio>(audio ? std::move(audio) : std::make_unique<NullAudioBackend>())),
-      particles_(random_) {
+      physics_(std::make_unique<Physics>()),
+      sprites_(std::make_unique<SpriteBank>()),
+      fonts_(std::make_unique<FontBank>()),
+      backdrop_(std::make_unique<Backdrop>()),
+      particles_(std::make_unique<Particles>(*random_)),
+      dialogs_(std::make_unique<Dialogs>()),
+      kinds_(std::make_unique<KindRegistry>()) {
   if (!clock && config.manual_clock_second >= 0) {
     auto manual = std::make_unique<ManualClock>();
     manual->set_second_of_year(config.manual_clock_second);
@@ -55,8 +79,8 @@ bool Runtime::init_video(SDL_Window* window) {
   renderer_ = window ? Renderer::create_for_window(window, width_, height_)
                      : Renderer::create_software(width_, height_);
   if (!renderer_) return false;
-  fonts_.set_renderer(renderer_->sdl());
-  particles_.set_renderer(renderer_->sdl());
+  fonts_->set_renderer(renderer_->sdl());
+  particles_->set_renderer(renderer_->sdl());
   return true;
 }
 
@@ -75,8 +99,8 @@ void Runtime::set_screen_size(int w, int h) {
   if (renderer_) renderer_->resize(w, h);
   // A software renderer is recreated on resize: textures made for the old one are gone.
   if (renderer_) {
-    fonts_.set_renderer(renderer_->sdl());
-    particles_.set_renderer(renderer_->sdl());
+    fonts_->set_renderer(renderer_->sdl());
+    particles_->set_renderer(renderer_->sdl());
   }
 }
 
@@ -119,8 +143,8 @@ void Runtime::leave_screen() {
   for (auto& e : entities_)
     if (!e->persistent) e->destroyed_ = true;
   remove_destroyed();
-  particles_.clear();
-  backdrop_.reset();
+  particles_->clear();
+  backdrop_->reset();
   frame_copy = FrameCopy{};
   view.x = view.y = 0;
   for (auto& e : entities_) e->hovered_ = false;
@@ -149,7 +173,7 @@ void Runtime::apply_screen_change() {
 // ---------------------------------------------------------------- entities
 
 Entity* Runtime::create(std::string_view kind, double x, double y) {
-  const Kind* k = kinds_.find(kind);
+  const Kind* k = kinds_->find(kind);
   if (!k || !k->make) return nullptr;
   std::unique_ptr<Entity> e = k->make();
   e->rt_ = this;
@@ -205,7 +229,7 @@ void Runtime::destroy_all(std::string_view family) {
 
 void Runtime::remove_destroyed() {
   for (auto& e : entities_)
-    if (e->destroyed_) physics_.forget(*e);
+    if (e->destroyed_) physics_->forget(*e);
   std::erase_if(entities_, [](const std::unique_ptr<Entity>& e) { return e->destroyed_; });
 }
 
@@ -323,15 +347,15 @@ void Runtime::step() {
   std::vector<InputEvent> input;
   input.swap(pending_input_);
 
-  if (dialogs_.open()) {
+  if (dialogs_->open()) {
     // A modal dialog pauses the screen and takes the input.
     for (const InputEvent& ev : input) {
       if (ev.type == InputEvent::Type::Text)
-        dialogs_.answer(ev.text);
+        dialogs_->answer(ev.text);
       else if (ev.type == InputEvent::Type::KeyDown)
-        dialogs_.key(ev.text);
+        dialogs_->key(ev.text);
       else if (ev.type == InputEvent::Type::Down)
-        dialogs_.tap(ev.x, ev.y, width_, height_);
+        dialogs_->tap(ev.x, ev.y, width_, height_);
     }
     audio_->update(kFrameMs);
     ++frame_;
@@ -391,14 +415,14 @@ void Runtime::step() {
     e.x += e.hspeed;
     e.y += e.vspeed;
   });
-  physics_.step();
+  physics_->step();
   each([](Entity& e) {
     if (!e.body) return;
     Vec2 p = e.body->position();
     e.x = p.x;
     e.y = p.y;
   });
-  for (auto [a, b] : physics_.take_contacts()) {
+  for (auto [a, b] : physics_->take_contacts()) {
     if (!a->destroyed_ && !b->destroyed_) a->on_contact(*b);
     if (!a->destroyed_ && !b->destroyed_) b->on_contact(*a);
   }
@@ -424,8 +448,8 @@ void Runtime::step() {
       e.on_animation_end();
     }
   });
-  backdrop_.update();
-  particles_.update();
+  backdrop_->update();
+  particles_->update();
   audio_->update(kFrameMs);
   remove_destroyed();
   apply_screen_change();
@@ -436,9 +460,9 @@ void Runtime::draw() {
   if (!renderer_) return;
   Renderer& r = *renderer_;
   if (frame_copy.on) r.begin_capture();
-  r.clear(backdrop_.colour);
+  r.clear(backdrop_->colour);
   r.set_offset(view.x, view.y, view_zoom());
-  backdrop_.draw(r, sprites_, view.rect());
+  backdrop_->draw(r, *sprites_, view.rect());
 
   // The world by depth, larger depths first; particle systems join at their depth.
   struct Item {
@@ -462,7 +486,7 @@ void Runtime::draw() {
     if (has_extent && !b.overlaps(seen)) continue;
     items.push_back({e->depth, order++, e.get(), 0});
   }
-  std::vector<double> depths = particles_.depths();
+  std::vector<double> depths = particles_->depths();
   std::sort(depths.begin(), depths.end());
   depths.erase(std::unique(depths.begin(), depths.end()), depths.end());
   for (double d : depths) items.push_back({d, order++, nullptr, d});
@@ -472,7 +496,7 @@ void Runtime::draw() {
     if (it.e)
       it.e->on_draw(r);
     else
-      particles_.draw_range(r, it.sys_depth, std::nextafter(it.sys_depth, 1e300));
+      particles_->draw_range(r, it.sys_depth, std::nextafter(it.sys_depth, 1e300));
   }
 
   // The overlay, in screen units.
@@ -489,7 +513,7 @@ void Runtime::draw() {
   if (frame_copy.on)
     r.present_capture(frame_copy.tint, frame_copy.alpha, frame_copy.ox, frame_copy.oy);
   if (on_draw_overlay_top) on_draw_overlay_top(r);
-  if (dialogs_.open()) dialogs_.draw(r, fonts_, dialog_font_, width_, height_);
+  if (dialogs_->open()) dialogs_->draw(r, *fonts_, dialog_font_, width_, height_);
   r.present();
 }
 

@@ -8,23 +8,31 @@
 #include <string_view>
 #include <vector>
 
+#include <SDL.h>
+
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/audio.h"
-#include "engine/backdrop.h"
-#include "engine/clock.h"
-#include "engine/dialogs.h"
 #include "engine/entity.h"
-#include "engine/input.h"
-#include "engine/kinds.h"
-#include "engine/particles.h"
-#include "engine/physics.h"
-#include "engine/random.h"
-#include "engine/render.h"
-#include "engine/sprites.h"
-#include "engine/text.h"
+#include "engine/types.h"
 
 namespace engine {
+
+// The services the runtime owns are declared only: a source that uses one includes its
+// header, so a change to one recompiles only what uses it.
+class Audio;
+class AudioBackend;
+class Backdrop;
+class Clock;
+class Dialogs;
+class FontBank;
+class KindRegistry;
+class ManualClock;
+class Particles;
+class Physics;
+class Random;
+class Renderer;
+class SpriteBank;
+struct InputEvent;
 
 // An entity placed on a screen: created, in this order, when the screen is entered.
 struct Placement {
@@ -62,8 +70,13 @@ struct RuntimeConfig {
 // One call of step() is one frame of 1/60 s of game time.
 class Runtime {
  public:
-  explicit Runtime(const RuntimeConfig& config, std::unique_ptr<AudioBackend> audio = nullptr,
-                   std::unique_ptr<Clock> clock = nullptr);
+  // Without a backend the audio is recorded, not played; without a clock it is the
+  // system's (or the manual clock the configuration asks for). Overloads rather than
+  // default arguments, so a caller needs the headers of only what it passes.
+  explicit Runtime(const RuntimeConfig& config);
+  Runtime(const RuntimeConfig& config, std::unique_ptr<AudioBackend> audio);
+  Runtime(const RuntimeConfig& config, std::unique_ptr<AudioBackend> audio,
+          std::unique_ptr<Clock> clock);
   ~Runtime();
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
@@ -83,8 +96,8 @@ class Runtime {
   bool change_pending() const { return pending_screen_ != kNone; }
 
   // ---- entities ----
-  KindRegistry& kinds() { return kinds_; }
-  const KindRegistry& kinds() const { return kinds_; }
+  KindRegistry& kinds() { return *kinds_; }
+  const KindRegistry& kinds() const { return *kinds_; }
   // Creates an entity of a registered kind at (x, y) and runs its creation reaction.
   // nullptr when the name names no kind.
   Entity* create(std::string_view kind, double x, double y);
@@ -131,16 +144,16 @@ class Runtime {
   } frame_copy;
 
   // ---- services ----
-  Random& random() { return random_; }
+  Random& random() { return *random_; }
   Clock& clock() { return *clock_; }
   Audio& audio() { return *audio_; }
-  Physics& physics() { return physics_; }
+  Physics& physics() { return *physics_; }
   Renderer* renderer() { return renderer_.get(); }
-  SpriteBank& sprites() { return sprites_; }
-  FontBank& fonts() { return fonts_; }
-  Backdrop& backdrop() { return backdrop_; }
-  Particles& particles() { return particles_; }
-  Dialogs& dialogs() { return dialogs_; }
+  SpriteBank& sprites() { return *sprites_; }
+  FontBank& fonts() { return *fonts_; }
+  Backdrop& backdrop() { return *backdrop_; }
+  Particles& particles() { return *particles_; }
+  Dialogs& dialogs() { return *dialogs_; }
   const std::string& dialog_font() const { return dialog_font_; }
   void set_dialog_font(std::string f) { dialog_font_ = std::move(f); }
 
@@ -189,18 +202,18 @@ class Runtime {
 
   bool headless_;
   int width_, height_;
-  Random random_;
+  std::unique_ptr<Random> random_;
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<Audio> audio_;
-  Physics physics_;
+  std::unique_ptr<Physics> physics_;
   std::unique_ptr<Renderer> renderer_;
-  SpriteBank sprites_;
-  FontBank fonts_;
-  Backdrop backdrop_;
-  Particles particles_;
-  Dialogs dialogs_;
+  std::unique_ptr<SpriteBank> sprites_;
+  std::unique_ptr<FontBank> fonts_;
+  std::unique_ptr<Backdrop> backdrop_;
+  std::unique_ptr<Particles> particles_;
+  std::unique_ptr<Dialogs> dialogs_;
   std::string dialog_font_;
-  KindRegistry kinds_;
+  std::unique_ptr<KindRegistry> kinds_;
   std::vector<ScreenDef> screens_;
   std::vector<std::unique_ptr<Entity>> entities_;
   std::vector<InputEvent> pending_input_;

@@ -8,8 +8,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio_sdl.h"
+#include "engine/clock.h"
 #include "engine/data_paths.h"
 #include "engine/desktop_settings.h"
+#include "engine/dialogs.h"
+#include "engine/render.h"
+#include "engine/sprites.h"
+#include "engine/text.h"
 #include "game/frame/desktop.h"
 #include "game/ui/key_focus.h"
 #include "game/editor/level_file.h"

@@ -1,5 +1,14 @@
 #include "demo_screen.h"
 
+#include "engine/backdrop.h"
+#include "engine/kinds.h"
+#include "engine/particles.h"
+#include "engine/physics.h"
+#include "engine/random.h"
+#include "engine/render.h"
+#include "engine/sprites.h"
+#include "engine/text.h"
+
 #include <cmath>
 
 #include <nlohmann/json.hpp>

@@ -10,7 +10,12 @@
 #include <vector>
 
 #include "demo_screen.h"
+#include "engine/input.h"
+#include "engine/kinds.h"
+#include "engine/physics.h"
+#include "engine/render.h"
 #include "engine/runtime.h"
+#include "engine/sprites.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/kinds.h"
 #include "engine/physics.h"
 #include "engine/runtime.h"
 

@@ -154,22 +154,6 @@ def tab(number, lit):
     return s
 
 
-def garage_button(badge):
-    s = Svg(96, 96)
-    body, _ = disc_button(s, 48, 46, 36, PURPLE, 0)
-    s.add(body)
-    # a hangar: roof, door slats, a little ship in the doorway
-    s.add(outlined("path", WHITE, d="M22 48 L48 28 L74 48 V66 H22Z", ow=2.5))
-    s.add(el("rect", x=30, y=48, width=36, height=18, fill=NAVY))
-    for y in (52, 57, 62):
-        s.add(el("path", d="M30 %d H66" % y, stroke=CYAN, stroke_width=1.5, opacity=0.7))
-    put_ship(s, 0, 48, 50, 0.34)
-    if badge:
-        s.add(outlined("circle", CORAL, cx=67, cy=29, r=14, ow=2.5))
-        s.add(el("circle", cx=63, cy=25, r=5, fill=WHITE, opacity=0.35))
-    return s
-
-
 def arrow(pressed):
     s = Svg(64, 80)
     d = 2 if pressed else 0
@@ -188,13 +172,11 @@ def buy_button(state):
     base = GOLD if state != 2 else MINT
     body, press = capsule(s, 6, 8, 168, 58, base, 1 if state == 1 else 0, lip=6, light=0.6)
     if state == 2:
-        body, press = capsule(s, 6, 8, 168, 58, mix(MINT, WHITE, 0.25), 0, lip=6, light=0.6)
+        body, press = capsule(s, 6, 8, 168, 58, mix(grey_of(MINT, 0.6), WHITE, 0.2), 0, lip=6,
+                              light=0.6)
     s.add(body)
     if state != 2:
         s.add(coin(s, 48, 37 + press, 15))
-    else:
-        s.add(el("path", d="M30 38 L38 46 L52 30", stroke=INK, stroke_width=7,
-                 stroke_linecap="round", stroke_linejoin="round", fill="none", opacity=0.35))
     return s
 
 
@@ -249,8 +231,8 @@ def box(s, cx, base_y, w, h, lid_dy=0.0, lid_angle=0.0, open_=False, glow_op=0.0
 
 
 def pack(frame):
-    s = Svg(280, 300)
-    cx, base = 140, 262
+    s = Svg(280, 400)
+    cx, base = 140, 362
     if frame == 0:
         return s
     if frame in (1, 2, 3):
@@ -268,7 +250,7 @@ def pack(frame):
     if frame in (4, 5, 6, 7):
         t = (frame - 3) / 4.0
         s.add(glow(s, cx, base - 150, 90 + 60 * t, GOLD, 0.5 + 0.3 * t))
-        s.add(box(s, cx, base, 170, 150, lid_dy=40 + 120 * t, lid_angle=-25 * t,
+        s.add(box(s, cx, base, 170, 150, lid_dy=30 + 90 * t, lid_angle=-25 * t,
                   glow_op=0.2))
         for k in range(8):
             a = math.radians(k * 45 + frame * 11)
@@ -277,8 +259,8 @@ def pack(frame):
                           5 + 3 * (k % 2), WHITE if k % 2 else GOLD, 1 - 0.5 * t))
         return s
     # open: the box's lower part as a cradle, ribbons falling at the sides
-    s.add(glow(s, cx, base - 90, 120, CYAN, 0.18))
-    s.add(box(s, cx, base, 170, 90, open_=True))
+    s.add(glow(s, cx, base - 70, 120, CYAN, 0.18))
+    s.add(box(s, cx, base, 170, 62, open_=True))
     for side in (-1, 1):
         x = cx + side * 96
         s.add(outlined("path", GOLD, ow=2,
@@ -412,43 +394,50 @@ def side_light(frame):
 
 
 def hangar():
-    """The hangar wall in light greys: the game tints it (80, 150, 150)."""
-    s = Svg(540, 960)
-    wall = s.lin([(0, "#c8ccd8"), (1, "#6a6f82")])
-    s.add(el("rect", x=0, y=0, width=540, height=960, fill=wall))
+    """The hangar wall in light greys: the game tints it (80, 150, 150). The screen's
+    540 × 960 layout sits 220 below the picture's top; the rest covers taller screens."""
+    s = Svg(540, 1400)
+    T = 220  # picture y of the layout's top
+    wall = s.lin([(0, "#d4d8e2"), (0.45, "#a8adbd"), (1, "#6a6f82")])
+    s.add(el("rect", x=0, y=0, width=540, height=T + 430, fill=wall))
     # ribbed panels
     for x in range(0, 540, 90):
-        s.add(el("rect", x=x + 4, y=170, width=82, height=240, rx=6, fill="#9aa0b4",
-                 stroke="#4a4e60", stroke_width=2))
-        s.add(el("path", d="M%d 180 V400" % (x + 45), stroke="#5a5f74", stroke_width=2,
-                 opacity=0.6))
+        for top, h in ((T - 200, 150), (T + 170, 240)):
+            s.add(el("rect", x=x + 4, y=top, width=82, height=h, rx=6, fill="#9aa0b4",
+                     stroke="#4a4e60", stroke_width=2))
+            s.add(el("path", d="M%d %d V%d" % (x + 45, top + 10, top + h - 10),
+                     stroke="#5a5f74", stroke_width=2, opacity=0.6))
     # roof truss
     for x in range(0, 560, 60):
-        s.add(el("path", d="M%d 0 L%d 100 L%d 0" % (x, x + 30, x + 60), fill="none",
-                 stroke="#3e4252", stroke_width=5))
-    s.add(el("rect", x=0, y=96, width=540, height=14, fill="#50556a"))
+        s.add(el("path", d="M%d %d L%d %d L%d %d" % (x, T, x + 30, T + 100, x + 60, T),
+                 fill="none", stroke="#3e4252", stroke_width=5))
+    s.add(el("rect", x=0, y=T - 8, width=540, height=10, fill="#50556a"))
+    s.add(el("rect", x=0, y=T + 96, width=540, height=14, fill="#50556a"))
     # the bay floor with guide lines towards the pad
-    floor = s.lin([(0, "#8d93a8"), (1, "#4a4e60")])
-    s.add(el("path", d="M0 430 H540 V960 H0Z", fill=floor))
-    s.add(el("path", d="M0 430 H540", stroke="#2e3140", stroke_width=4))
-    for k in range(-4, 5):
-        s.add(el("path", d="M%d 960 L%d 430" % (270 + k * 150, 270 + k * 40), stroke="#f4f6ff",
-                 stroke_width=2, opacity=0.18))
-    for y in (520, 620, 740, 880):
-        s.add(el("path", d="M0 %d H540" % y, stroke="#f4f6ff", stroke_width=1.5,
+    fy = T + 430
+    floor = s.lin([(0, "#8d93a8"), (0.6, "#5a5f74"), (1, "#3a3e4e")])
+    s.add(el("path", d="M0 %d H540 V1400 H0Z" % fy, fill=floor))
+    s.add(el("path", d="M0 %d H540" % fy, stroke="#2e3140", stroke_width=4))
+    for k in range(-5, 6):
+        s.add(el("path", d="M%d 1400 L%d %d" % (270 + k * 220, 270 + k * 40, fy),
+                 stroke="#f4f6ff", stroke_width=2, opacity=0.18))
+    for y in (520, 620, 740, 880, 1040, 1120):
+        s.add(el("path", d="M0 %d H540" % (T + y), stroke="#f4f6ff", stroke_width=1.5,
                  opacity=0.12))
     # the launch pad under the preview
-    s.add(el("ellipse", cx=270, cy=800, rx=120, ry=26, fill="#e8ebf5", stroke="#2e3140",
+    py = T + 800
+    s.add(el("ellipse", cx=270, cy=py, rx=120, ry=26, fill="#e8ebf5", stroke="#2e3140",
              stroke_width=4))
-    s.add(el("ellipse", cx=270, cy=796, rx=90, ry=16, fill="#ffffff", opacity=0.6))
+    s.add(el("ellipse", cx=270, cy=py - 4, rx=90, ry=16, fill="#ffffff", opacity=0.6))
     for k in range(8):
         a = math.radians(k * 45)
-        s.add(el("circle", cx=270 + 104 * math.cos(a), cy=800 + 21 * math.sin(a), r=3.5,
+        s.add(el("circle", cx=270 + 104 * math.cos(a), cy=py + 21 * math.sin(a), r=3.5,
                  fill="#ffffff"))
     # hazard stripes along the top of the floor
     for x in range(0, 540, 30):
-        s.add(el("path", d="M%d 432 L%d 444 L%d 444 L%d 432Z" % (x, x + 12, x + 26, x + 14),
-                 fill="#2e3140", opacity=0.55))
+        s.add(el("path", d="M%d %d L%d %d L%d %d L%d %dZ" % (
+            x, fy + 2, x + 12, fy + 14, x + 26, fy + 14, x + 14, fy + 2),
+            fill="#2e3140", opacity=0.55))
     return s
 
 
@@ -457,11 +446,10 @@ def build(w):
     w.save(G, "s_shop_gemi", [shop_ship(n) for n in range(15)])
     w.save(G, "o_shop_ust", header())
     w.save(G, "o_shop_tab", [tab(n, lit) for n in (1, 2, 3) for lit in (False, True)])
-    w.save(G, "o_shop_garage", [garage_button(False), garage_button(True)])
     w.save(G, "s_shop_ok", [arrow(False), arrow(True)])
     w.save(G, "s_shop_harca", [buy_button(k) for k in range(3)])
     w.save(G, "s_shop_isim", name_plate())
-    w.save(G, "o_shop_paket", [pack(k) for k in range(9)], origin=[140, 176])
+    w.save(G, "o_shop_paket", [pack(k) for k in range(9)], origin=[140, 276])
     w.save(G, "o_isik", light_burst())
     w.save(G, "o_efekt", [fuel_tile(k) for k in range(3)])
     w.save(G, "s_shop_secili", selected_arrow(), origin=[24, 12])
@@ -473,4 +461,4 @@ def build(w):
     w.save(G, "s_garage_isaret", mark())
     w.save(G, "o_huzme", beam(), origin=[90, 340])
     w.save(G, "o_garaj_isiklar_yan", [side_light(k) for k in range(6)])
-    w.save(G, "object241", hangar(), origin=[270, 0])
+    w.save(G, "object241", hangar(), origin=[270, 220])

@@ -22,6 +22,7 @@
 #include <random>
 #include <string>
 
+#include "engine/dialogs.h"
 #include "engine/runtime.h"
 #include "game/frame/navigation.h"
 #include "game/frame/screens.h"

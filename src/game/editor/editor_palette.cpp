@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render.h"
+#include "engine/sprites.h"
 #include "game/editor/editor_kinds.h"
 #include "game/editor/editor_screen.h"
 #include "game/game.h"

@@ -7,8 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/backdrop.h"
+#include "engine/dialogs.h"
 #include "engine/render.h"
 #include "engine/runtime.h"
+#include "engine/sprites.h"
 #include "game/editor/editor_kinds.h"
 #include "game/editor/editor_level.h"
 #include "game/editor/editor_palette.h"

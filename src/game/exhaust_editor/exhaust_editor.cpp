@@ -7,9 +7,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/backdrop.h"
+#include "engine/dialogs.h"
 #include "engine/ini_store.h"
+#include "engine/kinds.h"
 #include "engine/render.h"
 #include "engine/runtime.h"
+#include "engine/sprites.h"
 #include "game/frame/geometry.h"
 #include "game/frame/navigation.h"
 #include "game/frame/screens.h"

@@ -1,6 +1,8 @@
 #include "game/frame/back_control.h"
 
+#include "engine/particles.h"
 #include "engine/render.h"
+#include "engine/sprites.h"
 #include "game/frame/frame_kinds.h"
 #include "game/frame/navigation.h"
 #include "game/frame/screens.h"

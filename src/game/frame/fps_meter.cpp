@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/backdrop.h"
+#include "engine/kinds.h"
 #include "engine/render.h"
 #include "game/frame/screens.h"
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/backdrop.h"
 #include "game/game.h"
 
 namespace game {

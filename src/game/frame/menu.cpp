@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/backdrop.h"
+#include "engine/particles.h"
 #include "game/frame/fps_meter.h"
 #include "game/frame/frame_kinds.h"
 #include "game/frame/geometry.h"

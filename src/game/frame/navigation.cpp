@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/kinds.h"
 #include "engine/render.h"
 #include "game/frame/frame_kinds.h"
 #include "game/frame/geometry.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render.h"
+#include "engine/text.h"
 #include "game/game.h"
 #include "game/settings/fonts.h"
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/render.h"
+#include "engine/sprites.h"
 #include "game/frame/frame_kinds.h"
 #include "game/frame/geometry.h"
 #include "game/frame/navigation.h"

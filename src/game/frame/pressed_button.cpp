@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render.h"
+#include "engine/sprites.h"
 #include "game/frame/frame_kinds.h"
 #include "game/frame/geometry.h"
 #include "game/frame/navigation.h"

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/backdrop.h"
+#include "engine/kinds.h"
 #include "game/frame/fps_meter.h"
 #include "game/frame/frame_kinds.h"
 #include "game/frame/geometry.h"

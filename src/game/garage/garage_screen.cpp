@@ -4,8 +4,10 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/backdrop.h"
 #include "engine/render.h"
 #include "engine/runtime.h"
+#include "engine/sprites.h"
 #include "game/frame/fps_meter.h"
 #include "game/frame/frame_kinds.h"
 #include "game/frame/geometry.h"
@@ -30,6 +32,12 @@ constexpr int kMaxPageStart = 500;
 
 PreviewShip* garage_preview(engine::Runtime& rt) {
   return dynamic_cast<PreviewShip*>(rt.first(kind::o_hero_ornek));
+}
+
+void draw_named_tinted(engine::Renderer& r, engine::Runtime& rt, const std::string& name, double x,
+                       double y, engine::Colour tint) {
+  if (const engine::Picture* p = rt.sprites().find(name))
+    r.draw_picture(*p, 0, x, y, 1, 1, 0, tint);
 }
 
 std::string decimal(double v) {
@@ -277,11 +285,9 @@ void GarageBackdrop::on_create() {
 }
 
 void GarageBackdrop::on_draw(engine::Renderer& r) {
-  const engine::Picture* p = rt().sprites().find(sprite);
-  if (!p) return;
-  double k = std::max(1.0, state().boy / p->h);
-  r.draw_picture(*p, 0, rt().view.x + state().en / 2, rt().view.y + p->origin_y * k, k, k, 0,
-                 image_blend);
+  // The hangar is drawn to the garage's layout; it reaches far enough above and below it
+  // for the tallest screens.
+  draw_named_tinted(r, rt(), sprite, x, y, image_blend);
 }
 
 // ---------------------------------------------------------------- registration
@@ -304,8 +310,12 @@ void register_garage_screen(Game& g) {
   def.setup = [&g](engine::Runtime& rt) {
     Ekran(g);
     GameState& st = g.state;
-    // Laid out for 540 × 960; taller and shorter screens centre it.
-    rt.view.y = (kDesignHeight - st.boy) / 2;
+    // Laid out for 540 × 960; a taller screen centres it. A shorter one keeps the ship rows
+    // clear of the back control and brings the page arrows up into the aisle beside the
+    // last fuel row.
+    double spare = st.boy - kDesignHeight;
+    rt.view.y = spare >= 0 ? -spare / 2 : std::min(22.0, -spare / 2);
+    double arrows_y = std::max(715.0, std::min(850.0, rt.view.y + st.boy - 44));
     st.garaj_yeni_oge = 0;
     g.sound.MuzikSesDusur(1);
     st.garage_ef_baslangic = 0;
@@ -315,8 +325,8 @@ void register_garage_screen(Game& g) {
       p->image_xscale = p->image_yscale = kPreviewScale;
     rt.create(kind::o_garage_sagsol, 16, 202);
     rt.create(kind::o_garage_sagsol, 524, 202);
-    rt.create(kind::o_garage_sagsol, 205, 850);
-    rt.create(kind::o_garage_sagsol, 335, 850);
+    rt.create(kind::o_garage_sagsol, 225, arrows_y);
+    rt.create(kind::o_garage_sagsol, 315, arrows_y);
     for (int i = 0; i < 4; ++i) {
       rt.create(kind::o_garaj_isiklar_yan, 12, 470 + 90 * i);
       rt.create(kind::o_garaj_isiklar_yan, 528, 470 + 90 * i);

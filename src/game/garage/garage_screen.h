@@ -102,7 +102,7 @@ class GarageSideLight : public GameEntity {
   void on_timer(int index) override;
 };
 
-// The backdrop `object241`: the hangar wall, tinted, at the top centre of the screen.
+// The backdrop `object241`: the hangar wall, tinted, at the top centre of the layout.
 class GarageBackdrop : public GameEntity {
  public:
   void on_create() override;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/kinds.h"
 #include "game/frame/screens.h"
 #include "game/garage/garage_kinds.h"
 #include "game/garage/inventory.h"
@@ -45,6 +46,8 @@ void PreviewShip::on_create() {
     state().son_hediye_roket = newest;
     state().son_hediye_fuel = gift_fuel_;
     depth = 40;
+    x = rt().view.x + xstart;
+    y = rt().view.y + ystart;
   } else {
     ship = p.Get_Hero_Skin_ID();
     depth = -10;

@@ -4,8 +4,11 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/backdrop.h"
 #include "engine/render.h"
 #include "engine/runtime.h"
+#include "engine/sprites.h"
+#include "engine/text.h"
 #include "game/frame/fps_meter.h"
 #include "game/frame/frame_kinds.h"
 #include "game/frame/geometry.h"
@@ -16,6 +19,7 @@
 #include "game/garage/inventory.h"
 #include "game/garage/preview_ship.h"
 #include "game/garage/shop_catalogue.h"
+#include "game/map/map_kinds.h"
 #include "game/sector/hud/counters.h"
 #include "game/sector/hud/hud_common.h"
 #include "game/sector/hud/hud_kinds.h"
@@ -27,6 +31,8 @@ namespace {
 // Kinds of other screens the shop carries.
 constexpr const auto& kCoinCounter = kind::o_hud_yildizlar;
 constexpr const auto& kBackControl = kind::o_geri;
+constexpr const auto& kMapGarageButton = kind::o_map_hud_garage;  // its picture
+constexpr double kHeaderButtonScale = 0.8;
 
 constexpr engine::Colour kInk{89, 48, 65};
 constexpr engine::Colour kMarkCyan{0, 255, 255};
@@ -100,6 +106,34 @@ void swinging_arrows(engine::Renderer& r, engine::Runtime& rt, double x, double 
   r.draw_picture(*p, 0, x - 38 + left, y);
   r.draw_picture(*p, 0, x + 38 - right + 6, y + 6, -1, 1, 0, engine::kBlack, 0.3);
   r.draw_picture(*p, 0, x + 38 - right, y, -1, 1);
+}
+
+// The tab areas are laid out for 540 × 960. A taller screen centres them; a shorter one
+// keeps the top of the areas clear of the header and lifts the buy buttons (and what
+// stands over them) onto the screen.
+void fit_to_screen(engine::Runtime& rt, double boy) {
+  double spare = boy - kDesignHeight;
+  if (spare >= 0) {
+    rt.view.y = -spare / 2;
+    return;
+  }
+  rt.view.y = std::min(95.0, -spare / 2);
+  double bottom = rt.view.y + boy - 50;
+  double lift = 0;
+  for (const char* k : {kind::o_shop_1_harca, kind::o_shop_2_harca, kind::o_shop_3_harca}) {
+    for (engine::Entity* e : rt.all(k)) {
+      lift = std::max(lift, e->y - bottom);
+      e->y = e->ystart = std::min(e->y, bottom);
+    }
+  }
+  double room = std::min(40.0, lift);
+  for (const char* k : {kind::o_shop_sergi_gemi, kind::o_shop_paket})
+    for (engine::Entity* e : rt.all(k)) e->y = e->ystart = e->y - room;
+  // The boost's name stands 200 above it: it comes down a little further.
+  for (engine::Entity* e : rt.all(kind::o_shop_boosts))
+    e->y = e->ystart = e->y + std::min(60.0, lift + 15);
+  for (engine::Entity* e : rt.all(kind::o_shop_YakitSekli))
+    e->y = e->ystart = std::min(e->y, bottom - 65);
 }
 
 }  // namespace
@@ -212,8 +246,10 @@ void ShopTab::on_draw(engine::Renderer& r) {
 void ShopGarageButton::on_create() {
   ui = true;
   depth = -1010;
-  sprite = kind::o_shop_garage;
+  // The map's garage button, a size smaller to sit in the header's button row.
+  sprite = kMapGarageButton;
   image_speed = 0;
+  image_xscale = image_yscale = kHeaderButtonScale;
   button.press_dx = -1;
   button.press_dy = 1;
   if (state().garaj_yeni_oge > 0) alarm[kShake] = 5;
@@ -253,10 +289,11 @@ void ShopGarageButton::act() {
 
 void ShopGarageButton::on_draw(engine::Renderer& r) {
   double n = state().garaj_yeni_oge;
-  draw_named(r, rt(), sprite, n > 0 ? 1 : 0, x + shake_x, y + shake_y);
+  double k = kHeaderButtonScale;
+  draw_named(r, rt(), sprite, n > 0 ? 1 : 0, x + shake_x, y + shake_y, k);
   if (n > 0)
-    hud_text(r, rt(), "fnt_console", decimal(n), x + shake_x + 19, y + shake_y - 17,
-             engine::HAlign::Center, engine::VAlign::Middle, engine::kWhite, 1);
+    hud_text(r, rt(), "fnt_console", decimal(n), x + shake_x + 19 * k, y + shake_y - 17 * k,
+             engine::HAlign::Center, engine::VAlign::Middle, engine::kWhite, k);
 }
 
 void ShopGarageButton::dump_vars(nlohmann::json& vars) const {
@@ -723,8 +760,7 @@ void register_shop_screen(Game& g) {
   def.setup = [&g](engine::Runtime& rt) {
     Ekran(g);
     GameState& st = g.state;
-    // The tab areas are laid out for 540 × 960; taller and shorter screens centre them.
-    rt.view.y = (kDesignHeight - st.boy) / 2;
+    fit_to_screen(rt, st.boy);
     make_preview(rt, true, 0);
     if (ShopCatalogue* c = shop_catalogue(rt)) c->tiklanan_roket = 0;
     GameGrafAyar(g);

@@ -59,6 +59,8 @@ bool pay(Profile& p, double price) {
   return true;
 }
 
-bool fuel_on_sale(int id) { return id >= 0 && id <= kExhaustStyleLimit; }
+bool fuel_on_sale(int id) {
+  return id >= 0 && id <= kExhaustStyleLimit;
+}
 
 }  // namespace game

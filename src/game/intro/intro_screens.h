@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/particles.h"
 #include "game/game.h"
 
 namespace game::kind {

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/clock.h"
 #include "engine/render.h"
 #include "engine/runtime.h"
+#include "engine/sprites.h"
 #include "game/frame/navigation.h"
 #include "game/frame/screens.h"
 #include "game/map/map_kinds.h"

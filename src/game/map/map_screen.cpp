@@ -4,8 +4,11 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/backdrop.h"
+#include "engine/kinds.h"
 #include "engine/render.h"
 #include "engine/runtime.h"
+#include "engine/sprites.h"
 #include "game/frame/fps_meter.h"
 #include "game/frame/geometry.h"
 #include "game/frame/screens.h"

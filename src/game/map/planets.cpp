@@ -3,8 +3,10 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
+#include "engine/kinds.h"
 #include "engine/render.h"
 #include "engine/runtime.h"
+#include "engine/sprites.h"
 #include "game/map/map_kinds.h"
 
 namespace game {

@@ -4,8 +4,10 @@
 #include <nlohmann/json.hpp>
 #include <numbers>
 
+#include "engine/kinds.h"
 #include "engine/render.h"
 #include "engine/runtime.h"
+#include "engine/sprites.h"
 #include "game/frame/navigation.h"
 #include "game/frame/screens.h"
 #include "game/map/map_kinds.h"

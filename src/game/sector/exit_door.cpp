@@ -1,5 +1,6 @@
 #include "game/sector/exit_door.h"
 
+#include "engine/physics.h"
 #include "engine/runtime.h"
 
 namespace game {

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "engine/backdrop.h"
+#include "engine/dialogs.h"
 #include "engine/render.h"
 #include "engine/runtime.h"
 #include "engine/sprites.h"

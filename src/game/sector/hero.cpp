@@ -3,6 +3,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/backdrop.h"
+#include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/runtime.h"
 #include "engine/sprites.h"

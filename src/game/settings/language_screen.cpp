@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/backdrop.h"
+#include "engine/kinds.h"
 #include "engine/render.h"
+#include "engine/sprites.h"
+#include "engine/text.h"
 #include "game/frame/fps_meter.h"
 #include "game/frame/frame_kinds.h"
 #include "game/frame/geometry.h"

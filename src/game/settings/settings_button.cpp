@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/kinds.h"
 #include "engine/render.h"
+#include "engine/text.h"
 #include "game/frame/geometry.h"
 #include "game/frame/screens.h"
 #include "game/settings/fonts.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backdrop.h"
+#include "engine/kinds.h"
 #include "engine/render.h"
 #include "game/frame/fps_meter.h"
 #include "game/frame/frame_kinds.h"

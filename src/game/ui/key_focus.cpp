@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/dialogs.h"
 #include "engine/render.h"
 #include "game/frame/screens.h"
 #include "game/game.h"

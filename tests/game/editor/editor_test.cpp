@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "editor_fixture.h"
+#include "engine/dialogs.h"
 #include "game/sector/hero.h"
 #include "game/store/save_file.h"
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../editor/editor_fixture.h"
+#include "engine/dialogs.h"
 #include "engine/ini_store.h"
 #include "game/exhaust_editor/exhaust_editor.h"
 

@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/render.h"
 #include "engine/runtime.h"
+#include "engine/sprites.h"
 #include "game/frame/geometry.h"
 #include "game/frame/screens.h"
 #include "game/game.h"

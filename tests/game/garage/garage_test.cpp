@@ -4,6 +4,7 @@
 #include "game/garage/garage_kinds.h"
 #include "game/garage/garage_screen.h"
 #include "game/garage/preview_ship.h"
+#include "game/map/map_hud.h"
 #include "store_fixture.h"
 
 namespace {
@@ -101,6 +102,10 @@ TEST(Garage, ChoicesSurviveARestartAndTheNewItemsAreSeen) {
 
   run.tap(run.first("o_geri"));
   EXPECT_EQ(run.until_screen(game::kMap), game::kMap);
+  run.step(20);
+  auto* badge = run.first_as<game::GarageButton>("o_map_hud_garage");
+  ASSERT_NE(badge, nullptr);
+  EXPECT_EQ(badge->shake_steps, 0) << "the map's garage button no longer calls";
   run.restart(game::kMenu);
   EXPECT_EQ(run.g->profile.Get_Hero_Skin_ID(), 4);
   EXPECT_EQ(run.g->profile.Get_Hero_Fuel_Type(), 12);

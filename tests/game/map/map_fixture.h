@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../sector/hud/hud_fixture.h"
+#include "engine/clock.h"
 #include "game/map/bonus.h"
 #include "game/map/sector_node.h"
 

@@ -4,6 +4,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/render.h"
+#include "engine/sprites.h"
 #include "game/settings/sound_files.h"
 
 namespace test {

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "engine/dialogs.h"
+#include "engine/physics.h"
 #include "engine/runtime.h"
 #include "game/frame/screens.h"
 #include "game/sector/hero.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/sector/game_init.h"
+#include "engine/backdrop.h"
 #include "game/sector/hero_skins.h"
 #include "sector_fixture.h"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../frame/frame_fixture.h"
+#include "engine/backdrop.h"
 #include "game/frame/navigation.h"
 #include "game/settings/fonts.h"
 #include "game/settings/language_screen.h"

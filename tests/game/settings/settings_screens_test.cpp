@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../frame/frame_fixture.h"
+#include "engine/backdrop.h"
 #include "game/frame/navigation.h"
 #include "game/settings/reset_screen.h"
 #include "game/settings/settings_screen.h"

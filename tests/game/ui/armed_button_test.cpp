@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../frame/frame_fixture.h"
+#include "engine/kinds.h"
 #include "game/ui/armed_button.h"
 
 namespace {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/backdrop.h"
+#include "engine/particles.h"
 #include "engine/render.h"
 #include "engine/runtime.h"
 #include "game/frame/frame_kinds.h"
@@ -317,6 +319,13 @@ void GiftFrame::on_create() {
   depth = kind_name() == kind::o_level_clr_bonus1 ? 60 : 55;
   xstart = x;
   ystart = y;
+}
+
+// It keeps its place under the view, so drawing (which skips what lies far from the view)
+// always finds it there.
+void GiftFrame::on_step() {
+  x = rt().view.x + xstart;
+  y = rt().view.y + ystart;
 }
 
 void GiftFrame::on_draw(engine::Renderer& r) {

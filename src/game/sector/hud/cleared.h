@@ -94,6 +94,7 @@ class UseButton : public EndScreenEntity {
 class GiftFrame : public SectorEntity {
  public:
   void on_create() override;
+  void on_step() override;
   void on_draw(engine::Renderer& r) override;
   engine::Rect draw_bounds() const override;
 };

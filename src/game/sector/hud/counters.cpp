@@ -6,6 +6,7 @@
 
 #include "engine/render.h"
 #include "engine/runtime.h"
+#include "engine/sprites.h"
 #include "game/frame/geometry.h"
 #include "game/sector/hud/hud_common.h"
 #include "game/sector/hud/hud_kinds.h"

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/particles.h"
 #include "engine/render.h"
 #include "engine/runtime.h"
 #include "game/frame/frame_kinds.h"

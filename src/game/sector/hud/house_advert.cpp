@@ -5,6 +5,7 @@
 
 #include "engine/render.h"
 #include "engine/runtime.h"
+#include "engine/sprites.h"
 #include "game/frame/frame_kinds.h"
 #include "game/sector/hud/failed.h"
 #include "game/sector/hud/hud_common.h"

@@ -4,6 +4,7 @@
 
 #include "engine/render.h"
 #include "engine/runtime.h"
+#include "engine/sprites.h"
 #include "game/sector/hud/hud_kinds.h"
 #include "game/settings/fonts.h"
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render.h"
 #include "engine/types.h"
 #include "game/frame/pause.h"
 #include "game/sector/sector_content.h"

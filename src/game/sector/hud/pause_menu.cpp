@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/backdrop.h"
 #include "engine/render.h"
 #include "engine/runtime.h"
+#include "engine/sprites.h"
 #include "game/frame/frame_kinds.h"
 #include "game/frame/geometry.h"
 #include "game/frame/navigation.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/clock.h"
 #include "engine/render.h"
 #include "engine/runtime.h"
 #include "game/sector/hero.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/backdrop.h"
 #include "hud_fixture.h"
 
 namespace {

@@ -1,6 +1,8 @@
 #include "hud_fixture.h"
 
+#include "engine/render.h"
 #include "engine/runtime.h"
+#include "engine/sprites.h"
 
 namespace test {
 

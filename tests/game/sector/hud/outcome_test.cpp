@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/frame/screens.h"
+#include "engine/render.h"
 #include "game/sector/game_init.h"
 #include "game/sector/hud/cleared.h"
 #include "game/sector/hud/counters.h"

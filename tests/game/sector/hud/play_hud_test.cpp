@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/sector/hud/boost_button.h"
+#include "engine/physics.h"
 #include "game/sector/hud/counters.h"
 #include "game/store/profile_io.h"
 #include "hud_fixture.h"
