@@ -47,10 +47,12 @@ extern "C" void on_crash(int sig) {
 // what it holds free (so that the figure follows what the game keeps, not fragmentation).
 long resident_kb() {
   ::malloc_trim(0);
+  // Anonymous pages only: the page cache may drop and refetch mapped files (fonts, the
+  // libraries) at any time, which would move the figure without the game doing anything.
   std::ifstream in("/proc/self/status");
   std::string line;
   while (std::getline(in, line))
-    if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+    if (line.rfind("RssAnon:", 0) == 0) return std::atol(line.c_str() + 8);
   return -1;
 }
 
@@ -242,7 +244,7 @@ int main(int argc, char** argv) {
     }
     if (f > 0 && f % 100000 == 0) {
       double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-      std::printf("soak: frame %lld, %.0f frames/s, %ld kB resident on the menu\n", f, f / secs,
+      std::printf("soak: frame %lld, %.0f frames/s, %ld kB of anonymous memory on the menu\n", f, f / secs,
                   settled_kb(s));
       std::fflush(stdout);
     }
