@@ -25,14 +25,15 @@ void Backdrop::draw(Renderer& r, const SpriteBank& sprites, const Rect& view) co
     if (!pic || pic->w <= 0 || pic->h <= 0) continue;
     double w = pic->w * l.xscale, h = pic->h * l.yscale;
     if (w < 1 || h < 1) continue;
-    double x0 = l.x, y0 = l.y;
+    double lx = l.on_view ? view.left + l.x : l.x, ly = l.on_view ? view.top + l.y : l.y;
+    double x0 = lx, y0 = ly;
     int nx = 1, ny = 1;
     if (l.tile_x) {
-      x0 = l.x + std::floor((view.left - l.x) / w) * w;
+      x0 = lx + std::floor((view.left - lx) / w) * w;
       nx = static_cast<int>(std::ceil((view.right - x0) / w));
     }
     if (l.tile_y) {
-      y0 = l.y + std::floor((view.top - l.y) / h) * h;
+      y0 = ly + std::floor((view.top - ly) / h) * h;
       ny = static_cast<int>(std::ceil((view.bottom - y0) / h));
     }
     // Tiles meet on whole screen pixels: overlapping or gapping by a fraction shows as seams.

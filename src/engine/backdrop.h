@@ -17,6 +17,7 @@ struct BackdropLayer {
   bool visible = false;
   bool tile_x = false, tile_y = false;
   double x = 0, y = 0;            // world position of the picture's top-left corner
+  bool on_view = false;           // x and y are from the view's top-left corner instead
   double hspeed = 0, vspeed = 0;  // drift in units per frame
   double xscale = 1, yscale = 1;
   double alpha = 1;

@@ -1,5 +1,7 @@
 #include "engine/input.h"
 
+#include <cstdio>
+
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -129,6 +131,29 @@ std::vector<InputEvent> InputScript::take(std::int64_t frame) {
   while (next_ < events_.size() && events_[next_].frame <= frame) {
     if (events_[next_].frame == frame) out.push_back(events_[next_].event);
     ++next_;
+  }
+  return out;
+}
+
+std::string format_input_line(std::int64_t frame, const InputEvent& e) {
+  // Seventeen digits bring every double back exactly.
+  auto num = [](double v) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.17g", v);
+    return std::string(buf);
+  };
+  std::string out = std::to_string(frame) + " ";
+  using T = InputEvent::Type;
+  switch (e.type) {
+    case T::Down: return out + "down " + num(e.x) + " " + num(e.y);
+    case T::Move: return out + "move " + num(e.x) + " " + num(e.y);
+    case T::Up: return out + "up";
+    case T::RightDown: return out + "rdown " + num(e.x) + " " + num(e.y);
+    case T::RightUp: return out + "rup";
+    case T::Wheel: return out + "wheel " + std::to_string(e.steps);
+    case T::KeyDown: return out + "key " + e.text + " down";
+    case T::KeyUp: return out + "key " + e.text + " up";
+    case T::Text: return out + "text " + e.text;
   }
   return out;
 }

@@ -32,6 +32,9 @@ struct ScriptParse {
   std::string error;  // empty when the script is valid
 };
 ScriptParse parse_input_script(std::istream& in);
+// One line of an input script for an event at `frame` (no newline); parse_input_script
+// reads it back as the same event.
+std::string format_input_line(std::int64_t frame, const InputEvent& e);
 
 // Hands out a script's events frame by frame.
 class InputScript {

@@ -1,5 +1,7 @@
 #include "engine/random.h"
 
+#include <sstream>
+
 namespace engine {
 
 double Random::random(double n) {
@@ -18,6 +20,21 @@ std::int64_t Random::irange(std::int64_t lo, std::int64_t hi) {
   do v = gen_();
   while (v >= limit);
   return lo + static_cast<std::int64_t>(v % span);
+}
+
+std::string Random::state() const {
+  std::ostringstream out;
+  out << gen_;
+  return out.str();
+}
+
+bool Random::set_state(const std::string& text) {
+  std::istringstream in(text);
+  std::mt19937_64 restored;
+  in >> restored;
+  if (in.fail()) return false;
+  gen_ = restored;
+  return true;
 }
 
 }  // namespace engine

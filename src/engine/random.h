@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 
 namespace engine {
 
@@ -11,6 +12,10 @@ class Random {
  public:
   explicit Random(std::uint64_t seed = 1) : gen_(seed) {}
   void seed(std::uint64_t s) { gen_.seed(s); }
+  // The generator's whole state as text, and back: a run restored to a saved state draws
+  // the same numbers again. set_state leaves the generator as it was on a bad text.
+  std::string state() const;
+  bool set_state(const std::string& text);
   // Uniform real in [0, n).
   double random(double n);
   // Uniform real in [lo, hi).

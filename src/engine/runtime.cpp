@@ -156,6 +156,7 @@ void Runtime::enter_screen(int id) {
   leave_screen();
   screen_id_ = id;
   world = {0, 0, def->width, def->height};
+  if (on_screen_enter) on_screen_enter(id);
   // Copy: a set-up may register screens.
   ScreenDef copy = *def;
   for (const Placement& p : copy.placements) create(p.kind, p.x, p.y);
@@ -374,7 +375,10 @@ void Runtime::step() {
   });
 
   // 1. Input of this frame.
-  for (const InputEvent& ev : input) dispatch_input(ev);
+  for (const InputEvent& ev : input) {
+    if (on_input) on_input(ev);
+    dispatch_input(ev);
+  }
   if (held_) each([&](Entity& e) { e.on_touch_held(touch()); });
   if (held_ && !key_touch_) {
     Touch t = touch();

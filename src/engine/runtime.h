@@ -186,6 +186,12 @@ class Runtime {
 
   // Called at the start of every frame and after drawing, for the game's bookkeeping.
   std::function<void()> on_frame_start;
+  // Called as a screen is entered (or rebuilt), before its first entity is created.
+  std::function<void(int id)> on_screen_enter;
+  // Called for every input event the frame applies, before it reaches any entity.
+  std::function<void(const InputEvent&)> on_input;
+  // The input waiting for the next frame: what the window or a script has pushed so far.
+  std::vector<InputEvent>& pending_input() { return pending_input_; }
   std::function<void(Renderer&)> on_draw_overlay_top;
 
  private:

@@ -16,6 +16,7 @@
 #include "engine/sprites.h"
 #include "engine/text.h"
 #include "game/frame/desktop.h"
+#include "game/sector/replay.h"
 #include "game/ui/key_focus.h"
 #include "game/editor/level_file.h"
 #include "game/frame/geometry.h"
@@ -47,10 +48,15 @@ Game::Game(engine::Runtime& runtime, GameConfig cfg,
   // Space flies the rocket like a held touch.
   rt.touch_keys = {"Space", kPadA};
   rt.on_frame_start = [this] { frame_start(); };
+  replays = std::make_unique<ReplayDirector>(*this);
+  rt.on_screen_enter = [this](int id) { replays->screen_entered(id); };
+  rt.on_input = [this](const engine::InputEvent& e) { replays->input_applied(e); };
 }
 
 Game::~Game() {
   rt.on_frame_start = nullptr;
+  rt.on_screen_enter = nullptr;
+  rt.on_input = nullptr;
   rt.set_context(nullptr);
 }
 
@@ -63,6 +69,8 @@ bool Game::Pref_Yaz() {
 }
 
 bool Game::post_achievement(std::string_view variable) {
+  // A replayed flight earns nothing.
+  if (replays && replays->playing()) return false;
   std::string id = PostList().achievement(variable);
   if (!PostGo(save, *services, id, 100)) return false;
   posted_.push_back({rt.frame(), id});
@@ -73,6 +81,7 @@ void Game::frame_start() {
   sound.set_frame(static_cast<long>(rt.frame()));
   services->poll();
   adverts->poll();
+  if (replays) replays->frame_start();
   if (rt.dialogs().open()) return;
   std::string notice;
   if (auto kept = save.take_damage_notice())

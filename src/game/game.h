@@ -33,6 +33,8 @@ struct GameConfig {
 
 // The game: owns the game state, the profile, the save file and the game services, and
 // reaches the runtime. Every entity of the game reaches it through GameEntity::game().
+class ReplayDirector;
+
 class Game {
  public:
   // Uses the local game-services stand-in beside the save file unless `services` is given.
@@ -57,6 +59,8 @@ class Game {
   std::unique_ptr<platform::SocialNetwork> social;
   TextTable text;
   Sound sound;
+  // Best runs: recorded in every regular sector, played back on request.
+  std::unique_ptr<ReplayDirector> replays;
 
   // Reads the profile from the save file (and switches the text table to its language).
   void Pref_Oku();

@@ -21,7 +21,7 @@ VIOLET = "#6c5ce0"
 
 NODE = 76          # sector node canvas
 NODE_R = 30        # its disc
-ROW_W, ROW_H = 96, 112
+ROW_W = 96
 
 
 # ---------------------------------------------------------------- sector node
@@ -71,18 +71,24 @@ def sector_node(state):
     return s
 
 
+# The rows are cut to the strip they fill; their origin stays at the node's centre (see
+# build), so little empty canvas is drawn over the map.
+ROW_STRIP = 32
+MEDAL_TOP = 80
+
+
 def star_row(n, colour=GOLD):
-    s = Svg(ROW_W, ROW_H)
+    s = Svg(ROW_W, ROW_STRIP)
     cx = ROW_W / 2
-    for i, (dx, dy) in enumerate(((-25, 18), (0, 11), (25, 18))):
+    for i, (dx, dy) in enumerate(((-25, 18), (0, 15), (25, 18))):
         if i < n:
             s.add(star_shape(s, cx + dx, dy, 11 if i != 1 else 12.5, colour, outline=2.2))
     return s
 
 
 def medal_row(m):
-    s = Svg(ROW_W, ROW_H)
-    cx, cy = ROW_W / 2, 56 + 40
+    s = Svg(ROW_W, ROW_STRIP)
+    cx, cy = ROW_W / 2, 56 + 40 - MEDAL_TOP
     if m == 0:
         return s
     col = {1: BRONZE, 2: SILVER, 3: GOLD}[m]
@@ -531,8 +537,8 @@ def coin_spin(frame, n=8):
 
 def build(w):
     w.save(G, "o_gezegen", [sector_node(k) for k in range(3)])
-    w.save(G, "s_yildizlar", [star_row(k) for k in range(4)])
-    w.save(G, "s_saatalt", [medal_row(k) for k in range(4)])
+    w.save(G, "s_yildizlar", [star_row(k) for k in range(4)], origin=[ROW_W / 2, 56])
+    w.save(G, "s_saatalt", [medal_row(k) for k in range(4)], origin=[ROW_W / 2, 56 - MEDAL_TOP])
     w.save(G, "s_map_ok", arrow())
     w.save(G, "o_map_noktalar", path_marker(), origin=[10, 104])
     for name, frames in (("mars", 8), ("jupiter", 12), ("saturn", 12), ("uranus", 12),

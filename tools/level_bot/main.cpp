@@ -1,4 +1,5 @@
-// level_bot [-j JOBS] [--scripts DIR] [--summary FILE] [--difficulty] [--budget SECONDS]
+// level_bot [-j JOBS] [--scripts DIR] [--summary FILE] [--difficulty] [--figures]
+//           [--budget SECONDS]
 //           SECTOR|FIRST-LAST ...
 //
 // Plays sectors of the level table on the real simulation without a window and searches
@@ -13,7 +14,7 @@
 // The scripts go to DIR/sector_NNN.txt (harness input scripts). With --difficulty each
 // script is also replayed with every event shifted by random small amounts (±2, ±4 and ±8
 // frames) to report the share of runs that still finish. The summary file gets one JSON
-// object per sector.
+// object per sector. --figures measures the scripts already in DIR instead of searching.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,6 +45,7 @@ struct Settings {
   fs::path data = STARLANE_BUILD_DATA_DIR;
   fs::path scripts;
   bool difficulty = false;
+  bool figures_only = false;  // measure the scripts in --scripts instead of searching
   double budget = 240;  // seconds of search per sector
   int jobs = 4;
 };
@@ -54,6 +56,7 @@ struct Try {
   long down = 0, up = 0, end = 0;
   double stars = 0, coins = 0;
   int medal = 0;
+  double x = 0, y = 0;  // where the rocket was last seen
 };
 
 constexpr long kMaxLegFrames = 1500;
@@ -96,6 +99,7 @@ Try run_try(Sim& s, long wait, long hold) {
       t.stars = s.stars();
       t.coins = s.coins();
       t.medal = s.medal();
+      s.hero_position(t.x, t.y);
     }
     ssize_t n = write(fd[1], &t, sizeof t);
     (void)n;
@@ -136,7 +140,11 @@ std::vector<Try> leg_tries(Sim& s) {
   long best_end = -1;
   bool best_has_all = false;
   auto consider = [&](const Try& t) {
-    if (t.status == static_cast<int>(Status::kDied)) return;
+    if (t.status == static_cast<int>(Status::kDied)) {
+      if (std::getenv("LEVEL_BOT_VERBOSE") && good.empty())
+        std::fprintf(stderr, "  lost at frame %ld near %.0f, %.0f\n", t.end, t.x, t.y);
+      return;
+    }
     if (t.status == static_cast<int>(Status::kCleared) && !accepted(s, t) && !s.bonus()) {
       // A clear that misses a star or the medal ends the search down this road.
       return;
@@ -149,23 +157,58 @@ std::vector<Try> leg_tries(Sim& s) {
     }
   };
   const long holds[] = {-1, 6, 12, 20, 30, 45, 60, 90};
+  // Every wait tried with the hold that worked, and whether it ended alive with how many
+  // stars: a press whose neighbours work as well leaves a player room to be late or early.
+  std::vector<std::pair<long, double>> tried;  // wait, stars gained (-1: lost)
+  std::vector<long> waits;                     // the wait of each entry of `good`
   for (long hold : holds) {
+    tried.clear();
+    long best_wait = -1;
     for (long wait = 1; wait <= 300; wait += wait < 60 ? 1 : 3) {
-      // Once a try has taken every star left, a later press cannot end sooner.
-      if (best_has_all && !s.bonus() && s.frame() + wait >= best_end) break;
-      consider(run_try(s, wait, hold));
+      // Once a try has taken every star left, a press much later cannot end sooner.
+      if (best_has_all && !s.bonus() && wait > best_wait + 24 &&
+          s.frame() + wait >= best_end)
+        break;
+      std::size_t before = good.size();
+      bool had_all = best_has_all;
+      Try t = run_try(s, wait, hold);
+      consider(t);
+      bool ok = good.size() > before;
+      if (ok) waits.push_back(wait);
+      if (!had_all && best_has_all) best_wait = wait;
+      tried.push_back({wait, ok ? t.stars - stars_before : -1});
       if (out_of_time()) break;
     }
     if (!good.empty()) break;
   }
-  auto key = [&](const Try& t) {
+  // The frames by which a press may come early or late and still do as well.
+  auto margin = [&](long wait, double gained) {
+    long early = 1000, late = 1000;
+    for (const auto& [w, g] : tried) {
+      if (g == gained) continue;
+      if (w < wait) early = std::min(early, wait - w - 1);
+      if (w > wait) late = std::min(late, w - wait - 1);
+    }
+    return std::min(early, late);
+  };
+  std::vector<double> cost(good.size());
+  for (std::size_t i = 0; i < good.size(); ++i) {
+    long m = margin(waits[i], good[i].stars - stars_before);
+    cost[i] = static_cast<double>(good[i].end) + (m >= 4 ? 0 : 30) + (m >= 8 ? 0 : 10);
+  }
+  std::vector<std::size_t> order(good.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  auto key = [&](std::size_t i) {
+    const Try& t = good[i];
     bool clear = t.status == static_cast<int>(Status::kCleared);
     return std::make_tuple(-(t.stars - stars_before), s.bonus() ? -t.coins : 0.0,
-                           clear ? 0 : 1, t.end);
+                           clear ? 0 : 1, cost[i]);
   };
-  std::sort(good.begin(), good.end(),
-            [&](const Try& a, const Try& b) { return key(a) < key(b); });
-  return good;
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
+  std::vector<Try> sorted;
+  for (std::size_t i : order) sorted.push_back(good[i]);
+  return sorted;
 }
 
 struct Solution {
@@ -190,6 +233,8 @@ bool search(Sim& s, std::vector<Press>& presses, Solution& out, int depth) {
       out.presses.push_back({t.down, t.up});
       return true;
     }
+    if (std::getenv("LEVEL_BOT_VERBOSE"))
+      std::fprintf(stderr, "  leg %d tries %ld down %ld up\n", depth, t.down, t.up);
     // Going down this road changes `s`: do it in a child and hear back by pipe.
     int fd[2];
     if (pipe(fd) != 0) return false;
@@ -257,9 +302,10 @@ Figures replay(const Settings& st, int sector, const std::vector<Press>& presses
 }
 
 // Shares of runs that still finish when every press comes a few frames early or late, as
-// a player's would: each press follows the station catch before it by the script's wait
-// moved by up to ±k frames, and a press the script lets go of early (to coast) is held for
-// its length moved by up to ±k; a press held into a catch is let go at the catch.
+// a player's would: each press comes at the script's frame moved by up to ±k frames (but
+// never before the station has caught the rocket: a player sees the catch), a press the
+// script lets go of early (to coast) is held for its length moved by up to ±k, and a press
+// held into a catch is let go at the catch.
 nlohmann::json difficulty(const Settings& st, int sector, const std::vector<Press>& presses,
                           const fs::path& save) {
   // The frames at which each leg of the script ends.
@@ -285,15 +331,14 @@ nlohmann::json difficulty(const Settings& st, int sector, const std::vector<Pres
     std::uniform_int_distribution<int> d(-k, k);
     for (int run = 0; run < kRuns; ++run) {
       Sim s(sector, st.data, save);
-      long before = 0, caught = 0;
+      long caught = 0;
       for (std::size_t i = 0; i < presses.size() && s.status() != Status::kDied &&
                               s.status() != Status::kCleared;
            ++i) {
         const Press& p = presses[i];
-        long wait = std::max(1L, p.down - before + d(rng));
+        long start = std::max(caught + 1, p.down + d(rng));
         bool coast = p.up < ends[i];
         long hold = std::max(1L, p.up - p.down + d(rng));
-        long start = caught + wait;
         while (s.frame() < start && s.status() != Status::kDied) s.step();
         s.press();
         long down = s.frame();
@@ -302,10 +347,16 @@ nlohmann::json difficulty(const Settings& st, int sector, const std::vector<Pres
           s.step();
         }
         s.release();
-        before = ends[i];
         caught = s.frame();
       }
-      if (s.status() == Status::kCleared) ++finished;
+      if (s.status() == Status::kCleared) {
+        ++finished;
+      } else if (std::getenv("LEVEL_BOT_VERBOSE")) {
+        double x = 0, y = 0;
+        s.hero_position(x, y);
+        std::fprintf(stderr, "sector %d ±%d: lost at frame %ld near %.0f, %.0f\n", sector, k,
+                     s.frame(), x, y);
+      }
     }
     double share = static_cast<double>(finished) / kRuns;
     out["pm" + std::to_string(k)] = share;
@@ -323,7 +374,12 @@ int solve(const Settings& st, int sector) {
                                                "_" + std::to_string(getpid()));
   fs::create_directories(save);
   Solution sol;
-  {
+  char script_name[32];
+  std::snprintf(script_name, sizeof script_name, "sector_%03d.txt", sector);
+  if (st.figures_only) {
+    sol.presses = bot::read_script(st.scripts / script_name);
+    sol.found = !sol.presses.empty();
+  } else {
     Sim s(sector, st.data, save);
     std::vector<Press> presses;
     search(s, presses, sol, 0);
@@ -348,11 +404,8 @@ int solve(const Settings& st, int sector) {
   j["limit"] = f.limit;
   j["frames"] = f.frames;
   j["presses"] = sol.presses.size();
-  if (!st.scripts.empty()) {
-    char name[32];
-    std::snprintf(name, sizeof name, "sector_%03d.txt", sector);
-    bot::write_script(st.scripts / name, sector, sol.presses);
-  }
+  if (!st.scripts.empty() && !st.figures_only)
+    bot::write_script(st.scripts / script_name, sector, sol.presses);
   if (st.difficulty) j["difficulty"] = difficulty(st, sector, sol.presses, save);
   std::printf("%s\n", j.dump().c_str());
   fs::remove_all(save);
@@ -384,6 +437,8 @@ int main(int argc, char** argv) {
       st.data = next();
     } else if (a == "--budget") {
       st.budget = std::atof(next().c_str());
+    } else if (a == "--figures") {
+      st.figures_only = true;
     } else if (a == "--difficulty") {
       st.difficulty = true;
     } else {

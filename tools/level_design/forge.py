@@ -82,6 +82,12 @@ class Sector:
         keep = ["o_%03d" % (41 + i) for i in range(12) if i not in gaps]
         return self.ring(x, y, keep, spin, rot)
 
+    def orbit(self, kind, cx, cy, radius=128, clockwise=True, pos=0.0, speed=2.0, frame=0):
+        """Something circling (cx, cy): the circle paths start at their top point."""
+        path = {(128, True): "10", (128, False): "11", (256, True): "12",
+                (256, False): "13", (64, True): "14"}[(radius, clockwise)]
+        return self.add(kind, cx, cy - radius, path, pos, speed, frame=frame)
+
     def wall(self, x0, y0, dx, dy, n, shape=4, ice=False):
         for i in range(n):
             self.rock(x0 + i * dx, y0 + i * dy, shape, ice=ice)
@@ -121,6 +127,8 @@ class Track:
             self.s.add(BOOSTER[turn], self.x, self.y)
         elif end == "exit":
             self.s.add("o_21", self.x, self.y)
+        elif end:
+            self.s.add(end, self.x, self.y)
         self.came = self.dir
         if turn:
             self.dir = turn

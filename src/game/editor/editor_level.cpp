@@ -1,11 +1,14 @@
 #include "game/editor/editor_level.h"
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/render.h"
 #include "engine/runtime.h"
 #include "game/editor/editor_kinds.h"
 #include "game/sector/objects/kind_table.h"
+#include "game/sector/objects/paths.h"
 #include "game/sector/objects/object_kinds.h"
 #include "game/sector/sector_kinds.h"
 
@@ -40,6 +43,21 @@ void EditorPiece::shift(double dx, double dy) {
 }
 
 void EditorPiece::on_draw(engine::Renderer& r) {
+  // A path follower shows the way it will go, faintly, from where it was placed.
+  const KindInfo* info = find_kind(record.kind);
+  bool follower = info && (info->motion == Motion::kFollowPath || info->motion == Motion::kCollectible);
+  std::optional<int> number = PathSet::number_of(record.path);
+  const Path* path = follower && paths && number ? paths->find(*number) : nullptr;
+  if (path && path->points().size() > 1) {
+    const auto& pts = path->points();
+    double ox = x - kPathStart.x, oy = y - kPathStart.y;
+    constexpr engine::Colour kTrail{176, 124, 255};
+    for (std::size_t i = 1; i < pts.size(); ++i)
+      r.draw_line(ox + pts[i - 1].x, oy + pts[i - 1].y, ox + pts[i].x, oy + pts[i].y, kTrail, 0.45);
+    if (path->closed())
+      r.draw_line(ox + pts.back().x, oy + pts.back().y, ox + pts.front().x, oy + pts.front().y,
+                  kTrail, 0.25);
+  }
   draw_self(r);
 }
 

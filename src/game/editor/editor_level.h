@@ -11,9 +11,13 @@ namespace game {
 // One object of the level on the editor screen. It stands still as the picture of its kind
 // at the frame it was recorded with, so what the designer sees is what is saved: no path
 // motion, no sound, no breaking up. Sector play builds the real objects from the slot.
+class PathSet;
+
 class EditorPiece : public GameEntity {
  public:
   ObjectRecord record;
+  // The game's paths, to show the one a path follower is set on.
+  const PathSet* paths = nullptr;
 
   void on_create() override;
   void on_draw(engine::Renderer& r) override;

@@ -567,7 +567,11 @@ void register_editor_kinds(Game& g) {
             [content] { return std::make_unique<EditorController>(content); });
   kinds.add<EditorGrid>(kind::o_Defter);
   kinds.add<Ruler>(kind::o_ruler);
-  kinds.add<EditorPiece>(kind::o_LE_parca);
+  kinds.add(kind::o_LE_parca, "", [content] {
+    auto piece = std::make_unique<EditorPiece>();
+    piece->paths = &content->paths;
+    return piece;
+  });
   register_palette_kinds(kinds);
   register_slot_kinds(kinds);
 }

@@ -7,6 +7,7 @@
 #include "game/frame/menu.h"
 #include "game/frame/navigation.h"
 #include "game/frame/notice.h"
+#include "game/sector/replay.h"
 #include "game/ui/key_focus.h"
 #include "game/frame/services_view.h"
 #include "game/frame/startup.h"
@@ -35,6 +36,7 @@ void register_screens(Game& g) {
   register_fps_meter(kinds);
   register_notice(kinds);
   register_key_focus(kinds);
+  register_replay_kinds(kinds);
   register_menu_kinds(kinds);
   register_services_views(kinds);
   register_settings_button(kinds);

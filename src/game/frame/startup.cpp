@@ -10,6 +10,7 @@
 #include "game/frame/navigation.h"
 #include "game/frame/pause.h"
 #include "game/frame/screens.h"
+#include "game/sector/replay.h"
 #include "game/ui/key_focus.h"
 
 namespace game {
@@ -51,6 +52,7 @@ class StartupEntity final : public GameEntity {
     run_startup_sequence(game());
     if (rt().count(kFpsMeterKind) == 0) rt().create(kFpsMeterKind, 0, 0);
     if (rt().count(kind::o_key_focus) == 0) rt().create(kind::o_key_focus, 0, 0);
+    if (rt().count(kind::o_replay_badge) == 0) rt().create(kind::o_replay_badge, 0, 0);
   }
 };
 

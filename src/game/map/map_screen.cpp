@@ -82,12 +82,12 @@ class MapField final : public GameEntity {
                               {planets[2].y, gold},  {planets[3].y, cyan},
                               {map::nebula_position().y, lilac}};
     for (const Region& g : regions) glows_.push_back({270, g.y, 3.2, g.c, 0.45});
-    // Between the planets, softer clouds alternate left and right.
+    // Between the planets, a softer cloud on alternate sides, one a screen.
     double below = map::node_position(1).y + 200;
     int side = 0;
     for (const Region& g : regions) {
-      for (double y0 = below - 420; y0 > g.y + 300; y0 -= 700) {
-        glows_.push_back({side++ % 2 == 0 ? 90.0 : 450.0, y0, 2.4, g.c, 0.22});
+      for (double y0 = below - 520; y0 > g.y + 400; y0 -= 1000) {
+        glows_.push_back({side++ % 2 == 0 ? 60.0 : 480.0, y0, 1.8, g.c, 0.25});
       }
       below = g.y;
     }

@@ -218,14 +218,7 @@ void GameInit::on_create() {
   l0.picture = backdrop_picture(backdrop_image(sector, st.bonus_level));
   l0.visible = true;
   l0.tile_x = l0.tile_y = false;
-  // The placement slides layer 0 over a 640 × 960 window: a smaller picture is scaled up
-  // to cover it.
-  if (const engine::Picture* p0 = r.sprites().find(l0.picture)) {
-    double k = std::max({1.0, 640.0 / p0->w, 960.0 / p0->h});
-    l0.xscale = l0.yscale = k;
-  }
-  l0.x = r.view.x;
-  l0.y = r.view.y;
+  place_sector_backdrop(r, 0, 0);
   engine::Random& rng = r.random();
   engine::BackdropLayer& l4 = b.layer(4);
   l4.picture = backdrop_picture(4);
@@ -252,6 +245,32 @@ void GameInit::on_create() {
   }
   if (auto* shake = r.create_as<Shake>(kind::o_Shake, x, y)) shake->quiet = true;
   g.sound.music_for_sector(sector, st.bonus_level);
+}
+
+void place_sector_backdrop(engine::Runtime& rt, double share_x, double share_y) {
+  engine::BackdropLayer& l0 = rt.backdrop().layer(0);
+  // On a 540 × 960 screen the window is 640 × 960.
+  double ww = rt.view.w + 100, wh = rt.view.h;
+  double w0 = ww, h0 = wh;
+  if (const engine::Picture* p = l0.picture.empty() ? nullptr : rt.sprites().find(l0.picture)) {
+    double k = std::max({1.0, ww / p->w, wh / p->h});
+    l0.xscale = l0.yscale = k;
+    w0 = p->w * k;
+    h0 = p->h * k;
+  }
+  // Held against the view, so that it covers the view wherever the view is drawn.
+  l0.on_view = true;
+  l0.x = -(w0 - ww) * std::clamp(share_x, 0.0, 1.0);
+  l0.y = -(h0 - wh) * std::clamp(share_y, 0.0, 1.0);
+}
+
+void GameInit::set_backdrop_share(double fx, double fy) {
+  share_x_ = fx;
+  share_y_ = fy;
+}
+
+void GameInit::on_end_step() {
+  place_sector_backdrop(rt(), share_x_, share_y_);
 }
 
 void GameInit::on_draw(engine::Renderer& r) {

@@ -13,9 +13,24 @@ class GameInit : public SectorEntity {
   // The record the sector was built from ("snapshot", "slot" or "table"), for the dump.
   std::string source;
   void on_create() override;
+  // Places backdrop layer 0 against the view as it will be drawn.
+  void on_end_step() override;
   void on_draw(engine::Renderer& r) override;
   void dump_vars(nlohmann::json& vars) const override;
+
+  // The hero's place in the world as shares of its width and height: layer 0 shows its left
+  // part with the hero at the world's left edge, its right part at the right edge. The last
+  // shares stay when the hero is gone or out of the world, so the picture keeps covering the
+  // view.
+  void set_backdrop_share(double fx, double fy);
+
+ private:
+  double share_x_ = 0, share_y_ = 0;
 };
+
+// Puts layer 0 over a window 100 units wider than the view and as high, slid by the shares
+// (0 to 1), and scales a picture too small for that window up to cover it.
+void place_sector_backdrop(engine::Runtime& rt, double share_x, double share_y);
 
 // The level record to build, by the table of sources: the snapshot, the editor's slot in
 // level-editor mode, or the level table. `source` says which.

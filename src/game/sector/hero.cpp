@@ -1,5 +1,7 @@
 #include "game/sector/hero.h"
 
+#include "game/sector/game_init.h"
+
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -230,14 +232,10 @@ void Hero::on_end_step() {
 }
 
 void Hero::place_backdrop() {
-  engine::BackdropLayer& l0 = rt().backdrop().layer(0);
-  const engine::Picture* pic = l0.picture.empty() ? nullptr : rt().sprites().find(l0.picture);
-  double w0 = pic ? pic->w * l0.xscale : 640, h0 = pic ? pic->h * l0.yscale : 960;
   double W = rt().room_width(), H = rt().room_height();
   engine::Vec2 p = position();
-  double fx = W > 0 ? p.x / W : 0, fy = H > 0 ? p.y / H : 0;
-  l0.x = rt().view.x - (w0 - 640) * fx;
-  l0.y = rt().view.y - (h0 - 960) * fy;
+  if (auto* init = dynamic_cast<GameInit*>(rt().first(kind::o_game_init)))
+    init->set_backdrop_share(W > 0 ? p.x / W : 0, H > 0 ? p.y / H : 0);
 }
 
 void Hero::on_outside_world() {

@@ -13,6 +13,7 @@
 #include "game/sector/hero_effects.h"
 #include "game/sector/hero_skins.h"
 #include "game/sector/hints.h"
+#include "game/sector/hud/hud_common.h"
 #include "game/sector/hud/sector_hud.h"
 #include "game/sector/objects/debris.h"
 #include "game/sector/objects/hazards.h"
@@ -111,7 +112,7 @@ void register_sector_screen(Game& g) {
   def.placements = {{kind::o_Hero_Belirle, 0, 0}};
   for (engine::Placement& p : hud_placements()) def.placements.push_back(std::move(p));
   def.placements.push_back({kind::o_game_init, 0, 0});
-  def.placements.push_back({kind::o_geri, 44, 56});
+  def.placements.push_back({kind::o_geri, kSectorBackX, kSectorBackY});
   def.setup = [](engine::Runtime& rt) { sector_screen_setup(rt); };
   g.rt.add_screen(std::move(def));
 }

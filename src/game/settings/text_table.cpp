@@ -70,6 +70,12 @@ constexpr TextKey kKeyTable[] = {
     // The desktop's screenshot key.
     {"_SCREENSHOT_SAVED", "Screenshot saved:"},
     {"_SCREENSHOT_FAILED", "Screenshot failed"},
+    // Best-run replays.
+    {"_REPLAY", "REPLAY"},
+    {"_REPLAY_STOP", "tap to stop"},
+    {"_REPLAY_NONE", "No best run kept for this sector"},
+    {"_REPLAY_DAMAGED", "The best run could not be read"},
+    {"_REPLAY_OUTDATED", "The sector has changed"},
     // The galaxy map.
     {"_COMING_SOON", "Coming soon"},
 };

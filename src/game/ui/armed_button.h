@@ -45,6 +45,8 @@ class ArmedButton : public GameEntity {
   void dump_vars(nlohmann::json& vars) const override;
 
   bool armed() const { return armed_; }
+  // Whether a press would arm it now (keyboard focus passes over buttons that would not).
+  bool usable() const { return may_arm(); }
   bool pressed() const { return pressed_; }
   // Where the button rests; the press offset is applied from here.
   void rest_at(double rx, double ry);

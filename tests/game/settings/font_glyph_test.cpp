@@ -81,6 +81,8 @@ Place place_of(std::string_view key, const std::string& text, int lang) {
   }
   // The notice line at the bottom of the screen (a path follows, shrunk to fit).
   if (key.starts_with("_SCREENSHOT")) return {table_font, 0.8, 480, text};
+  if (key == "_REPLAY") return {table_font, 0.75, 200, text};
+  if (key.starts_with("_REPLAY")) return {table_font, 0.8, 480, text};
   // The settings buttons' captions.
   return {table_font, lang == kChinese ? 0.8 : 0.6, 180, text};
 }

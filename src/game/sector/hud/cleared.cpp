@@ -8,6 +8,7 @@
 #include "engine/particles.h"
 #include "engine/render.h"
 #include "engine/runtime.h"
+#include "engine/sprites.h"
 #include "game/frame/frame_kinds.h"
 #include "game/frame/navigation.h"
 #include "game/frame/screens.h"
@@ -19,6 +20,7 @@
 #include "game/sector/hud/hud_kinds.h"
 #include "game/sector/hud/pause_menu.h"
 #include "game/sector/hud/rules.h"
+#include "game/sector/replay.h"
 #include "game/sector/hud/sector_clock.h"
 #include "game/sector/sector_kinds.h"
 #include "game/store/achievements.h"
@@ -61,6 +63,11 @@ std::string decimal(double v) {
 void ClearController::on_create() {
   visible = false;
   touchable = false;
+  // A replayed flight ends at the exit: no score, no bests, no gift.
+  if (game().replays->sector_cleared()) {
+    destroy();
+    return;
+  }
   state().sec_miknatis = 0;
   state().sec_hizlanma = 0;
   alarm[kOpen] = 60;
@@ -107,9 +114,13 @@ void ClearController::on_timer(int index) {
       l.xscale = l.yscale = 1;
     }
     for (engine::Entity* e : r.entities())
-      if (!kept(e->kind_name())) e->destroy();
+      if (!kept(e->kind_name()) && !e->persistent) e->destroy();
   } else if (index == kGiftDisplay) {
-    r.create(kind::o_hero_ornek, 182, 755);
+    EndFit fit = end_fit(g.state.boy);
+    if (engine::Entity* ship = r.create(kind::o_hero_ornek, fit.x(182), fit.y(755))) {
+      ship->image_xscale *= fit.k;
+      ship->image_yscale *= fit.k;
+    }
     r.create(kind::o_level_clr_use, 340, 825);
     r.create(kind::o_level_clr_bonus1, -50, 960);
     r.create(kind::o_level_clr_bonus2, -50, 1000);
@@ -140,8 +151,8 @@ void ClearedPanel::on_draw(engine::Renderer& r) {
     title.replace(at, 1, n);
     at += n.size();
   }
-  hud_text(r, rt(), language_font(game()), title, x, y - 200, engine::HAlign::Center,
-           engine::VAlign::Middle, kPanelInk, 1);
+  hud_text(r, rt(), language_font(game()), title, x, y - 200 * fit, engine::HAlign::Center,
+           engine::VAlign::Middle, kPanelInk, fit);
 }
 
 // ---------------------------------------------------------------- buttons
@@ -262,11 +273,11 @@ void ScoreDisplay::on_draw(engine::Renderer& r) {
   EndScreenEntity::on_draw(r);
   std::string text = number_format(shown);
   double scale = text.size() > 9 ? 0.5 : text.size() > 7 ? 0.75 : text.size() > 5 ? 0.9 : 1;
-  hud_text(r, rt(), "fnt_def", text, x + 152, y - 35, engine::HAlign::Center,
-           engine::VAlign::Middle, kPanelInk, scale * 1.4);
+  hud_text(r, rt(), "fnt_def", text, x + 152 * fit, y - 35 * fit, engine::HAlign::Center,
+           engine::VAlign::Middle, kPanelInk, scale * 1.4 * fit);
   std::string line = game().text.get("_BEST") + ": " + number_format(best);
-  hud_text(r, rt(), language_font(game()), line, x + 152, y - 5, engine::HAlign::Center,
-           engine::VAlign::Middle, kPanelInk, scale * 0.7);
+  hud_text(r, rt(), language_font(game()), line, x + 152 * fit, y - 5 * fit,
+           engine::HAlign::Center, engine::VAlign::Middle, kPanelInk, scale * 0.7 * fit);
 }
 
 void ScoreDisplay::dump_vars(nlohmann::json& vars) const {
@@ -305,11 +316,11 @@ void UseButton::act() {
 void UseButton::on_draw(engine::Renderer& r) {
   EndScreenEntity::on_draw(r);
   hud_text(r, rt(), "fnt_def", "Use", x, y, engine::HAlign::Center, engine::VAlign::Middle,
-           kPanelInk, 1);
-  hud_text(r, rt(), "fnt_def", "NEW BONUS", x, y - 80, engine::HAlign::Center,
-           engine::VAlign::Middle, kPanelInk, 1);
-  hud_text(r, rt(), "fnt_def", "NEW BONUS", x - 2, y - 82, engine::HAlign::Center,
-           engine::VAlign::Middle, engine::kWhite, 1);
+           kPanelInk, fit);
+  hud_text(r, rt(), "fnt_def", "NEW BONUS", x, y - 80 * fit, engine::HAlign::Center,
+           engine::VAlign::Middle, kPanelInk, fit);
+  hud_text(r, rt(), "fnt_def", "NEW BONUS", x - 2, y - 82 * fit, engine::HAlign::Center,
+           engine::VAlign::Middle, engine::kWhite, fit);
 }
 
 void GiftFrame::on_create() {
@@ -317,8 +328,12 @@ void GiftFrame::on_create() {
   image_speed = 0;
   touchable = false;
   depth = kind_name() == kind::o_level_clr_bonus1 ? 60 : 55;
+  // The band runs the screen's width at any height; only its place and height follow the
+  // layout's fit.
+  EndFit f = end_fit(state().boy);
+  image_yscale = f.k;
   xstart = x;
-  ystart = y;
+  ystart = f.y(y);
 }
 
 // It keeps its place under the view, so drawing (which skips what lies far from the view)
@@ -329,7 +344,8 @@ void GiftFrame::on_step() {
 }
 
 void GiftFrame::on_draw(engine::Renderer& r) {
-  draw_named(r, rt(), sprite, 0, rt().view.x + xstart, rt().view.y + ystart);
+  if (const engine::Picture* p = rt().sprites().find(sprite))
+    r.draw_picture(*p, 0, rt().view.x + xstart, rt().view.y + ystart, 1, image_yscale);
 }
 
 engine::Rect GiftFrame::draw_bounds() const {

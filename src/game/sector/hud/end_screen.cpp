@@ -16,6 +16,11 @@ void EndScreenEntity::on_create() {
   if (sprite.empty()) sprite = kind_name();
   depth = is_button() ? kEndButtonDepth : kEndPanelDepth;
   touchable = is_button();
+  EndFit f = end_fit(state().boy);
+  fit = f.k;
+  x = f.x(x);
+  y = f.y(y);
+  image_xscale = image_yscale = fit;
 }
 
 EndScreenEntity::EndScreenEntity() {
@@ -31,8 +36,8 @@ void EndScreenEntity::on_draw(engine::Renderer& r) {
   const engine::Picture* p = rt().sprites().find(sprite);
   if (!p) return;
   bool panel = sprite == "sprite176" || sprite == "sprite136";
-  r.draw_picture(*p, static_cast<int>(image_index), x, y, panel ? 1 : image_xscale,
-                 panel ? 1 : image_yscale, 0, engine::kWhite, panel ? 0.9 : 1);
+  r.draw_picture(*p, static_cast<int>(image_index), x, y, panel ? fit : image_xscale,
+                 panel ? fit : image_yscale, 0, engine::kWhite, panel ? 0.9 : 1);
 }
 
 void EndScreenEntity::dump_vars(nlohmann::json& vars) const {

@@ -23,6 +23,10 @@ class EndScreenEntity : public SectorButton {
   // What a release on the armed button does; panels have none.
   void act() override {}
 
+  // The scale of the end-screen layout on this screen (end_fit): positions are placed by it
+  // at creation, and whatever is drawn around the entity is scaled by it.
+  double fit = 1;
+
  protected:
   bool may_arm() const override;
   virtual bool is_button() const { return true; }

@@ -100,8 +100,8 @@ void FailedPanel::on_create() {
 
 void FailedPanel::on_draw(engine::Renderer& r) {
   EndScreenEntity::on_draw(r);
-  hud_text(r, rt(), language_font(game()), game().text.get("_LEVELFAILED"), x, y - 130,
-           engine::HAlign::Center, engine::VAlign::Middle, kPanelInk, 1);
+  hud_text(r, rt(), language_font(game()), game().text.get("_LEVELFAILED"), x, y - 130 * fit,
+           engine::HAlign::Center, engine::VAlign::Middle, kPanelInk, fit);
 }
 
 // ---------------------------------------------------------------- retry
@@ -140,8 +140,8 @@ void CoinContinue::act() {
 
 void CoinContinue::on_draw(engine::Renderer& r) {
   EndScreenEntity::on_draw(r);
-  hud_text(r, rt(), language_font(game()), std::to_string(price), x, y + 12, engine::HAlign::Center,
-           engine::VAlign::Middle, kPanelInk, 1);
+  hud_text(r, rt(), language_font(game()), std::to_string(price), x, y + 12 * fit,
+           engine::HAlign::Center, engine::VAlign::Middle, kPanelInk, fit);
 }
 
 void CoinContinue::dump_vars(nlohmann::json& vars) const {
@@ -201,20 +201,26 @@ void AdvertContinue::act() {
   if (g.adverts->show()) rt().create(kind::o_house_advert, 0, 0);
   rt().destroy_all(kind::o_level_fl_yildizver);
   rt().destroy_all(kind::o_level_fl_retry);
+  // Alone on the panel now: the one way on stands in the middle, below the panel.
+  if (engine::Entity* panel = rt().first(kind::o_level_failed)) x = panel->x;
   st.reklam_timer = st.reklam_kac_olsun;
 }
 
 void AdvertContinue::on_draw(engine::Renderer& r) {
   EndScreenEntity::on_draw(r);
   std::string font = language_font(game());
-  double scale = label == "GO" ? 1.3 : 0.6;
-  hud_text(r, rt(), font, label, x, y - 30, engine::HAlign::Center, engine::VAlign::Middle,
-           kPanelInk, scale);
-  if (rt().count(kind::o_level_fl_yildizver) == 0) return;
-  hud_text(r, rt(), font, game().text.get("_CONTINUE"), x + 100, y - 90, engine::HAlign::Center,
-           engine::VAlign::Middle, engine::kWhite, 1);
-  hud_text(r, rt(), font, game().text.get("_OR"), x + 100, y + 90, engine::HAlign::Center,
-           engine::VAlign::Middle, engine::kWhite, 1);
+  // The label sits on the button's face, clear of its rim.
+  double scale = label == "GO" ? 0.9 : 0.45;
+  hud_text(r, rt(), font, label, x, y - 22 * fit, engine::HAlign::Center, engine::VAlign::Middle,
+           kPanelInk, scale * fit);
+  // The question stays in the panel's footer over the one button left after the advert.
+  bool both = rt().count(kind::o_level_fl_yildizver) > 0;
+  double mid = both ? x + 100 * fit : x;
+  hud_text(r, rt(), font, game().text.get("_CONTINUE"), mid, y - 90 * fit,
+           engine::HAlign::Center, engine::VAlign::Middle, engine::kWhite, fit);
+  if (!both) return;
+  hud_text(r, rt(), font, game().text.get("_OR"), mid, y + 90 * fit, engine::HAlign::Center,
+           engine::VAlign::Middle, engine::kWhite, fit);
 }
 
 void AdvertContinue::dump_vars(nlohmann::json& vars) const {

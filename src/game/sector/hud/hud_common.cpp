@@ -1,5 +1,7 @@
 #include "game/sector/hud/hud_common.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "engine/render.h"
@@ -28,6 +30,14 @@ void draw_named(engine::Renderer& r, engine::Runtime& rt, const std::string& pic
                 double x, double y, double scale, double alpha) {
   const engine::Picture* p = picture.empty() ? nullptr : rt.sprites().find(picture);
   if (p) r.draw_picture(*p, frame, x, y, scale, scale, 0, engine::kWhite, alpha);
+}
+
+EndFit end_fit(double boy) {
+  EndFit f;
+  if (!(boy > 0)) return f;
+  f.k = std::min(1.0, boy / 960);
+  f.dy = (boy - 960 * f.k) / 2;
+  return f;
 }
 
 }  // namespace game

@@ -119,7 +119,8 @@ void SectorClock::on_step() {
 
 void SectorClock::on_draw(engine::Renderer& r) {
   draw_named(r, rt(), sprite, frame(), x, y);
-  if (started != 1) return;
+  // Under an end panel the count is over; its figures would only peek out beneath it.
+  if (started != 1 || end_panel_open(rt())) return;
   hud_text(r, rt(), language_font(game()),
            std::to_string(static_cast<long long>(state().level_sure)), x, y + 35,
            engine::HAlign::Center, engine::VAlign::Middle, engine::kWhite, 0.6);

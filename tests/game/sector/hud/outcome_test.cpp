@@ -283,6 +283,27 @@ TEST(Failed, AdvertContinueShowsTheAdvertThenGoes) {
   EXPECT_EQ(run.first<game::GameInit>("o_game_init")->source, "snapshot");
 }
 
+// After the advert the one button left stands under the middle of the panel, and both back
+// controls are there again: the sector's at the top and the failed screen's.
+TEST(Failed, AfterTheAdvertTheGoButtonIsCentredAndBothWaysBackReturn) {
+  HudRun run;
+  die_after_catch(run);
+  ASSERT_EQ(run.rt.count("o_geri"), 2u);
+  run.step(platform::LocalAdverts::kLoadFrames + 2);
+  run.tap_on("o_level_fl_ads");
+  auto* advert = run.first<game::HouseAdvert>("o_house_advert");
+  ASSERT_NE(advert, nullptr);
+  run.step(game::HouseAdvert::kCloseAfter);
+  engine::Rect c = advert->close_area();
+  run.tap((c.left + c.right) / 2, (c.top + c.bottom) / 2);
+  ASSERT_FALSE(run.g->adverts->showing());
+  EXPECT_EQ(run.first("o_level_fl_ads")->x, run.first("o_level_failed")->x);
+  EXPECT_EQ(run.rt.count("o_geri"), 2u);
+  bool top_left = false;
+  for (engine::Entity* e : run.rt.all("o_geri")) top_left |= e->y < 100;
+  EXPECT_TRUE(top_left) << "the sector's own back control";
+}
+
 TEST(Failed, AnExpiredAdvertTimerContinuesOnTheFirstTap) {
   HudRun run;
   run.g->state.reklam_timer = 0;
