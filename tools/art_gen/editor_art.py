@@ -2,33 +2,29 @@
 """Draws the level editor's and the exhaust editor's pictures into assets/art/editor/.
 
 The path palette is drawn from the path files themselves, so it always shows the shapes the
-game moves objects along. Run from the repository root: python3 tools/art_gen/editor_art.py
+game moves objects along. Run from the repository root: python3 tools/art_gen/editor_art.py [--check]
 """
 import json
 import math
 import os
 import shutil
+import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "assets", "art", "editor")
 PATHS = os.path.join(ROOT, "assets", "paths")
 
-INK = "#14122b"
-NAVY = "#1b1f4b"
-PLUM = "#3a2e6e"
-CORAL = "#ff5a7a"
-GOLD = "#ffc94a"
-CYAN = "#4ae3ff"
-MINT = "#7cff8a"
-STEEL = "#8a93c4"
-LILAC = "#b07cff"
-ORANGE = "#ff8a3d"
-WHITE = "#f4f6ff"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art_common"))
+
+from palette import CORAL, CYAN, GOLD, INK, LILAC, MINT, NAVY, ORANGE, PLUM, STEEL, WHITE  # noqa: E402,F401
+from generated import generated_by  # noqa: E402
+
+GENERATED_BY = generated_by("tools/art_gen/editor_art.py")
 
 
 def svg(w, h, body, defs=""):
     d = f"<defs>{defs}</defs>" if defs else ""
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
+    return GENERATED_BY + (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
             f'viewBox="0 0 {w} {h}">{d}{body}</svg>\n')
 
 
@@ -233,7 +229,7 @@ def back_frames():
         write(f"pe_geri/{i:02d}.svg", svg(64, 68, body, grad(f"b{i}", a, b)))
 
 
-if __name__ == "__main__":
+def make_all():
     os.makedirs(OUT, exist_ok=True)
     cell()
     path_frames()
@@ -242,3 +238,17 @@ if __name__ == "__main__":
     slot_frames()
     preset_frames()
     back_frames()
+
+
+if __name__ == "__main__":
+    # --check writes nothing: it fails when a committed picture differs from what this
+    # script makes now, or the editor folder holds files it does not make.
+    if "--check" in sys.argv[1:]:
+        import tempfile
+        from generated import compare, report
+        committed = os.path.dirname(OUT)
+        with tempfile.TemporaryDirectory() as tmp:
+            OUT = os.path.join(tmp, "editor")
+            make_all()
+            sys.exit(report("editor_art.py", compare(tmp, committed, ["editor"])))
+    make_all()

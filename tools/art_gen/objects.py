@@ -167,7 +167,7 @@ def rotating_arrow_frames(first, second, count=22):
 
 # ---------------------------------------------------------------- rocks and ice
 
-ROCKC = "#8a7a9e"
+from palette import ROCK_FACE as ROCKC  # noqa: E402
 
 
 def blob(cx, cy, rx, ry, seed, n=14, rough=0.18):

@@ -2,23 +2,15 @@
 
 import math
 import os
+import sys
 
-# The shared palette (see assets/art/README.md).
-INK = "#14122b"       # outline
-SPACE = "#0b0e2a"
-NAVY = "#1b1f4b"
-PLUM = "#3a2e6e"
-CORAL = "#ff5a7a"
-GOLD = "#ffc94a"
-CYAN = "#4ae3ff"
-MINT = "#7cff8a"
-WHITE = "#f4f6ff"
-STEEL = "#8a93c4"
-LILAC = "#b07cff"
-ORANGE = "#ff8a3d"
-ICE = "#bff3ff"
-ROCK = "#8d6e63"
-OUTLINE = 3.0
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art_common"))
+
+from palette import (BRONZE, CORAL, CREAM, CYAN, GOLD, GREY, ICE, INK, LILAC, MINT, NAVY,  # noqa: E402,F401
+                     ORANGE, OUTLINE, PLUM, PURE_WHITE, ROCK, SILVER, SPACE, STEEL, WHITE)
+from generated import generated_by  # noqa: E402
+
+GENERATED_BY = generated_by("tools/art_gen/generate.py")
 
 
 def _rgb(c):
@@ -36,7 +28,7 @@ def mix(a, b, t):
 
 
 def light(c, t=0.35):
-    return mix(c, "#ffffff", t)
+    return mix(c, PURE_WHITE, t)
 
 
 def dark(c, t=0.35):
@@ -154,7 +146,7 @@ class Svg:
         self.group(inner, transform, extra)
 
     def text(self):
-        return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" '
+        return GENERATED_BY + ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" '
                 'viewBox="0 0 %d %d"><defs>%s</defs>%s</svg>\n' % (
                     self.w, self.h, self.w, self.h, "".join(self.defs), "".join(self.body)))
 

@@ -4,7 +4,7 @@ layers and the distant planets."""
 import math
 import random
 
-from svg import (CORAL, CYAN, DEEP, GOLD, MINT, NAVY, PURPLE, WHITE, Svg, blob_points, el, f,
+from svg import (CORAL, CYAN, DEEP, GOLD, MINT, NAVY, PURPLE, PURE_WHITE, Svg, blob_points, el, f,
                  g, lighten, mix, poly_d, smooth_d, star_points)
 
 W, H = 540, 960
@@ -53,7 +53,7 @@ SKIES = {
          {"stars": 240, "coins": True, "aurora": ["#7cff8a", "#4ae3ff"]}),
 }
 
-STAR_TINTS = [WHITE, WHITE, WHITE, "#cfe8ff", "#fff0c8", "#ffd6e0", "#c8fff0"]
+STAR_TINTS = [PURE_WHITE, PURE_WHITE, PURE_WHITE, "#cfe8ff", "#fff0c8", "#ffd6e0", "#c8fff0"]
 
 
 def star_field(rnd, n, w, h, big=0.04, wrap=False, rmin=0.5, rmax=1.6):
@@ -75,11 +75,11 @@ def star_field(rnd, n, w, h, big=0.04, wrap=False, rmin=0.5, rmax=1.6):
     return "".join(out)
 
 
-def glint(x, y, s, col=WHITE, op=0.9):
+def glint(x, y, s, col=PURE_WHITE, op=0.9):
     return (el("circle", cx=x, cy=y, r=s * 0.6, fill=col, opacity=0.18) +
             el("path", d=poly_d(star_points(x, y, s, s * 0.16, n=4, rot=0)), fill=col,
                opacity=op) +
-            el("circle", cx=x, cy=y, r=s * 0.18, fill=WHITE))
+            el("circle", cx=x, cy=y, r=s * 0.18, fill=PURE_WHITE))
 
 
 def wrap_offsets(x, y, w, h, margin):
@@ -226,7 +226,7 @@ def sky(pid):
         s.add(gold_dust(s, rnd, cols))
     s.add(star_field(rnd, feat["stars"], W, H, big=0.05))
     # soft light from the top-left
-    light = s.rad([(0, WHITE, 0.10), (1, WHITE, 0)], cx=0.0, cy=0.0, r=0.9)
+    light = s.rad([(0, PURE_WHITE, 0.10), (1, PURE_WHITE, 0)], cx=0.0, cy=0.0, r=0.9)
     s.add(el("rect", x=0, y=0, width=W, height=H, fill=light))
     return s
 
@@ -248,7 +248,7 @@ def galaxy(s, rnd, cx, cy, r, cols):
     rot = "rotate(-24 %s %s)" % (f(cx), f(cy))
     return (g(g(*dots, transform=rot), filter=s.blur(6)) +
             g(*items, transform=rot, filter=s.blur(8)) +
-            glint(cx, cy, 10, WHITE, 0.8))
+            glint(cx, cy, 10, PURE_WHITE, 0.8))
 
 
 def bands(s, rnd, cols):
@@ -271,7 +271,7 @@ def aurora(s, rnd, cols):
             pts_.append((i * 100 - 40, y + rnd.uniform(-70, 70)))
         d = "M" + " ".join("%s %s" % (f(x), f(yy)) for x, yy in pts_)
         grad = s.lin([(0, cols[k % len(cols)], 0), (0.7, cols[k % len(cols)], 0.35),
-                      (1, WHITE, 0.5)])
+                      (1, PURE_WHITE, 0.5)])
         items.append(el("path", d=d + " L580 %s L-40 %sZ" % (f(y - 150), f(y - 150)),
                         fill=grad))
     return g(*items, filter=s.blur(18), opacity=0.8)
@@ -309,7 +309,7 @@ def cluster(s, rnd, cx, cy):
         r = abs(rnd.gauss(0, 45))
         a = rnd.uniform(0, 2 * math.pi)
         out.append(el("circle", cx=cx + r * math.cos(a), cy=cy + r * math.sin(a),
-                      r=rnd.uniform(0.6, 1.8), fill=rnd.choice(["#fff3c8", WHITE, "#ffd88a"]),
+                      r=rnd.uniform(0.6, 1.8), fill=rnd.choice(["#fff3c8", PURE_WHITE, "#ffd88a"]),
                       opacity=0.9))
     for k in range(4):
         out.append(glint(cx + rnd.gauss(0, 30), cy + rnd.gauss(0, 30), rnd.uniform(5, 9),
@@ -330,7 +330,7 @@ def vortex(s, rnd, cx, cy, cols):
                                                                  f(x1), f(y1)),
                         fill="none", stroke=cols[k % len(cols)], stroke_width=sw, opacity=0.22,
                         transform="rotate(-15 %s %s)" % (f(cx), f(cy))))
-    core = s.rad([(0, WHITE, 0.55), (0.3, "#ffb0c0", 0.25), (1, CORAL, 0)])
+    core = s.rad([(0, PURE_WHITE, 0.55), (0.3, "#ffb0c0", 0.25), (1, CORAL, 0)])
     return (g(*items, filter=s.blur(12)) +
             el("circle", cx=cx, cy=cy, r=120, fill=core))
 
@@ -340,7 +340,7 @@ def nova(s, rnd, cx, cy, cols):
               opacity=0.35)
     ring2 = el("circle", cx=cx + 8, cy=cy - 6, r=120, fill="none", stroke=cols[1],
                stroke_width=16, opacity=0.3)
-    core = s.rad([(0, WHITE, 0.9), (0.15, "#fff0c0", 0.6), (1, cols[0], 0)])
+    core = s.rad([(0, PURE_WHITE, 0.9), (0.15, "#fff0c0", 0.6), (1, cols[0], 0)])
     out = g(ring, ring2, filter=s.blur(14))
     wisps = []
     for k in range(24):
@@ -351,7 +351,7 @@ def nova(s, rnd, cx, cy, cols):
                         stroke=cols[k % 3], stroke_width=rnd.uniform(3, 8), opacity=0.3,
                         stroke_linecap="round"))
     return (out + g(*wisps, filter=s.blur(4)) +
-            el("circle", cx=cx, cy=cy, r=90, fill=core) + glint(cx, cy, 26, WHITE, 0.9))
+            el("circle", cx=cx, cy=cy, r=90, fill=core) + glint(cx, cy, 26, PURE_WHITE, 0.9))
 
 
 def gold_dust(s, rnd, cols):
@@ -401,7 +401,7 @@ def dust_tile(seed, cols, wisps=True, motes=40, mote_cols=None, shards=False):
         s.add(soft_clouds(s, rnd, cols, 6, TILE, TILE, 70, 150, 0.11, cache))
         s.add(soft_clouds(s, rnd, [lighten(c, 0.3) for c in cols], 5, TILE, TILE, 20, 45,
                           0.08, cache))
-    mote_cols = mote_cols or [WHITE]
+    mote_cols = mote_cols or [PURE_WHITE]
     items = []
     for _ in range(motes):
         x, y = rnd.uniform(0, TILE), rnd.uniform(0, TILE)
@@ -426,7 +426,7 @@ def star_tile(seed, n, size, rmin, rmax, glints):
     s.add(star_field(rnd, n, size, size, big=0, wrap=True, rmin=rmin, rmax=rmax))
     for _ in range(glints):
         x, y = rnd.uniform(12, size - 12), rnd.uniform(12, size - 12)
-        s.add(glint(x, y, rnd.uniform(3.5, 6), rnd.choice([WHITE, "#cfe8ff", "#fff0c8"])))
+        s.add(glint(x, y, rnd.uniform(3.5, 6), rnd.choice([PURE_WHITE, "#cfe8ff", "#fff0c8"])))
     return s
 
 
@@ -483,7 +483,7 @@ def planet(kind):
             inner.append(el("circle", cx=x, cy=y, r=rr, fill="#a8362a", opacity=0.55))
             inner.append(el("circle", cx=x - rr * 0.15, cy=y - rr * 0.15, r=rr * 0.78,
                             fill="#e8785a", opacity=0.5))
-        inner.append(g(el("ellipse", cx=cx - 20, cy=cy - r + 14, rx=80, ry=30, fill=WHITE,
+        inner.append(g(el("ellipse", cx=cx - 20, cy=cy - r + 14, rx=80, ry=30, fill=PURE_WHITE,
                           opacity=0.75), filter=s.blur(3)))
         for _ in range(5):
             inner.append(g(el("path", d=smooth_d(blob_points(rnd, rnd.uniform(cx - 120, cx + 120),
@@ -502,7 +502,7 @@ def planet(kind):
             y = rnd.uniform(cy - r, cy + r)
             clouds_.append(el("path", d="M%s %s Q%s %s %s %s" % (
                 f(cx - r), f(y), f(cx), f(y + rnd.uniform(-30, 30)), f(cx + r), f(y)),
-                fill="none", stroke=WHITE, stroke_width=rnd.uniform(6, 16), opacity=0.4))
+                fill="none", stroke=PURE_WHITE, stroke_width=rnd.uniform(6, 16), opacity=0.4))
         inner.append(g(*clouds_, filter=s.blur(4)))
     shade = s.rad([(0, dark, 0), (0.45, dark, 0), (0.8, dark, 0.55), (1, dark, 0.9)], cx=0.32, cy=0.3, r=0.9)
     inner.append(el("circle", cx=cx, cy=cy, r=r, fill=shade))
@@ -537,11 +537,11 @@ def build(w):
         w.save(G, "s_backdrop_%02d" % pid, sky(pid))
     w.save(G, "s_backdrop_02", dust_tile(202, ["#5a6cff", "#b45aff", "#4ae3ff"], motes=30))
     w.save(G, "s_backdrop_03", dust_tile(303, ["#4ae3ff", "#7a5cff"], wisps=True, motes=60,
-                                         mote_cols=[WHITE, "#cfe8ff", "#c8fff0"]))
+                                         mote_cols=[PURE_WHITE, "#cfe8ff", "#c8fff0"]))
     w.save(G, "s_backdrop_04", star_tile(404, 34, 384, 0.5, 1.3, 3))
     w.save(G, "s_backdrop_05", star_tile(505, 16, 384, 0.7, 1.6, 2))
     w.save(G, "s_backdrop_20", dust_tile(2020, ["#8ad4ff", "#bff4ff"], motes=70,
-                                         mote_cols=[WHITE, "#bff4ff", "#8ad4ff"], shards=True))
+                                         mote_cols=[PURE_WHITE, "#bff4ff", "#8ad4ff"], shards=True))
     w.save(G, "s_backdrop_21", dust_tile(2121, ["#ff5ab4", "#8a6cff", "#4ae3ff"], motes=24))
     for k in range(1, 5):
         w.save(G, "s_far_planet_%d" % k, planet(k))

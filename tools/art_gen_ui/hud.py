@@ -7,14 +7,10 @@ from kit import (capsule, coin, cross, disc_button, icon_arrow_left, icon_arrow_
                  icon_bolt, icon_door, icon_magnet, icon_note, icon_pause, icon_play,
                  icon_retry, icon_speaker, panel, sparkle, star_shape, star_slot, word)
 from svg import (BRONZE, CREAM, CYAN, DEEP, GOLD, GREY, INK, MINT, NAVY, PURPLE, SILVER,
-                 TEXT1, WHITE, Svg, arc_d, darken, ease_out_back, el, f, g, grey_of, lighten,
+                 TEXT1, PURE_WHITE, Svg, arc_d, darken, ease_out_back, el, f, g, grey_of, lighten,
                  mix, outlined, poly_d, star_points)
 
-VIOLET = "#6c5ce0"
-MINT_D = "#2fbf6a"
-CYAN_D = "#1fa8d6"
-GOLD_D = "#f0a020"
-CORAL = "#ff5a7a"
+from palette import CORAL, CYAN_D, GOLD_D, MINT_D, VIOLET  # noqa: E402
 
 MEDALS = [GOLD] * 5 + [SILVER] * 5 + [BRONZE] * 5 + [GREY]
 
@@ -47,7 +43,7 @@ def clock(elapsed, medal, medal_scale=1.0, squash=1.0, sparks=0.0, spark_col=GOL
     hx, hy = cx + 20 * math.cos(t), cy + 20 * math.sin(t)
     hand = "M%s %s L%s %s" % (f(cx), f(cy), f(hx), f(hy))
     s.add(el("path", d=hand, stroke=INK, stroke_width=8, stroke_linecap="round"))
-    s.add(el("path", d=hand, stroke=WHITE, stroke_width=3.5, stroke_linecap="round"))
+    s.add(el("path", d=hand, stroke=PURE_WHITE, stroke_width=3.5, stroke_linecap="round"))
     # hub medal, flipping on its vertical axis during the loss animations
     r = 9.5 * medal_scale
     rx = max(0.6, r * abs(squash))
@@ -60,7 +56,7 @@ def clock(elapsed, medal, medal_scale=1.0, squash=1.0, sparks=0.0, spark_col=GOL
                                                                        r * 0.26)]
         s.add(el("path", d=poly_d(sp), fill=lighten(medal, 0.7), stroke=darken(medal, 0.35),
                  stroke_width=1.2, stroke_linejoin="round"))
-    s.add(el("path", d=arc_d(cx, cy, 24.5, 285, 345), fill="none", stroke=WHITE,
+    s.add(el("path", d=arc_d(cx, cy, 24.5, 285, 345), fill="none", stroke=PURE_WHITE,
              stroke_width=2.5, stroke_linecap="round", opacity=0.5))
     if sparks > 0:
         for i in range(6):
@@ -99,7 +95,7 @@ def star_counter(frame):
             p = part / 8.0
             sc = max(0.15, ease_out_back(p, 2.2))
             if p < 0.7:
-                glow = s.rad([(0, WHITE, 0.9), (1, GOLD, 0)])
+                glow = s.rad([(0, PURE_WHITE, 0.9), (1, GOLD, 0)])
                 s.add(el("circle", cx=x, cy=28, r=24 * (0.6 + p), fill=glow,
                          opacity=1 - p))
             s.add(star_shape(s, x, 28, 19 * sc))
@@ -109,7 +105,7 @@ def star_counter(frame):
                     a = math.radians(k * 72 - 90)
                     rr = 18 + 14 * q
                     s.add(sparkle(x + rr * math.cos(a), 28 + rr * math.sin(a),
-                                  4 * (1.1 - q), WHITE, opacity=1 - q * 0.8))
+                                  4 * (1.1 - q), PURE_WHITE, opacity=1 - q * 0.8))
     return s
 
 
@@ -120,7 +116,7 @@ def coin_counter():
     face = s.lin([(0, "#fffaf0"), (1, "#f1dcff")])
     s.add(outlined("rect", PURPLE, x=22, y=8, width=110, height=36, rx=18))
     s.add(el("rect", x=27, y=13, width=100, height=26, rx=13, fill=face))
-    s.add(el("path", d="M40 17 H116", stroke=WHITE, stroke_width=3, stroke_linecap="round",
+    s.add(el("path", d="M40 17 H116", stroke=PURE_WHITE, stroke_width=3, stroke_linecap="round",
              opacity=0.8))
     s.add(coin(s, 24, 24, 19))
     return s
@@ -160,15 +156,15 @@ def boost_button(kind, state):
     if kind == "speed":
         for y in (-10, 0, 10):
             x0 = 16 + abs(y) * 0.4
-            s.add(el("path", d="M%s %s H%s" % (f(x0), f(cy + y), f(x0 + 9)), stroke=WHITE,
+            s.add(el("path", d="M%s %s H%s" % (f(x0), f(cy + y), f(x0 + 9)), stroke=PURE_WHITE,
                      stroke_width=3, stroke_linecap="round",
                      opacity=0.7 if state != 2 else 0.3))
-        s.add(icon_bolt(49, cy, 21, WHITE if state != 2 else "#c9cbe0"))
+        s.add(icon_bolt(49, cy, 21, PURE_WHITE if state != 2 else "#c9cbe0"))
     else:
         s.add(icon_magnet(46, cy + 2, 21, "#ff5a7a" if state != 2 else "#b4a5b0"))
         for k in range(3):
             s.add(el("path", d=arc_d(46, cy - 12, 8 + k * 6, 330, 390), fill="none",
-                     stroke=WHITE, stroke_width=2.5, stroke_linecap="round",
+                     stroke=PURE_WHITE, stroke_width=2.5, stroke_linecap="round",
                      opacity=(0.8 - k * 0.2) if state != 2 else 0.25))
     return s
 
@@ -183,7 +179,7 @@ def stock_digit(n):
 
 def big_digit(n):
     s = Svg(36, 50)
-    s.add(word(str(n), 18, 6, 38, WHITE, 6.5, outline=3.2))
+    s.add(word(str(n), 18, 6, 38, PURE_WHITE, 6.5, outline=3.2))
     return s
 
 
@@ -205,7 +201,7 @@ def pause_picture():
     s.add(el("circle", cx=110, cy=110, r=78, fill=NAVY, opacity=0.55))
     s.add(el("circle", cx=110, cy=110, r=78, fill="none", stroke=INK, stroke_width=14))
     s.add(el("circle", cx=110, cy=110, r=78, fill="none", stroke=CYAN, stroke_width=8))
-    s.add(el("path", d=arc_d(110, 110, 66, 290, 350), fill="none", stroke=WHITE,
+    s.add(el("path", d=arc_d(110, 110, 66, 290, 350), fill="none", stroke=PURE_WHITE,
              stroke_width=5, stroke_linecap="round", opacity=0.6))
     s.add(icon_pause(110, 110, 46))
     return s
@@ -237,8 +233,8 @@ def cleared_panel():
     s.add(el("rect", x=40, y=298, width=368, height=104, rx=22, fill="#f6e8d6",
              stroke="#e6ccb0", stroke_width=2))
     for x, sx in ((30, 1), (418, -1)):
-        s.add(sparkle(x + sx * 22, 56, 9, WHITE, 0.9))
-        s.add(sparkle(x + sx * 40, 36, 5, WHITE, 0.7))
+        s.add(sparkle(x + sx * 22, 56, 9, PURE_WHITE, 0.9))
+        s.add(sparkle(x + sx * 40, 36, 5, PURE_WHITE, 0.7))
     return s
 
 
@@ -276,12 +272,14 @@ def failed_panel():
 
 def end_button(kind, state):
     s = Svg(108, 108)
-    base = {"retry": MINT_D, "next": GOLD_D}[kind]
+    base = {"retry": MINT_D, "next": GOLD_D, "replay": VIOLET}[kind]
     body, press = disc_button(s, 54, 50, 44, base, state)
     s.add(body)
-    col = WHITE if state != 2 else "#c9cbe0"
+    col = PURE_WHITE if state != 2 else "#c9cbe0"
     if kind == "retry":
         s.add(icon_retry(54, 50 + press, 30, col))
+    elif kind == "replay":
+        s.add(icon_play(57, 50 + press, 26, col))
     else:
         s.add(icon_arrow_right(56, 50 + press, 28, col))
     return s
@@ -297,7 +295,7 @@ def light_disc(s, cx, cy, r, ring, state):
                   (1, "#f0dcc8" if state != 2 else "#c9c9d8")], cx=0.4, cy=0.35, r=0.75)
     s.add(el("circle", cx=cx, cy=cy + press, r=r - 8, fill=face, stroke=darken(ring, 0.3),
              stroke_width=2))
-    s.add(el("path", d=arc_d(cx, cy + press, r - 4, 295, 405), fill="none", stroke=WHITE,
+    s.add(el("path", d=arc_d(cx, cy + press, r - 4, 295, 405), fill="none", stroke=PURE_WHITE,
              stroke_width=3, stroke_linecap="round", opacity=0.6))
     return press
 
@@ -308,7 +306,7 @@ def ads_button(state):
     y = 84 + press
     scr = "#2a2458" if state != 2 else "#8a8aa0"
     s.add(outlined("rect", scr, x=40, y=y - 15, width=44, height=30, rx=7))
-    s.add(icon_play(63, y, 10, WHITE if state != 2 else "#c9cbe0"))
+    s.add(icon_play(63, y, 10, PURE_WHITE if state != 2 else "#c9cbe0"))
     return s
 
 
@@ -337,7 +335,7 @@ def score_bar(frame):
         w = 106 * frame / 16.0
         fill = s.lin([(0, MINT), (1, CYAN)], 0, 0, 1, 0)
         s.add(el("rect", x=34, y=15, width=max(16, w), height=16, rx=8, fill=fill))
-        s.add(el("path", d="M40 19 H%s" % f(max(40, 34 + max(16, w) - 8)), stroke=WHITE,
+        s.add(el("path", d="M40 19 H%s" % f(max(40, 34 + max(16, w) - 8)), stroke=PURE_WHITE,
                  stroke_width=3, stroke_linecap="round", opacity=0.6))
     face = s.rad([(0, "#fff1b0"), (0.6, GOLD), (1, "#e59a1c")], cx=0.35, cy=0.3, r=0.8)
     s.add(outlined("circle", face, cx=22, cy=22, r=16))
@@ -363,7 +361,7 @@ def stars_collected(count, lands, n_frames):
                 continue
             sc = {-3: 0.3, -2: 0.62, -1: 0.95, 0: 1.28, 1: 1.12}.get(d, 1.0)
             if -1 <= d <= 2:
-                glow = s.rad([(0, WHITE, 0.9), (1, GOLD, 0)])
+                glow = s.rad([(0, PURE_WHITE, 0.9), (1, GOLD, 0)])
                 s.add(el("circle", cx=x, cy=y, r=r * (1.1 + 0.25 * d), fill=glow,
                          opacity=0.9 - 0.2 * (d + 1)))
             s.add(star_shape(s, x, y, r * sc))
@@ -373,7 +371,7 @@ def stars_collected(count, lands, n_frames):
                     a = math.radians(k * 60 - 90 + 30 * i)
                     rr = r + 6 + 22 * q
                     s.add(sparkle(x + rr * math.cos(a), y + rr * math.sin(a),
-                                  6 * (1.2 - q), WHITE if k % 2 else GOLD, 1 - 0.75 * q))
+                                  6 * (1.2 - q), PURE_WHITE if k % 2 else GOLD, 1 - 0.75 * q))
         frames.append(s)
     return frames
 
@@ -400,7 +398,7 @@ def gift_tray():
     s.add(el("ellipse", cx=232, cy=130, rx=70, ry=12, fill=CYAN, opacity=0.45))
     for x, y, r in ((70, 60, 7), (150, 200, 5), (470, 210, 6), (590, 70, 8), (560, 160, 5),
                     (320, 230, 4)):
-        s.add(sparkle(x, y, r, GOLD if r > 5 else WHITE, 0.8))
+        s.add(sparkle(x, y, r, GOLD if r > 5 else PURE_WHITE, 0.8))
     return s
 
 
@@ -414,7 +412,7 @@ def gift_bunting():
         y = 18 + 28 * 4 * t * (1 - t) * 0.995
         s.add(outlined("path", cols[k % 4], d=poly_d([(x - 13, y), (x + 13, y), (x, y + 30)])))
         s.add(el("path", d="M%s %s L%s %s" % (f(x - 7), f(y + 4), f(x - 2), f(y + 14)),
-                 stroke=WHITE, stroke_width=2.5, stroke_linecap="round", opacity=0.6))
+                 stroke=PURE_WHITE, stroke_width=2.5, stroke_linecap="round", opacity=0.6))
     return s
 
 
@@ -435,7 +433,7 @@ def hand(s, x, y):
         el("path", d="M%s %s Q%s %s %s %s" % (f(x - 1), f(y + 52), f(x + 8), f(y + 62),
                                                f(x + 20), f(y + 58)),
            fill="none", stroke=shade, stroke_width=3, stroke_linecap="round"),
-        el("rect", x=x - 5, y=y + 2, width=5, height=22, rx=2.5, fill=WHITE, opacity=0.8),
+        el("rect", x=x - 5, y=y + 2, width=5, height=22, rx=2.5, fill=PURE_WHITE, opacity=0.8),
         outlined("rect", CORAL, x=x - 12, y=y + 66, width=40, height=14, rx=5,
                  transform="rotate(-18 %s %s)" % (f(x + 8), f(y + 73))),
     ]
@@ -456,7 +454,7 @@ def help_tap(frame):
             s.add(el("circle", cx=tip[0], cy=tip[1], r=r, fill="none", stroke=CYAN,
                      stroke_width=5 * (1.1 - q), opacity=max(0.0, 1 - q)))
     if press >= 8:
-        s.add(el("circle", cx=tip[0], cy=tip[1], r=9, fill=WHITE, opacity=0.9))
+        s.add(el("circle", cx=tip[0], cy=tip[1], r=9, fill=PURE_WHITE, opacity=0.9))
     s.add(hand(s, tip[0], tip[1] - 8 + press))
     return s
 
@@ -493,6 +491,8 @@ def build(w):
     w.save(G, "o_level_cl_retry", [end_button("retry", k) for k in range(3)])
     w.save(G, "o_level_fl_retry", [end_button("retry", k) for k in range(3)])
     w.save(G, "o_level_clr_next", [end_button("next", k) for k in range(3)])
+    # Watch the best run of the sector just cleared.
+    w.save(G, "o_level_clr_replay", [end_button("replay", k) for k in range(3)])
     w.save(G, "o_level_fl_ads", [ads_button(k) for k in range(3)])
     w.save(G, "o_level_fl_yildizver", [coin_continue_button(k) for k in range(3)])
     w.save(G, "o_level_clr_use", [use_button(k) for k in range(3)])

@@ -6,10 +6,10 @@ import random
 
 from kit import sparkle, star_shape
 from menu import flame, puff, ship_body
-from svg import (CORAL, CREAM, CYAN, DEEP, GOLD, INK, MINT, NAVY, PURPLE, WHITE, Svg, darken,
+from svg import (CORAL, CREAM, CYAN, DEEP, GOLD, INK, MINT, NAVY, PURPLE, PURE_WHITE, Svg, darken,
                  el, f, g, lighten, mix, outlined, poly_d, smooth_d)
 
-LILAC = "#b07cff"
+from palette import LILAC  # noqa: E402
 BOARD = 460
 FRAME_R = 30
 
@@ -29,11 +29,11 @@ def night_sky(s, w, h, seed, glow=0.0, count=90, band=True):
     for _ in range(count):
         x, y = rnd.uniform(0, w), rnd.uniform(0, h * 0.8)
         r = rnd.choice((0.8, 1.0, 1.2, 1.5, 2.0))
-        col = rnd.choice((WHITE, WHITE, "#dfe6ff", "#ffe9b8", "#bfefff"))
+        col = rnd.choice((PURE_WHITE, PURE_WHITE, "#dfe6ff", "#ffe9b8", "#bfefff"))
         out.append(el("circle", cx=x, cy=y, r=r, fill=col, opacity=rnd.uniform(0.5, 1)))
     for _ in range(6):
         x, y = rnd.uniform(20, w - 20), rnd.uniform(15, h * 0.6)
-        out.append(sparkle(x, y, rnd.uniform(5, 8), WHITE, 0.9))
+        out.append(sparkle(x, y, rnd.uniform(5, 8), PURE_WHITE, 0.9))
     return "".join(out)
 
 
@@ -51,7 +51,7 @@ def little_planet(s, cx, top, r, lit=0.0):
         f(cy - r * 0.38)), fill="none", stroke="#2e8a6c", stroke_width=10, opacity=0.5))
     out.append(el("path", d="M%s %s A%s %s 0 0 1 %s %s" % (
         f(cx - r * 0.7), f(cy - r * 0.76), f(r * 0.98), f(r * 0.98), f(cx + r * 0.25),
-        f(cy - r * 0.97)), fill="none", stroke=WHITE, stroke_width=4, opacity=0.35,
+        f(cy - r * 0.97)), fill="none", stroke=PURE_WHITE, stroke_width=4, opacity=0.35,
         stroke_linecap="round"))
     return "".join(out)
 
@@ -81,7 +81,7 @@ def tree(x, base, k=1.0):
     return (outlined("rect", "#6b4a3a", ow=2, x=x - 3 * k, y=base - 16 * k, width=6 * k,
                      height=16 * k) +
             outlined("circle", "#2f9a6a", x=0, cx=x, cy=base - 24 * k, r=13 * k) +
-            el("circle", cx=x - 4 * k, cy=base - 28 * k, r=4 * k, fill=WHITE, opacity=0.3))
+            el("circle", cx=x - 4 * k, cy=base - 28 * k, r=4 * k, fill=PURE_WHITE, opacity=0.3))
 
 
 def pilot(x, base, k=1.0, look_up=False, wave=False):
@@ -112,9 +112,9 @@ def small_rocket(s, cx, base, k, fire=0):
 
 
 def guide_star(s, cx, cy, r, strength=1.0):
-    halo = s.rad([(0, WHITE, 0.9 * strength), (0.3, GOLD, 0.5 * strength), (1, GOLD, 0)])
+    halo = s.rad([(0, PURE_WHITE, 0.9 * strength), (0.3, GOLD, 0.5 * strength), (1, GOLD, 0)])
     return (el("circle", cx=cx, cy=cy, r=r * 3.2, fill=halo) +
-            star_shape(s, cx, cy, r, GOLD) + sparkle(cx, cy, r * 1.6, WHITE, 0.9))
+            star_shape(s, cx, cy, r, GOLD) + sparkle(cx, cy, r * 1.6, PURE_WHITE, 0.9))
 
 
 def board_frame(s, content):
@@ -126,7 +126,7 @@ def board_frame(s, content):
             g(content, clip_path=clip) +
             el("rect", x=12, y=12, width=BOARD - 24, height=BOARD - 24, rx=FRAME_R - 8,
                fill="none", stroke=INK, stroke_width=4) +
-            el("path", d="M26 64 Q26 26 64 26 H150", fill="none", stroke=WHITE, stroke_width=3,
+            el("path", d="M26 64 Q26 26 64 26 H150", fill="none", stroke=PURE_WHITE, stroke_width=3,
                stroke_linecap="round", opacity=0.18))
 
 
@@ -165,7 +165,7 @@ def picture_signal():
     s = Svg(BOARD, BOARD)
     parts = scene_world(s, True, 11)
     sx, sy = 330, 104
-    trail = s.lin([(0, WHITE, 0), (0.7, GOLD, 0.55), (1, WHITE, 0.95)], x1=0, y1=0, x2=1, y2=1)
+    trail = s.lin([(0, PURE_WHITE, 0), (0.7, GOLD, 0.55), (1, PURE_WHITE, 0.95)], x1=0, y1=0, x2=1, y2=1)
     parts.append(el("path", d="M%s %s L%s %s L%s %sZ" % (f(sx - 250), f(sy - 120), f(sx - 4),
                                                         f(sy - 9), f(sx + 5), f(sy + 7)),
                     fill=trail))
@@ -180,7 +180,7 @@ def picture_signal():
     # the pilot has run out and looks up, pointing
     parts.append(pilot(206, surface_y(PX, PTOP, PR, 206) + 4, 0.9, look_up=True, wave=True))
     parts.append(el("path", d="M200 %s q4 -10 12 -14" % f(surface_y(PX, PTOP, PR, 200) - 34),
-                    fill="none", stroke=WHITE, stroke_width=2, opacity=0.8,
+                    fill="none", stroke=PURE_WHITE, stroke_width=2, opacity=0.8,
                     stroke_linecap="round"))
     s.add(board_frame(s, "".join(parts)))
     return s
@@ -194,7 +194,7 @@ def picture_ready():
     ground = s.lin([(0, "#3aa57a"), (1, "#1f5b6e")])
     parts.append(outlined("path", ground, d="M-10 370 Q230 340 470 370 V470 H-10Z"))
     parts.append(outlined("rect", "#8a93c4", x=130, y=352, width=200, height=22, rx=6))
-    parts.append(el("path", d="M140 362 H320", stroke=WHITE, stroke_width=3, opacity=0.5))
+    parts.append(el("path", d="M140 362 H320", stroke=PURE_WHITE, stroke_width=3, opacity=0.5))
     # lamp beams from both sides
     for lx, d in ((40, 1), (420, -1)):
         beam = s.lin([(0, GOLD, 0.55), (1, GOLD, 0)], x1=0 if d > 0 else 1, y1=1,
@@ -249,7 +249,7 @@ def picture_liftoff():
     parts.append(g(flame(s, 0, -6, 70, 15, 0.08), ship_body(s, 0, 0, 0.9),
                    transform="translate(274 236) rotate(12)"))
     parts.append(guide_star(s, 372, 70, 13, 1.0))
-    parts.append(el("path", d="M300 150 Q336 110 360 86", fill="none", stroke=WHITE,
+    parts.append(el("path", d="M300 150 Q336 110 360 86", fill="none", stroke=PURE_WHITE,
                     stroke_width=2.5, stroke_dasharray="2 9", stroke_linecap="round",
                     opacity=0.7))
     s.add(board_frame(s, "".join(parts)))
@@ -280,7 +280,7 @@ def cloud(k):
     s.add(outlined("path", face, ow=2.5, d=smooth_d(pts)))
     s.add(el("path", d="M%s %s Q%s %s %s %s" % (f(ox + w * 0.25), f(oy + h * 0.42), f(ox + w * 0.4),
                                                f(oy + h * 0.2), f(ox + w * 0.58), f(oy + h * 0.24)),
-             fill="none", stroke=WHITE, stroke_width=4, stroke_linecap="round", opacity=0.7))
+             fill="none", stroke=PURE_WHITE, stroke_width=4, stroke_linecap="round", opacity=0.7))
     return s
 
 
@@ -316,11 +316,11 @@ def big_sky():
     for _ in range(320):
         x, y = rnd.uniform(0, SKY_W), rnd.uniform(0, SKY_H * 0.85)
         r = rnd.choice((0.7, 0.9, 1.1, 1.4, 1.8, 2.2))
-        col = rnd.choice((WHITE, WHITE, "#dfe6ff", "#ffe9b8", "#bfefff"))
+        col = rnd.choice((PURE_WHITE, PURE_WHITE, "#dfe6ff", "#ffe9b8", "#bfefff"))
         s.add(el("circle", cx=x, cy=y, r=r, fill=col, opacity=rnd.uniform(0.45, 1)))
     for _ in range(14):
         s.add(sparkle(rnd.uniform(30, SKY_W - 30), rnd.uniform(30, SKY_H * 0.7),
-                      rnd.uniform(5, 9), WHITE, 0.9))
+                      rnd.uniform(5, 9), PURE_WHITE, 0.9))
     # a distant ringed planet and the guiding star
     pl = s.rad([(0, lighten(CYAN, 0.3)), (0.7, "#3a7acc"), (1, "#1b1f4b")], cx=0.35, cy=0.3)
     s.add(el("ellipse", cx=470, cy=430, rx=78, ry=18, fill="none", stroke="#bff3ff",
@@ -328,10 +328,10 @@ def big_sky():
     s.add(outlined("circle", pl, cx=470, cy=430, r=44))
     s.add(el("path", d="M426 426 A44 44 0 0 0 514 434", fill="none", stroke="#bff3ff",
              stroke_width=5, opacity=0.8, transform="rotate(-16 470 430)"))
-    halo = s.rad([(0, WHITE, 0.9), (0.3, GOLD, 0.45), (1, GOLD, 0)])
+    halo = s.rad([(0, PURE_WHITE, 0.9), (0.3, GOLD, 0.45), (1, GOLD, 0)])
     s.add(el("circle", cx=250, cy=300, r=70, fill=halo))
     s.add(star_shape(s, 250, 300, 20, GOLD))
-    s.add(sparkle(250, 300, 34, WHITE, 0.9))
+    s.add(sparkle(250, 300, 34, PURE_WHITE, 0.9))
     # the glow of the horizon
     glow = s.lin([(0, CORAL, 0), (1, "#ff8a3d", 0.45)])
     s.add(el("rect", x=0, y=SKY_H - 360, width=SKY_W, height=360, fill=glow))

@@ -2,7 +2,7 @@
 
 import math
 
-from svg import (CREAM, CYAN, GOLD, INK, OUTLINE, PURPLE, WHITE, arc_d, darken, el, f, g,
+from svg import (CREAM, CYAN, GOLD, INK, OUTLINE, PURPLE, PURE_WHITE, arc_d, darken, el, f, g,
                  grey_of, lighten, mix, outlined, poly_d, star_points)
 
 # Stroke lettering on a 10-unit-high grid: (path, advance width).
@@ -87,14 +87,14 @@ def disc_button(s, cx, cy, r, base, state=0, lip=5):
     out = [
         outlined("circle", lip_col, cx=cx, cy=cy + lip, r=r),
         el("circle", cx=cx, cy=face_y, r=r, fill=face),
-        el("path", d=arc_d(cx, face_y, r - 3.5, 300, 410), fill="none", stroke=WHITE,
+        el("path", d=arc_d(cx, face_y, r - 3.5, 300, 410), fill="none", stroke=PURE_WHITE,
            stroke_width=3, stroke_linecap="round", opacity=0.55 if state != 2 else 0.25),
     ]
     return "".join(out), press
 
 
 def icon_style(state):
-    return WHITE if state != 2 else "#c9cbe0"
+    return PURE_WHITE if state != 2 else "#c9cbe0"
 
 
 def capsule(s, x, y, w, h, base, state=0, lip=5, light=None):
@@ -109,7 +109,7 @@ def capsule(s, x, y, w, h, base, state=0, lip=5, light=None):
         outlined("rect", darken(base, 0.45), x=x, y=y + lip, width=w, height=h, rx=r),
         el("rect", x=x, y=y + press, width=w, height=h, rx=r, fill=face),
         el("path", d="M%s %s H%s" % (f(x + r * 0.9), f(y + press + 6), f(x + w - r * 0.9)),
-           stroke=WHITE, stroke_width=3, stroke_linecap="round",
+           stroke=PURE_WHITE, stroke_width=3, stroke_linecap="round",
            opacity=0.55 if state != 2 else 0.25),
     ]
     return "".join(out), press
@@ -138,7 +138,7 @@ def panel(s, x, y, w, h, r=28, face_top="#fffaf0", face_bottom="#f3e2ff", frame=
     c = r - inset
     out.append(el("path", d="M%s %s Q%s %s %s %s H%s" % (
         f(x + inset + 5), f(y + inset + c + 14), f(x + inset + 5), f(y + inset + 5),
-        f(x + inset + c + 14), f(y + inset + 5), f(x + w * 0.42)), fill="none", stroke=WHITE,
+        f(x + inset + c + 14), f(y + inset + 5), f(x + w * 0.42)), fill="none", stroke=PURE_WHITE,
         stroke_width=4, stroke_linecap="round", opacity=0.75))
     return "".join(out)
 
@@ -151,7 +151,7 @@ def star_shape(s, cx, cy, r, colour=GOLD, outline=OUTLINE, shine=True, opacity=N
                 paint_order="stroke", stroke_linejoin="round")]
     if shine:
         hp = star_points(cx - r * 0.08, cy - r * 0.1, r * 0.55, r * 0.26)
-        parts.append(el("path", d=poly_d(hp[7:10] + hp[0:1]), fill="none", stroke=WHITE,
+        parts.append(el("path", d=poly_d(hp[7:10] + hp[0:1]), fill="none", stroke=PURE_WHITE,
                         stroke_width=max(1.5, r * 0.09), stroke_linecap="round",
                         stroke_linejoin="round", opacity=0.6))
     return g(*parts, opacity=opacity)
@@ -178,14 +178,14 @@ def coin(s, cx, cy, r, squash=1.0):
                                                                        r * 0.2)]
         parts.append(el("path", d=poly_d(sp), fill="#fff6cc", stroke="#d08418",
                         stroke_width=max(1.0, r * 0.06), stroke_linejoin="round"))
-    parts.append(el("path", d=arc_d(cx, cy, r * 0.82, 290, 350), fill="none", stroke=WHITE,
+    parts.append(el("path", d=arc_d(cx, cy, r * 0.82, 290, 350), fill="none", stroke=PURE_WHITE,
                     stroke_width=max(1.2, r * 0.12), stroke_linecap="round", opacity=0.8,
                     transform="translate(%s 0) scale(%s 1) translate(%s 0)" % (
                         f(cx), f(max(0.05, abs(squash))), f(-cx))))
     return "".join(parts)
 
 
-def ring_of_sparks(cx, cy, r, n, size, colour=WHITE, opacity=1.0, rot=0.0):
+def ring_of_sparks(cx, cy, r, n, size, colour=PURE_WHITE, opacity=1.0, rot=0.0):
     out = []
     for i in range(n):
         a = math.radians(rot + 360.0 * i / n)
@@ -195,28 +195,28 @@ def ring_of_sparks(cx, cy, r, n, size, colour=WHITE, opacity=1.0, rot=0.0):
     return "".join(out)
 
 
-def sparkle(cx, cy, size, colour=WHITE, opacity=1.0):
+def sparkle(cx, cy, size, colour=PURE_WHITE, opacity=1.0):
     return el("path", d=poly_d(star_points(cx, cy, size, size * 0.28, n=4, rot=0)),
               fill=colour, opacity=opacity)
 
 
 # ---- icons, drawn in white with the house outline, centred on (cx, cy), unit size r ----
 
-def icon_arrow_left(cx, cy, r, col=WHITE):
+def icon_arrow_left(cx, cy, r, col=PURE_WHITE):
     p = [(cx - r, cy), (cx - r * 0.05, cy - r * 0.8), (cx - r * 0.05, cy - r * 0.34),
          (cx + r * 0.85, cy - r * 0.34), (cx + r * 0.85, cy + r * 0.34),
          (cx - r * 0.05, cy + r * 0.34), (cx - r * 0.05, cy + r * 0.8)]
     return outlined("path", col, d=poly_d(p))
 
 
-def icon_arrow_right(cx, cy, r, col=WHITE):
+def icon_arrow_right(cx, cy, r, col=PURE_WHITE):
     p = [(cx + r, cy), (cx + r * 0.05, cy - r * 0.8), (cx + r * 0.05, cy - r * 0.34),
          (cx - r * 0.85, cy - r * 0.34), (cx - r * 0.85, cy + r * 0.34),
          (cx + r * 0.05, cy + r * 0.34), (cx + r * 0.05, cy + r * 0.8)]
     return outlined("path", col, d=poly_d(p))
 
 
-def icon_retry(cx, cy, r, col=WHITE):
+def icon_retry(cx, cy, r, col=PURE_WHITE):
     w = r * 0.34
     a0, a1 = 40, 320
     d = arc_d(cx, cy, r * 0.68, a0, a1)
@@ -235,19 +235,19 @@ def icon_retry(cx, cy, r, col=WHITE):
             el("path", d=d, fill="none", stroke=col, stroke_width=w, stroke_linecap="round"))
 
 
-def icon_pause(cx, cy, r, col=WHITE):
+def icon_pause(cx, cy, r, col=PURE_WHITE):
     return (outlined("rect", col, x=cx - r * 0.62, y=cy - r * 0.72, width=r * 0.44,
                      height=r * 1.44, rx=r * 0.14) +
             outlined("rect", col, x=cx + r * 0.18, y=cy - r * 0.72, width=r * 0.44,
                      height=r * 1.44, rx=r * 0.14))
 
 
-def icon_play(cx, cy, r, col=WHITE):
+def icon_play(cx, cy, r, col=PURE_WHITE):
     p = [(cx - r * 0.5, cy - r * 0.75), (cx + r * 0.8, cy), (cx - r * 0.5, cy + r * 0.75)]
     return outlined("path", col, d=poly_d(p))
 
 
-def icon_speaker(cx, cy, r, on, col=WHITE):
+def icon_speaker(cx, cy, r, on, col=PURE_WHITE):
     body = [(cx - r * 0.85, cy - r * 0.3), (cx - r * 0.45, cy - r * 0.3),
             (cx + r * 0.05, cy - r * 0.75), (cx + r * 0.05, cy + r * 0.75),
             (cx - r * 0.45, cy + r * 0.3), (cx - r * 0.85, cy + r * 0.3)]
@@ -264,7 +264,7 @@ def icon_speaker(cx, cy, r, on, col=WHITE):
     return "".join(out)
 
 
-def cross(cx, cy, r, col=WHITE, w=None):
+def cross(cx, cy, r, col=PURE_WHITE, w=None):
     w = w or r * 0.45
     d = "M%s %s L%s %s M%s %s L%s %s" % (f(cx - r), f(cy - r), f(cx + r), f(cy + r),
                                           f(cx + r), f(cy - r), f(cx - r), f(cy + r))
@@ -272,7 +272,7 @@ def cross(cx, cy, r, col=WHITE, w=None):
             el("path", d=d, stroke=col, stroke_width=w, stroke_linecap="round"))
 
 
-def icon_note(cx, cy, r, on, col=WHITE):
+def icon_note(cx, cy, r, on, col=PURE_WHITE):
     out = [
         outlined("ellipse", col, cx=cx - r * 0.42, cy=cy + r * 0.5, rx=r * 0.3, ry=r * 0.23,
                  transform="rotate(-20 %s %s)" % (f(cx - r * 0.42), f(cy + r * 0.5))),
@@ -293,7 +293,7 @@ def icon_note(cx, cy, r, on, col=WHITE):
     return "".join(out)
 
 
-def icon_door(cx, cy, r, col=WHITE):
+def icon_door(cx, cy, r, col=PURE_WHITE):
     frame_ = (el("rect", x=cx - r * 0.8, y=cy - r * 0.85, width=r * 0.95, height=r * 1.7,
                  rx=r * 0.12, fill="none", stroke=INK, stroke_width=r * 0.22 + 6) +
               el("rect", x=cx - r * 0.8, y=cy - r * 0.85, width=r * 0.95, height=r * 1.7,
@@ -304,7 +304,7 @@ def icon_door(cx, cy, r, col=WHITE):
     return frame_ + outlined("path", col, d=poly_d(arrow))
 
 
-def icon_bolt(cx, cy, r, col=WHITE):
+def icon_bolt(cx, cy, r, col=PURE_WHITE):
     p = [(cx + r * 0.2, cy - r), (cx - r * 0.62, cy + r * 0.12), (cx - r * 0.02, cy + r * 0.12),
          (cx - r * 0.22, cy + r), (cx + r * 0.62, cy - r * 0.18), (cx + r * 0.02, cy - r * 0.18)]
     return outlined("path", col, d=poly_d(p))
@@ -321,7 +321,7 @@ def icon_magnet(cx, cy, r, red="#ff5a7a"):
             el("path", d=d, fill="none", stroke=red, stroke_width=w) +
             el("path", d=tips, fill="none", stroke="#eef2ff", stroke_width=w) +
             el("path", d="M%s %s V%s" % (f(cx - r * 0.76), f(cy - r * 0.35), f(cy + r * 0.0)),
-               stroke=WHITE, stroke_width=r * 0.1, stroke_linecap="round", opacity=0.6))
+               stroke=PURE_WHITE, stroke_width=r * 0.1, stroke_linecap="round", opacity=0.6))
 
 
 

@@ -6,18 +6,12 @@ import random
 
 from kit import coin, disc_button, sparkle, star_shape
 from menu import icon_cart, icon_map
-from svg import (BRONZE, CORAL, CREAM, CYAN, GOLD, INK, MINT, NAVY, PURPLE, SILVER, WHITE, Svg,
+from svg import (BRONZE, CORAL, CREAM, CYAN, GOLD, INK, MINT, NAVY, PURPLE, SILVER, PURE_WHITE, Svg,
                  arc_d, blob_points, darken, el, f, g, grey_of, lighten, mix, outlined, poly_d,
                  smooth_d, star_points)
 
 G = "map"
-LILAC = "#b07cff"
-ORANGE = "#ff8a3d"
-STEEL = "#8a93c4"
-GOLD_D = "#f0a020"
-CYAN_D = "#1fa8d6"
-MINT_D = "#2fbf6a"
-VIOLET = "#6c5ce0"
+from palette import CYAN_D, GOLD_D, LILAC, MINT_D, ORANGE, STEEL, VIOLET  # noqa: E402
 
 NODE = 76          # sector node canvas
 NODE_R = 30        # its disc
@@ -60,14 +54,14 @@ def sector_node(state):
     face = s.rad([(0, face0), (1, face1)], cx=0.38, cy=0.32, r=0.75)
     s.add(el("circle", cx=c, cy=c, r=r - 6, fill=face, stroke=darken(rim, 0.35),
              stroke_width=2))
-    s.add(el("path", d=arc_d(c, c, r - 3, 292, 398), fill="none", stroke=WHITE,
+    s.add(el("path", d=arc_d(c, c, r - 3, 292, 398), fill="none", stroke=PURE_WHITE,
              stroke_width=2.5, stroke_linecap="round", opacity=0.6 if state else 0.25))
     if state == 0:
         s.add(padlock(c, c - 1, 1.0, STEEL))
     if state == 2:
         for a in (40, 150, 270):
             t = math.radians(a - 90)
-            s.add(sparkle(c + (r - 1) * math.cos(t), c + (r - 1) * math.sin(t), 5, WHITE, 0.95))
+            s.add(sparkle(c + (r - 1) * math.cos(t), c + (r - 1) * math.sin(t), 5, PURE_WHITE, 0.95))
     return s
 
 
@@ -109,7 +103,7 @@ def arrow():
     p = [(2, 6), (13, 6), (13, 1), (24, 12), (13, 23), (13, 18), (2, 18)]
     face = s.lin([(0, "#fff1b0"), (1, ORANGE)], 0, 0, 1, 1)
     s.add(outlined("path", face, ow=1.8, d=poly_d(p)))
-    s.add(el("path", d="M4 9 H14", stroke=WHITE, stroke_width=1.6, opacity=0.6,
+    s.add(el("path", d="M4 9 H14", stroke=PURE_WHITE, stroke_width=1.6, opacity=0.6,
              stroke_linecap="round"))
     return s
 
@@ -216,7 +210,7 @@ def surface(s, rnd_seed, name, cx, cy, r, phase, closed):
                                 fill=cols[0], opacity=0.85))
         if kind == "craters":
             inner.append(g(el("ellipse", cx=cx - 8, cy=cy - r + 9, rx=34, ry=12,
-                              fill=WHITE if not closed else "#8890b0", opacity=0.7),
+                              fill=PURE_WHITE if not closed else "#8890b0", opacity=0.7),
                            filter=s.blur(2)))
     shade = s.rad([(0, dark, 0), (0.45, dark, 0), (0.8, dark, 0.55), (1, dark, 0.92)],
                   cx=0.32, cy=0.3, r=0.92)
@@ -260,7 +254,7 @@ def planet_frame(name, frame, n, closed):
         s.add(planet_ring(s, cx, cy, PR, False, ring_col, tilt))
     s.add(el("circle", cx=cx, cy=cy, r=PR + 3, fill=INK))
     s.add(body)
-    s.add(el("path", d=arc_d(cx, cy, PR - 6, 290, 345), fill="none", stroke=WHITE,
+    s.add(el("path", d=arc_d(cx, cy, PR - 6, 290, 345), fill="none", stroke=PURE_WHITE,
              stroke_width=4, stroke_linecap="round", opacity=0.45 if not closed else 0.2))
     if ring_col:
         s.add(planet_ring(s, cx, cy, PR, True, ring_col, tilt))
@@ -269,7 +263,7 @@ def planet_frame(name, frame, n, closed):
             a = phase * 360 + i * 120
             t = math.radians(a)
             s.add(sparkle(cx + (PR + 30) * math.cos(t), cy + (PR + 30) * math.sin(t) * 0.5,
-                          4 + 2 * math.sin(phase * 2 * math.pi + i), WHITE, 0.8))
+                          4 + 2 * math.sin(phase * 2 * math.pi + i), PURE_WHITE, 0.8))
     return s
 
 
@@ -341,7 +335,7 @@ def bonus_frame(kind, frame, n=8):
                              cy=c + bob - 32 * math.sin(lat), rx=rr * math.cos(ln), ry=rr,
                              fill="#9a9ec8", stroke="#7a7fae", stroke_width=1))
         s.add(g(*cr, clip_path=clip))
-        s.add(el("path", d=arc_d(c, c + bob, 27, 290, 350), fill="none", stroke=WHITE,
+        s.add(el("path", d=arc_d(c, c + bob, 27, 290, 350), fill="none", stroke=PURE_WHITE,
                  stroke_width=3, stroke_linecap="round", opacity=0.6))
         s.add(coin(s, c + 26, c - 20 + bob, 10, math.cos(ph * 2 * math.pi)))
     elif kind == "o_bonus":
@@ -350,7 +344,7 @@ def bonus_frame(kind, frame, n=8):
         s.add(outlined("path", rock, d=smooth_d(pts)))
         s.add(el("path", d="M%s %s Q%s %s %s %s" % (f(c - 18), f(c - 8 + bob), f(c), f(c - 20 + bob),
                                                      f(c + 16), f(c - 10 + bob)),
-                 fill="none", stroke=WHITE, stroke_width=2.5, opacity=0.45, stroke_linecap="round"))
+                 fill="none", stroke=PURE_WHITE, stroke_width=2.5, opacity=0.45, stroke_linecap="round"))
         for i in range(3):
             a = ph * 2 * math.pi + i * 2.094
             x, y = c + 38 * math.cos(a), c + bob + 14 * math.sin(a)
@@ -361,7 +355,7 @@ def bonus_frame(kind, frame, n=8):
                                                       f(c + 14), f(c - 2)), fill=tail))
         s.add(coin(s, c + 10, c - 8 + bob, 20, math.cos(ph * 2 * math.pi)))
         for i in range(3):
-            s.add(sparkle(20 + i * 14, BS - 22 - i * 12, 3 + (i + frame) % 3, WHITE, 0.8))
+            s.add(sparkle(20 + i * 14, BS - 22 - i * 12, 3 + (i + frame) % 3, PURE_WHITE, 0.8))
     elif kind == "s_bonus_3":
         y = c + bob
         face = s.lin([(0, lighten(CORAL, 0.3)), (1, darken(CORAL, 0.2))])
@@ -373,7 +367,7 @@ def bonus_frame(kind, frame, n=8):
             f(c), f(y - 26), f(c - 20), f(y - 44), f(c - 26), f(y - 26), f(c), f(y - 26),
             f(c), f(y - 26), f(c + 20), f(y - 44), f(c + 26), f(y - 26), f(c), f(y - 26))
         s.add(el("path", d=lid, fill=GOLD, stroke=INK, stroke_width=2.5))
-        s.add(sparkle(c + 32, y - 30, 5 + 2 * math.sin(ph * 6.28), WHITE, 0.9))
+        s.add(sparkle(c + 32, y - 30, 5 + 2 * math.sin(ph * 6.28), PURE_WHITE, 0.9))
     elif kind == "s_bonus_4":
         face = s.rad([(0, "#fff6c8"), (0.6, GOLD), (1, "#b8701a")], cx=0.35, cy=0.3, r=0.8)
         s.add(el("ellipse", cx=c, cy=c + bob, rx=44, ry=11, fill="none", stroke=INK,
@@ -387,7 +381,7 @@ def bonus_frame(kind, frame, n=8):
                          transform="rotate(-18 %s %s)" % (c, c)))
         s.add(g(el("ellipse", cx=c, cy=c + bob, rx=44, ry=11, fill="none", stroke="#ffe08a",
                    stroke_width=4, transform="rotate(-18 %s %s)" % (c, c)), clip_path=clip))
-        s.add(sparkle(c - 30, c - 24, 4 + 2 * math.cos(ph * 6.28), WHITE, 0.9))
+        s.add(sparkle(c - 30, c - 24, 4 + 2 * math.cos(ph * 6.28), PURE_WHITE, 0.9))
     else:  # s_bonus_5: a crystal cluster
         for dx, h, w_, col in ((-16, 38, 14, "#8ae8ff"), (14, 32, 13, LILAC), (0, 50, 16, CYAN)):
             top = c + 24 - h + bob
@@ -396,9 +390,9 @@ def bonus_frame(kind, frame, n=8):
             face = s.lin([(0, lighten(col, 0.5)), (1, darken(col, 0.2))])
             s.add(outlined("path", face, ow=2.5, d=poly_d(p)))
             s.add(el("path", d="M%s %s V%s" % (f(c + dx - w_ / 4), f(top + 9), f(c + 18 + bob)),
-                     stroke=WHITE, stroke_width=2, opacity=0.55))
+                     stroke=PURE_WHITE, stroke_width=2, opacity=0.55))
         s.add(outlined("ellipse", "#4a3e6e", ow=2.5, cx=c, cy=c + 26 + bob, rx=30, ry=8))
-        s.add(sparkle(c + 8, c - 22 + bob, 4 + 3 * abs(math.sin(ph * 6.28)), WHITE, 0.95))
+        s.add(sparkle(c + 8, c - 22 + bob, 4 + 3 * abs(math.sin(ph * 6.28)), PURE_WHITE, 0.95))
     return s
 
 
@@ -409,7 +403,7 @@ def nebula():
     s = Svg(w, h)
     rnd = random.Random(1234)
     # clouds fading out downward; the lowest rows stay almost clear
-    fade = s.lin([(0, WHITE, 1), (0.62, WHITE, 1), (1, WHITE, 0)])
+    fade = s.lin([(0, PURE_WHITE, 1), (0.62, PURE_WHITE, 1), (1, PURE_WHITE, 0)])
     mask_id = s.uid("m")
     s.defs.append(el("mask", el("rect", x=0, y=0, width=w, height=h, fill=fade), id=mask_id))
     clouds = []
@@ -433,28 +427,28 @@ def nebula():
                      cx=0.35, cy=0.3, r=0.8)
         s.add(el("circle", cx=cx, cy=cy, r=r, fill=face))
         s.add(el("circle", cx=cx, cy=cy, r=r * 1.5, fill=s.rad(
-            [(0, WHITE, 0), (0.6, col, 0.0), (0.7, col, 0.3), (1, col, 0)], cx=cx, cy=cy,
+            [(0, PURE_WHITE, 0), (0.6, col, 0.0), (0.7, col, 0.3), (1, col, 0)], cx=cx, cy=cy,
             r=r * 1.5, user=True)))
     wisps = []
     for i in range(14):
         x, y = rnd.uniform(0, w), rnd.uniform(200, 420)
         wisps.append(el("path", d="M%s %s q%s %s %s %s" % (f(x - 90), f(y), f(90), f(-30),
                                                             f(180), f(0)),
-                        fill="none", stroke=WHITE, stroke_width=f(rnd.uniform(3, 8)),
+                        fill="none", stroke=PURE_WHITE, stroke_width=f(rnd.uniform(3, 8)),
                         opacity=f(rnd.uniform(0.08, 0.2)), stroke_linecap="round"))
     s.add(g(*wisps, filter=s.blur(4)))
     for i in range(60):
         x, y = rnd.uniform(0, w), rnd.uniform(10, h * 0.8)
-        s.add(el("circle", cx=x, cy=y, r=f(rnd.uniform(0.6, 1.8)), fill=WHITE,
+        s.add(el("circle", cx=x, cy=y, r=f(rnd.uniform(0.6, 1.8)), fill=PURE_WHITE,
                  opacity=f(rnd.uniform(0.4, 0.9))))
     for i in range(6):
-        s.add(sparkle(rnd.uniform(30, w - 30), rnd.uniform(60, 420), rnd.uniform(3, 6), WHITE, 0.8))
+        s.add(sparkle(rnd.uniform(30, w - 30), rnd.uniform(60, 420), rnd.uniform(3, 6), PURE_WHITE, 0.8))
     return s
 
 
 def glow():
     s = Svg(256, 256)
-    grad = s.rad([(0, WHITE, 0.9), (0.35, WHITE, 0.45), (0.7, WHITE, 0.12), (1, WHITE, 0)])
+    grad = s.rad([(0, PURE_WHITE, 0.9), (0.35, PURE_WHITE, 0.45), (0.7, PURE_WHITE, 0.12), (1, PURE_WHITE, 0)])
     s.add(el("circle", cx=128, cy=128, r=128, fill=grad))
     return s
 
@@ -484,7 +478,7 @@ def garage_button(badge):
     # a hangar arch with a little rocket inside
     arch = "M%s %s V%s A%s %s 0 0 1 %s %s V%s Z" % (f(c - 28), f(66), f(44), f(28), f(24),
                                                     f(c + 28), f(44), f(66))
-    s.add(outlined("path", WHITE, d=arch))
+    s.add(outlined("path", PURE_WHITE, d=arch))
     s.add(el("path", d="M%s 66 V50 A16 14 0 0 1 %s 50 V66Z" % (f(c - 16), f(c + 16)),
              fill=darken(CORAL, 0.45)))
     rocket = [(c, 36), (c + 7, 48), (c + 7, 60), (c - 7, 60), (c - 7, 48)]
@@ -494,7 +488,7 @@ def garage_button(badge):
              stroke=INK, stroke_width=1.5))
     if badge:
         s.add(outlined("circle", "#e8344e", ow=2.5, cx=74, cy=34, r=14))
-        s.add(el("path", d=arc_d(74, 34, 10, 290, 350), fill="none", stroke=WHITE,
+        s.add(el("path", d=arc_d(74, 34, 10, 290, 350), fill="none", stroke=PURE_WHITE,
                  stroke_width=2, opacity=0.6, stroke_linecap="round"))
     return s
 

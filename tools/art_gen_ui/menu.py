@@ -4,13 +4,13 @@ import math
 import random
 
 from kit import capsule, disc_button, sparkle
-from svg import (CORAL, CREAM, CYAN, GOLD, INK, MINT, NAVY, PURPLE, WHITE, Svg, blob_points,
+from svg import (CORAL, CREAM, CYAN, GOLD, INK, MINT, NAVY, PURPLE, PURE_WHITE, Svg, blob_points,
                  darken, el, f, g, lighten, mix, outlined, poly_d, smooth_d, star_points)
 
-VIOLET = "#6c5ce0"
-MINT_D = "#2fbf6a"
-CYAN_D = "#1fa8d6"
-GOLD_D = "#f0a020"
+from palette import CYAN_D, GOLD_D, MINT_D, VIOLET  # noqa: E402
+
+BUTTON_ORIGIN = (55, 55)
+BUTTON_BOX = (6, 6, 104, 104)
 
 
 # ---------------------------------------------------------------- icons
@@ -25,7 +25,7 @@ def icon_gear(cx, cy, r):
     hole = r * 0.32
     d = poly_d(pts_) + " M%s %s a%s %s 0 1 0 %s 0 a%s %s 0 1 0 %s 0Z" % (
         f(cx - hole), f(cy), f(hole), f(hole), f(2 * hole), f(hole), f(hole), f(-2 * hole))
-    return outlined("path", WHITE, d=d, fill_rule="evenodd")
+    return outlined("path", PURE_WHITE, d=d, fill_rule="evenodd")
 
 
 def icon_cart(cx, cy, r):
@@ -36,14 +36,14 @@ def icon_cart(cx, cy, r):
                                            f(cx + r * 0.6))
     out = [el("path", d=handle, fill="none", stroke=INK, stroke_width=r * 0.16 + 6,
               stroke_linecap="round", stroke_linejoin="round"),
-           el("path", d=handle, fill="none", stroke=WHITE, stroke_width=r * 0.16,
+           el("path", d=handle, fill="none", stroke=PURE_WHITE, stroke_width=r * 0.16,
               stroke_linecap="round", stroke_linejoin="round"),
-           outlined("path", WHITE, d=poly_d(basket)),
+           outlined("path", PURE_WHITE, d=poly_d(basket)),
            el("path", d="M%s %s V%s M%s %s V%s" % (f(cx - r * 0.15), f(cy - r * 0.38), f(cy + r * 0.1),
                                                    f(cx + r * 0.3), f(cy - r * 0.38), f(cy + r * 0.1)),
               stroke=darken(MINT_D, 0.2), stroke_width=r * 0.1, stroke_linecap="round")]
     for x in (cx - r * 0.35, cx + r * 0.45):
-        out.append(outlined("circle", WHITE, cx=x, cy=cy + r * 0.75, r=r * 0.16))
+        out.append(outlined("circle", PURE_WHITE, cx=x, cy=cy + r * 0.75, r=r * 0.16))
     return "".join(out)
 
 
@@ -56,7 +56,7 @@ def icon_map(cx, cy, r):
         dy1 = sh if i % 2 == 0 else -sh
         p = [(a, top + (sh if i % 2 else 0)), (b, top + (0 if i % 2 else sh)),
              (b, bot + (0 if i % 2 else sh)), (a, bot + (sh if i % 2 else 0))]
-        out.append(outlined("path", WHITE if i != 1 else "#dff4ff", d=poly_d(p)))
+        out.append(outlined("path", PURE_WHITE if i != 1 else "#dff4ff", d=poly_d(p)))
         del dy1
     trail = "M%s %s Q%s %s %s %s" % (f(cx - r * 0.62), f(cy + r * 0.4), f(cx - r * 0.1),
                                       f(cy + r * 0.55), f(cx + r * 0.3), f(cy + r * 0.05))
@@ -69,13 +69,13 @@ def icon_map(cx, cy, r):
         f(py - r * 0.55), f(px), f(py - r * 0.55), f(px + r * 0.3), f(py - r * 0.55),
         f(px + r * 0.5), f(py - r * 0.05), f(px), f(py + r * 0.45))
     out.append(outlined("path", CORAL, d=pin))
-    out.append(el("circle", cx=px, cy=py - r * 0.18, r=r * 0.13, fill=WHITE))
+    out.append(el("circle", cx=px, cy=py - r * 0.18, r=r * 0.13, fill=PURE_WHITE))
     return "".join(out)
 
 
 def icon_podium(cx, cy, r):
     out = []
-    bars = [(-0.62, 0.55, "#dfe6ff"), (0.0, 1.0, WHITE), (0.62, 0.35, "#ffe0c8")]
+    bars = [(-0.62, 0.55, "#dfe6ff"), (0.0, 1.0, PURE_WHITE), (0.62, 0.35, "#ffe0c8")]
     base = cy + r * 0.8
     for dx, hgt, col in bars:
         x = cx + dx * r - r * 0.27
@@ -106,9 +106,9 @@ def icon_trophy(cx, cy, r):
                      height=r * 0.24, rx=r * 0.06) +
             outlined("path", GOLD, d=cup) +
             el("path", d=poly_d(star_points(cx, cy - r * 0.25, r * 0.28, r * 0.13)),
-               fill=WHITE) +
+               fill=PURE_WHITE) +
             el("path", d="M%s %s V%s" % (f(cx - r * 0.42), f(cy - r * 0.6), f(cy - r * 0.15)),
-               stroke=WHITE, stroke_width=r * 0.1, stroke_linecap="round", opacity=0.7))
+               stroke=PURE_WHITE, stroke_width=r * 0.1, stroke_linecap="round", opacity=0.7))
 
 
 def menu_button(base, icon):
@@ -141,9 +141,9 @@ def play_button(state, phase=0.0, flash=0.0):
         sx = -80 + phase * 480
         s.add(el("path", d="M%s %s L%s %s L%s %s L%s %sZ" % (
             f(sx), f(fy), f(sx + 46), f(fy), f(sx + 6), f(fy + h), f(sx - 40), f(fy + h)),
-            fill=WHITE, opacity=0.35, clip_path=clip))
+            fill=PURE_WHITE, opacity=0.35, clip_path=clip))
     if flash > 0:
-        s.add(el("rect", x=x, y=fy, width=w, height=h, rx=h / 2, fill=WHITE,
+        s.add(el("rect", x=x, y=fy, width=w, height=h, rx=h / 2, fill=PURE_WHITE,
                  opacity=0.55 * flash))
     # chevrons at both ends, pointing inwards at the label
     k = 1.0 if state != "idle" else 0.75 + 0.25 * math.sin(phase * 2 * math.pi)
@@ -161,7 +161,7 @@ def play_button(state, phase=0.0, flash=0.0):
             a = math.radians(i * 36 + 10)
             rr = 60 + 70 * (1 - flash)
             s.add(sparkle(160 + rr * 2.1 * math.cos(a) * 0.7, 58 + rr * 0.55 * math.sin(a),
-                          8 * flash + 2, WHITE if i % 2 else lighten(GOLD, 0.5), flash))
+                          8 * flash + 2, PURE_WHITE if i % 2 else lighten(GOLD, 0.5), flash))
     return s
 
 
@@ -187,7 +187,7 @@ def rock(s, rnd, cx, cy, r, base, craters=3, outline=3.0):
             stroke_width=max(1.0, cr * 0.25), stroke_linecap="round"))
     out.append(el("path", d="M%s %s Q%s %s %s %s" % (
         f(cx - r * 0.62), f(cy - r * 0.05), f(cx - r * 0.55), f(cy - r * 0.55),
-        f(cx - r * 0.05), f(cy - r * 0.66)), fill="none", stroke=WHITE,
+        f(cx - r * 0.05), f(cy - r * 0.66)), fill="none", stroke=PURE_WHITE,
         stroke_width=max(1.2, r * 0.08), stroke_linecap="round", opacity=0.45))
     return "".join(out)
 
@@ -200,7 +200,7 @@ def meteors():
         rnd = random.Random(seed)
         s.add(rock(s, rnd, 65, 65, r, base, cr))
         if base == "#8fd0f0":
-            s.add(sparkle(52, 50, 6, WHITE, 0.9))
+            s.add(sparkle(52, 50, 6, PURE_WHITE, 0.9))
         frames.append(s)
     return frames
 
@@ -239,7 +239,7 @@ def station(frame):
         s.add(el("path", d="M%s %s V%s" % (f(x0 + 13), f(cy - 30), f(cy + 30)),
                  stroke="#7ab4ff", stroke_width=1.5))
         s.add(el("path", d="M%s %s L%s %s" % (f(x0 + 3), f(cy - 26), f(x0 + 10), f(cy - 8)),
-                 stroke=WHITE, stroke_width=2, opacity=0.6, stroke_linecap="round"))
+                 stroke=PURE_WHITE, stroke_width=2, opacity=0.6, stroke_linecap="round"))
     # the wheel
     ring = s.rad([(0, "#f4f6ff"), (0.7, "#c8cde8"), (1, "#8a90b8")], cx=0.35, cy=0.3, r=0.8)
     s.add(el("circle", cx=cx, cy=cy, r=62, fill="none", stroke=INK, stroke_width=24))
@@ -274,7 +274,7 @@ def station(frame):
     dome = s.rad([(0, "#c8fbff"), (0.6, CYAN), (1, CYAN_D)], cx=0.35, cy=0.3, r=0.8)
     s.add(outlined("circle", dome, ow=2, cx=cx, cy=cy, r=13))
     s.add(el("path", d="M%s %s A9 9 0 0 1 %s %s" % (f(cx - 8), f(cy - 2), f(cx - 1), f(cy - 9)),
-             fill="none", stroke=WHITE, stroke_width=2.5, stroke_linecap="round"))
+             fill="none", stroke=PURE_WHITE, stroke_width=2.5, stroke_linecap="round"))
     s.add(el("path", d="M%s %s V%s" % (f(cx), f(cy - 26), f(cy - 40)), stroke=INK,
              stroke_width=6, stroke_linecap="round"))
     s.add(el("path", d="M%s %s V%s" % (f(cx), f(cy - 26), f(cy - 40)), stroke="#b8bedc",
@@ -362,14 +362,14 @@ def globe(frame, n=32):
         px, py, mi, ma, ang = p
         cl.append(el("ellipse", cx=px, cy=py, rx=mi, ry=ma,
                      transform="rotate(%s %s %s)" % (f(ang), f(px), f(py))))
-    inner.append(g(*cl, fill=WHITE, opacity=0.6))
+    inner.append(g(*cl, fill=PURE_WHITE, opacity=0.6))
     shade = s.rad([(0, NAVY, 0), (0.5, NAVY, 0), (0.85, NAVY, 0.55), (1, NAVY, 0.85)],
                   cx=0.34, cy=0.3, r=0.9)
     inner.append(el("circle", cx=cx, cy=cy, r=R, fill=shade))
     s.add(g(*inner, clip_path=clip))
     s.add(el("path", d="M%s %s A%s %s 0 0 1 %s %s" % (f(cx - R * 0.78), f(cy - R * 0.2), f(R * 0.82),
                                                       f(R * 0.82), f(cx - R * 0.2), f(cy - R * 0.78)),
-             fill="none", stroke=WHITE, stroke_width=5, stroke_linecap="round", opacity=0.55))
+             fill="none", stroke=PURE_WHITE, stroke_width=5, stroke_linecap="round", opacity=0.55))
     return s
 
 
@@ -381,7 +381,7 @@ BASE_Y = 271  # the nozzle sits 131 units above the Play button's centre, on top
 
 def ship_body(s, cx, base, k=1.0):
     """The big rocket, standing on (cx, base), scaled by k about that point."""
-    body_g = s.lin([(0, "#c8cde8"), (0.35, WHITE), (0.7, "#eef0fa"), (1, "#9aa0c8")], 0, 0, 1, 0)
+    body_g = s.lin([(0, "#c8cde8"), (0.35, PURE_WHITE), (0.7, "#eef0fa"), (1, "#9aa0c8")], 0, 0, 1, 0)
     parts = [
         outlined("path", CORAL, d="M-22 -20 L-46 8 L-46 -2 Q-40 -40 -22 -60Z"),
         outlined("path", CORAL, d="M22 -20 L46 8 L46 -2 Q40 -40 22 -60Z"),
@@ -393,11 +393,11 @@ def ship_body(s, cx, base, k=1.0):
         el("path", d="M-24 -24 H24", stroke=INK, stroke_width=1.5, opacity=0.4,
            transform="translate(0 3.5)"),
         outlined("circle", CYAN, ow=2.5, cx=0, cy=-58, r=11),
-        el("path", d="M-6 -62 A7 7 0 0 1 0 -66", fill="none", stroke=WHITE, stroke_width=2.5,
+        el("path", d="M-6 -62 A7 7 0 0 1 0 -66", fill="none", stroke=PURE_WHITE, stroke_width=2.5,
            stroke_linecap="round"),
         outlined("circle", CYAN, ow=2, cx=0, cy=-36, r=5),
         outlined("path", "#ff8aa0", d="M-3 -6 H3 V10 H-3Z", ow=1.5),
-        el("path", d="M-16 -72 V-30", stroke=WHITE, stroke_width=3, opacity=0.7,
+        el("path", d="M-16 -72 V-30", stroke=PURE_WHITE, stroke_width=3, opacity=0.7,
            stroke_linecap="round"),
     ]
     return g(*parts, transform="translate(%s %s) scale(%s)" % (f(cx), f(base - 8 * k), f(k)))
@@ -413,11 +413,11 @@ def flame(s, cx, y, length, width, flicker=0.0):
         f(cx + width * 0.5), f(y))
     return outlined("path", CORAL, d=outer) + el("path", d=inner, fill=GOLD) + \
         el("path", d="M%s %s Q%s %s %s %sZ" % (f(cx - width * 0.2), f(y), f(cx), f(y + length * 0.3),
-                                               f(cx + width * 0.2), f(y)), fill=WHITE)
+                                               f(cx + width * 0.2), f(y)), fill=PURE_WHITE)
 
 
 def puff(s, x, y, r, op):
-    face = s.rad([(0, WHITE), (1, "#b8bedc")], cx=0.35, cy=0.3, r=0.8)
+    face = s.rad([(0, PURE_WHITE), (1, "#b8bedc")], cx=0.35, cy=0.3, r=0.8)
     return outlined("circle", face, ow=2.5, cx=x, cy=y, r=r, opacity=op)
 
 
@@ -437,9 +437,9 @@ def big_ship(frame):
                        min(1.0, smoke * 1.4) * (0.95 if frame < 8 else 0.7)))
     if frame == 11:
         # gone: a fading trail and a twinkle where it vanished
-        trail = s.lin([(0, WHITE, 0.0), (1, GOLD, 0.6)])
+        trail = s.lin([(0, PURE_WHITE, 0.0), (1, GOLD, 0.6)])
         s.add(el("path", d="M%s 40 L%s 200 L%s 200Z" % (f(cx), f(cx - 8), f(cx + 8)), fill=trail))
-        s.add(sparkle(cx, 34, 16, WHITE))
+        s.add(sparkle(cx, 34, 16, PURE_WHITE))
         s.add(sparkle(cx, 34, 8, GOLD))
         return s
     base = BASE_Y - rise
@@ -457,11 +457,12 @@ def big_ship(frame):
 
 def build(w):
     G = "menu"
-    w.save(G, "o_pref", menu_button(VIOLET, icon_gear))
-    w.save(G, "o_shoppingcart", menu_button(MINT_D, icon_cart))
-    w.save(G, "o_MapM", menu_button(CYAN_D, icon_map))
-    w.save(G, "o_score", menu_button(GOLD_D, icon_podium))
-    w.save(G, "o_leaderboard", menu_button(CORAL, icon_trophy))
+    # The touch areas of the bottom buttons keep inside the disc, so neighbours touch apart.
+    w.save(G, "o_pref", menu_button(VIOLET, icon_gear), origin=BUTTON_ORIGIN, bbox=BUTTON_BOX)
+    w.save(G, "o_shoppingcart", menu_button(MINT_D, icon_cart), origin=BUTTON_ORIGIN, bbox=BUTTON_BOX)
+    w.save(G, "o_MapM", menu_button(CYAN_D, icon_map), origin=BUTTON_ORIGIN, bbox=BUTTON_BOX)
+    w.save(G, "o_score", menu_button(GOLD_D, icon_podium), origin=BUTTON_ORIGIN, bbox=BUTTON_BOX)
+    w.save(G, "o_leaderboard", menu_button(CORAL, icon_trophy), origin=BUTTON_ORIGIN, bbox=BUTTON_BOX)
     origin = [160, 58]
     w.save(G, "o_play_idle", [play_button("idle", k / 8.0) for k in range(8)], origin=origin)
     w.save(G, "o_play_basildi", play_button("pressed"), origin=origin)

@@ -3,12 +3,10 @@
 import math
 
 from kit import capsule, cross, disc_button, icon_arrow_left, icon_note, icon_speaker, panel, word
-from svg import (CORAL, CYAN, GOLD, INK, MINT, PURPLE, WHITE, Svg, arc_d, darken, el, f, g,
+from svg import (CORAL, CYAN, GOLD, INK, MINT, PURPLE, PURE_WHITE, Svg, arc_d, darken, el, f, g,
                  grey_of, lighten, mix, outlined, poly_d)
 
-VIOLET = "#6c5ce0"
-BLUE = "#4a7dff"
-PLATE = "#efe0ff"
+from palette import BLUE, PLATE, VIOLET  # noqa: E402
 CARD_W, CARD_H = 140, 166
 ORIGIN = [70, 60]  # the caption is drawn 40 below it, on the card's lower plate
 
@@ -22,7 +20,7 @@ def card(colour, on=True):
     face = s.lin([(0, lighten(base, 0.35)), (0.55, base), (1, darken(base, 0.2))], x2=1, y2=1)
     s.add(el("rect", x=22, y=19, width=100, height=74, rx=14, fill=INK, opacity=0.3))
     s.add(outlined("rect", face, ow=2.5, x=20, y=15, width=100, height=74, rx=14))
-    s.add(el("path", d="M28 40 Q28 22 46 22 H76", fill="none", stroke=WHITE, stroke_width=3,
+    s.add(el("path", d="M28 40 Q28 22 46 22 H76", fill="none", stroke=PURE_WHITE, stroke_width=3,
              stroke_linecap="round", opacity=0.5))
     return s
 
@@ -38,7 +36,7 @@ def battery(cx, cy, on):
         out.append(el("rect", x=x + 5 + i * 17.3, y=y + 5, width=14, height=h - 10, rx=3,
                       fill=col))
         out.append(el("rect", x=x + 7 + i * 17.3, y=y + 7, width=5, height=h - 18, rx=2,
-                      fill=WHITE, opacity=0.55))
+                      fill=PURE_WHITE, opacity=0.55))
     if on:  # a leaf over the cells: the gentle mode
         lx, ly = cx + 14, cy - 20
         leaf = "M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %sZ" % (
@@ -79,7 +77,7 @@ def fps_screen(cx, cy, mode):
 
 
 def info_icon(cx, cy):
-    return (outlined("circle", WHITE, ow=2.5, cx=cx, cy=cy, r=25) +
+    return (outlined("circle", PURE_WHITE, ow=2.5, cx=cx, cy=cy, r=25) +
             el("circle", cx=cx, cy=cy - 12, r=4.6, fill="#2f6bd8") +
             el("rect", x=cx - 4.2, y=cy - 3, width=8.4, height=21, rx=3, fill="#2f6bd8"))
 
@@ -91,9 +89,9 @@ def reset_icon(cx, cy):
     ex, ey = cx + r * math.cos(a), cy + r * math.sin(a)
     head = [(ex - 4, ey - 13), (ex + 11, ey + 3), (ex - 9, ey + 7)]
     return (el("path", d=d, fill="none", stroke=INK, stroke_width=15, stroke_linecap="round") +
-            el("path", d=d, fill="none", stroke=WHITE, stroke_width=9, stroke_linecap="round") +
-            outlined("path", WHITE, ow=2.5, d=poly_d(head)) +
-            el("circle", cx=cx, cy=cy, r=5, fill=WHITE, stroke=INK, stroke_width=2.5))
+            el("path", d=d, fill="none", stroke=PURE_WHITE, stroke_width=9, stroke_linecap="round") +
+            outlined("path", PURE_WHITE, ow=2.5, d=poly_d(head)) +
+            el("circle", cx=cx, cy=cy, r=5, fill=PURE_WHITE, stroke=INK, stroke_width=2.5))
 
 
 def person(cx, cy, k, col):
@@ -104,7 +102,7 @@ def person(cx, cy, k, col):
 
 
 def social_icon(cx, cy, on):
-    out = [person(cx - 13, cy + 2, 0.85, "#dfe4ff"), person(cx + 8, cy - 1, 1.05, WHITE)]
+    out = [person(cx - 13, cy + 2, 0.85, "#dfe4ff"), person(cx + 8, cy - 1, 1.05, PURE_WHITE)]
     if on:
         bx, by = cx + 27, cy + 16
         out.append(outlined("circle", MINT, ow=2, cx=bx, cy=by, r=10))
@@ -149,9 +147,9 @@ def header():
     face = s.rad([(0, "#aea5ee"), (0.55, VIOLET), (1, "#5c4fbf")], cx=0.35, cy=0.3, r=0.8)
     s.add(outlined("circle", "#443b8f", cx=170, cy=69, r=56))
     s.add(el("circle", cx=170, cy=63, r=56, fill=face))
-    s.add(el("path", d=arc_d(170, 63, 51, 300, 410), fill="none", stroke=WHITE, stroke_width=3,
+    s.add(el("path", d=arc_d(170, 63, 51, 300, 410), fill="none", stroke=PURE_WHITE, stroke_width=3,
              stroke_linecap="round", opacity=0.55))
-    s.add(outlined("path", WHITE, d=gear(170, 63, 33, 25, 10, 11), fill_rule="evenodd"))
+    s.add(outlined("path", PURE_WHITE, d=gear(170, 63, 33, 25, 10, 11), fill_rule="evenodd"))
     s.add(outlined("path", "#ffc94a", ow=2, d=gear(170, 63, 14.5, 11, 8, 0.01)))
     return s
 

@@ -8,7 +8,7 @@ import re
 import sys
 
 from kit import capsule, coin, disc_button, icon_bolt, icon_magnet, sparkle, star_shape
-from svg import (CORAL, CYAN, DEEP, GOLD, INK, MINT, NAVY, PURPLE, WHITE, Svg, darken, el, f,
+from svg import (CORAL, CYAN, DEEP, GOLD, INK, MINT, NAVY, PURPLE, PURE_WHITE, Svg, darken, el, f,
                  g, grey_of, lighten, mix, outlined, poly_d, star_points)
 
 from importlib import util as _util  # noqa: E402
@@ -32,10 +32,7 @@ try:
 finally:
     sys.modules["svg"] = _ui_svg
 
-LILAC = "#b07cff"
-STEEL = "#8a93c4"
-ORANGE = "#ff8a3d"
-VIOLET = "#6c5ce0"
+from palette import LILAC, ORANGE, STEEL, VIOLET  # noqa: E402
 
 _embeds = [0]
 
@@ -79,7 +76,7 @@ def shop_ship(n):
     for k in range(10):
         a = math.radians(k * 36 + 8)
         x, y = 110 + math.cos(a) * 92, 108 + math.sin(a) * 92
-        s.add(sparkle(x, y, 3 + (k % 3), WHITE if k % 2 else GOLD, 0.55))
+        s.add(sparkle(x, y, 3 + (k % 3), PURE_WHITE if k % 2 else GOLD, 0.55))
     put_ship(s, n, 110, 104, 2.2)
     return s
 
@@ -89,7 +86,7 @@ def garage_ship(n):
     plate = s.lin([(0, lighten(NAVY, 0.25)), (1, darken(NAVY, 0.2))], 0, 0, 1, 1)
     s.add(outlined("rect", plate, x=4, y=4, width=48, height=88, rx=12))
     s.add(el("rect", x=8, y=74, width=40, height=12, rx=6, fill=CYAN, opacity=0.25))
-    s.add(el("path", d="M10 10 Q10 8 14 8 H30", stroke=WHITE, stroke_width=2.5,
+    s.add(el("path", d="M10 10 Q10 8 14 8 H30", stroke=PURE_WHITE, stroke_width=2.5,
              stroke_linecap="round", fill="none", opacity=0.45))
     put_ship(s, n, 28, 46, 0.82)
     return s
@@ -104,11 +101,11 @@ def header():
     s.add(el("path", d="M0 162 H540", stroke=INK, stroke_width=3))
     s.add(el("path", d="M12 159 H528", stroke=CYAN, stroke_width=2.5, opacity=0.6))
     s.add(el("path", d="M0 94 H540", stroke=INK, stroke_width=2, opacity=0.5))
-    s.add(el("path", d="M0 96 H540", stroke=WHITE, stroke_width=1.5, opacity=0.12))
+    s.add(el("path", d="M0 96 H540", stroke=PURE_WHITE, stroke_width=1.5, opacity=0.12))
     rnd = random.Random(71)
     for _ in range(26):
         x, y = rnd.uniform(6, 534), rnd.uniform(6, 88)
-        s.add(el("circle", cx=x, cy=y, r=rnd.uniform(0.6, 1.6), fill=WHITE,
+        s.add(el("circle", cx=x, cy=y, r=rnd.uniform(0.6, 1.6), fill=PURE_WHITE,
                  opacity=rnd.uniform(0.25, 0.7)))
     for x in (150, 255):
         s.add(el("circle", cx=x, cy=52, r=3, fill=GOLD, opacity=0.65))
@@ -130,7 +127,7 @@ def icon_fuel(s, cx, cy, r, col):
     s.add(el("path", d="M%s %s Q%s %s %s %s" % (f(cx - r * 0.4), f(cy + r * 0.05),
                                                  f(cx - r * 0.45), f(cy + r * 0.45),
                                                  f(cx - r * 0.1), f(cy + r * 0.62)),
-             stroke=WHITE, stroke_width=2.5, fill="none", stroke_linecap="round", opacity=0.7))
+             stroke=PURE_WHITE, stroke_width=2.5, fill="none", stroke_linecap="round", opacity=0.7))
 
 
 def tab(number, lit):
@@ -162,7 +159,7 @@ def arrow(pressed):
     s.add(el("path", d=poly_d([(x + 2, y + 4) for x, y in pts]), fill=INK, opacity=0.4))
     fill = s.lin([(0, lighten(CYAN, 0.45)), (1, darken(CYAN, 0.2))], 0, 0, 1, 1)
     s.add(outlined("path", fill, d=poly_d(pts)))
-    s.add(el("path", d="M14 %s L40 %s" % (f(38 + d), f(14 + d)), stroke=WHITE, stroke_width=3,
+    s.add(el("path", d="M14 %s L40 %s" % (f(38 + d), f(14 + d)), stroke=PURE_WHITE, stroke_width=3,
              stroke_linecap="round", opacity=0.6))
     return s
 
@@ -172,7 +169,7 @@ def buy_button(state):
     base = GOLD if state != 2 else MINT
     body, press = capsule(s, 6, 8, 168, 58, base, 1 if state == 1 else 0, lip=6, light=0.6)
     if state == 2:
-        body, press = capsule(s, 6, 8, 168, 58, mix(grey_of(MINT, 0.6), WHITE, 0.2), 0, lip=6,
+        body, press = capsule(s, 6, 8, 168, 58, mix(grey_of(MINT, 0.6), PURE_WHITE, 0.2), 0, lip=6,
                               light=0.6)
     s.add(body)
     if state != 2:
@@ -185,7 +182,7 @@ def name_plate():
     face = s.lin([(0, "#fffaf0"), (1, "#f1dcff")])
     s.add(outlined("rect", PURPLE, x=6, y=6, width=188, height=40, rx=20))
     s.add(el("rect", x=12, y=11, width=176, height=30, rx=15, fill=face))
-    s.add(el("path", d="M28 16 H130", stroke=WHITE, stroke_width=3, stroke_linecap="round",
+    s.add(el("path", d="M28 16 H130", stroke=PURE_WHITE, stroke_width=3, stroke_linecap="round",
              opacity=0.8))
     return s
 
@@ -212,7 +209,7 @@ def box(s, cx, base_y, w, h, lid_dy=0.0, lid_angle=0.0, open_=False, glow_op=0.0
                   height=h - (30 if open_ else 0), fill=ribbon))
     out.append(el("path", d="M%s %s V%s" % (f(x0 + 10), f(top + (40 if open_ else 12)),
                                             f(base_y - 14)),
-                  stroke=WHITE, stroke_width=3, stroke_linecap="round", opacity=0.45))
+                  stroke=PURE_WHITE, stroke_width=3, stroke_linecap="round", opacity=0.45))
     lid_w, lid_h = w + 18, 30
     lid = [outlined("rect", body, x=cx - lid_w / 2, y=top - lid_h + 8, width=lid_w,
                     height=lid_h, rx=8),
@@ -256,7 +253,7 @@ def pack(frame):
             a = math.radians(k * 45 + frame * 11)
             r = 60 + 70 * t
             s.add(sparkle(cx + math.cos(a) * r, base - 150 + math.sin(a) * r * 0.6,
-                          5 + 3 * (k % 2), WHITE if k % 2 else GOLD, 1 - 0.5 * t))
+                          5 + 3 * (k % 2), PURE_WHITE if k % 2 else GOLD, 1 - 0.5 * t))
         return s
     # open: the box's lower part as a cradle, ribbons falling at the sides
     s.add(glow(s, cx, base - 70, 120, CYAN, 0.18))
@@ -282,10 +279,10 @@ def light_burst():
                                               f(c + 236 * math.sin(a0)),
                                               f(c + 236 * math.cos(a1)),
                                               f(c + 236 * math.sin(a1))))
-    fill = s.rad([(0, WHITE, 0.95), (0.35, GOLD, 0.7), (1, GOLD, 0)], user=True, cx=c, cy=c,
+    fill = s.rad([(0, PURE_WHITE, 0.95), (0.35, GOLD, 0.7), (1, GOLD, 0)], user=True, cx=c, cy=c,
                  r=236)
     s.add(el("path", d="".join(rays), fill=fill))
-    s.add(glow(s, c, c, 120, WHITE, 0.8))
+    s.add(glow(s, c, c, 120, PURE_WHITE, 0.8))
     return s
 
 
@@ -312,7 +309,7 @@ def fuel_tile(state):
             x = 18 + k * 9
             s.add(el("path", d="M%d 50 L%d 26" % (x, x + 7), stroke=GOLD, stroke_width=3,
                      opacity=0.45))
-    s.add(el("path", d="M14 18 Q14 12 20 12 H44", stroke=WHITE, stroke_width=2.5,
+    s.add(el("path", d="M14 18 Q14 12 20 12 H44", stroke=PURE_WHITE, stroke_width=2.5,
              stroke_linecap="round", fill="none", opacity=0.4))
     return s
 
@@ -354,11 +351,11 @@ def boost(item):
         s.add(icon_bolt(c, c - 4, 42, GOLD))
         for k in range(3):
             y = c - 24 + k * 20
-            s.add(el("path", d="M%d %d H%d" % (c - 62, y, c - 38), stroke=WHITE,
+            s.add(el("path", d="M%d %d H%d" % (c - 62, y, c - 38), stroke=PURE_WHITE,
                      stroke_width=4, stroke_linecap="round", opacity=0.7))
     for k in range(6):
         a = math.radians(k * 60 + 20)
-        s.add(sparkle(c + math.cos(a) * 84, c + math.sin(a) * 84, 4 + k % 2 * 2, WHITE, 0.7))
+        s.add(sparkle(c + math.cos(a) * 84, c + math.sin(a) * 84, 4 + k % 2 * 2, PURE_WHITE, 0.7))
     return s
 
 
@@ -366,15 +363,15 @@ def boost(item):
 
 def mark():
     s = Svg(28, 24)
-    s.add(outlined("path", WHITE, ow=2, d=poly_d([(3, 3), (25, 3), (14, 21)])))
+    s.add(outlined("path", PURE_WHITE, ow=2, d=poly_d([(3, 3), (25, 3), (14, 21)])))
     return s
 
 
 def beam():
     s = Svg(180, 340)
-    fill = s.lin([(0, CYAN, 0), (0.55, CYAN, 0.22), (1, WHITE, 0.5)])
+    fill = s.lin([(0, CYAN, 0), (0.55, CYAN, 0.22), (1, PURE_WHITE, 0.5)])
     s.add(el("path", d="M60 0 H120 L176 330 H4Z", fill=fill))
-    core = s.lin([(0, WHITE, 0), (1, WHITE, 0.45)])
+    core = s.lin([(0, PURE_WHITE, 0), (1, PURE_WHITE, 0.45)])
     s.add(el("path", d="M80 0 H100 L124 330 H56Z", fill=core))
     s.add(el("ellipse", cx=90, cy=330, rx=88, ry=10, fill=CYAN, opacity=0.5))
     return s
@@ -387,7 +384,7 @@ def side_light(frame):
     if cols[frame]:
         s.add(glow(s, 10, 30, 10, cols[frame], 0.9))
         s.add(el("rect", x=7, y=10, width=6, height=40, rx=3, fill=cols[frame]))
-        s.add(el("rect", x=8, y=12, width=2, height=20, rx=1, fill=WHITE, opacity=0.7))
+        s.add(el("rect", x=8, y=12, width=2, height=20, rx=1, fill=PURE_WHITE, opacity=0.7))
     else:
         s.add(el("rect", x=7, y=10, width=6, height=40, rx=3, fill="#454a70"))
     return s

@@ -3,7 +3,7 @@
 import math
 
 from kit import ring_of_sparks, sparkle, word
-from svg import (CORAL, CREAM, CYAN, GOLD, INK, NAVY, PURPLE, WHITE, Svg, darken, ease_out_back,
+from svg import (CORAL, CREAM, CYAN, GOLD, INK, NAVY, PURPLE, PURE_WHITE, Svg, darken, ease_out_back,
                  el, f, g, lighten)
 
 W, H = 360, 280
@@ -41,7 +41,7 @@ def badge(s, k):
     parts.append(el("circle", cx=0, cy=0, r=BR - 3, fill="none", stroke=GOLD, stroke_width=3))
     parts.append(el("path", d="M%s %s A%s %s 0 0 1 %s %s" % (
         f(-BR * 0.7), f(-BR * 0.25), f(BR * 0.75), f(BR * 0.75), f(-BR * 0.25), f(-BR * 0.7)),
-        fill="none", stroke=WHITE, stroke_width=4, stroke_linecap="round", opacity=0.45))
+        fill="none", stroke=PURE_WHITE, stroke_width=4, stroke_linecap="round", opacity=0.45))
     # the candle
     wax = s.lin([(0, "#fff8ea"), (0.6, CREAM), (1, "#e8cfb0")], 0, 0, 1, 0)
     parts.append(el("path", d="M-15 46 V-6 Q-15 -12 -9 -12 H9 Q15 -12 15 -6 V46Z", fill=wax,
@@ -52,7 +52,7 @@ def badge(s, k):
                     stroke=darken(CREAM, 0.25), stroke_width=2.5))
     parts.append(el("path", d="M0 -12 Q1 -18 -1 -22", fill="none", stroke=INK, stroke_width=3,
                     stroke_linecap="round"))
-    parts.append(el("path", d="M-8 -8 V30", stroke=WHITE, stroke_width=3, opacity=0.7,
+    parts.append(el("path", d="M-8 -8 V30", stroke=PURE_WHITE, stroke_width=3, opacity=0.7,
                     stroke_linecap="round"))
     return g(*parts, transform="translate(%s %s) scale(%s)" % (f(BX), f(BY), f(k)))
 
@@ -77,7 +77,7 @@ def candle_flame(s, k, frame):
                stroke_linejoin="round") +
             el("path", d=inner, fill=GOLD) +
             el("ellipse", cx=BX + wob * 0.4, cy=BY - 28 - h * 0.12, rx=w * 0.22, ry=h * 0.13,
-               fill=WHITE))
+               fill=PURE_WHITE))
 
 
 def frame_at(i):
@@ -100,13 +100,13 @@ def frame_at(i):
             tx = 60 + (BX - 60) * tt
             ty = 80 + (BY - 60 - 80) * tt - 40 * math.sin(math.pi * tt)
             s.add(el("circle", cx=tx, cy=ty, r=3.5 - j, fill=GOLD, opacity=0.6 - 0.15 * j))
-        s.add(sparkle(x, y, 9, WHITE))
+        s.add(sparkle(x, y, 9, PURE_WHITE))
         s.add(sparkle(x, y, 5, GOLD))
     fk = 0.0 if i < 9 else min(1.0, ease_out_back(clamp01((i - 9) / 4.0), 2.0))
     s.add(candle_flame(s, fk, i))
     if 9 <= i <= 13:
         q = (i - 9) / 4.0
-        s.add(ring_of_sparks(BX, BY - 40, 14 + 26 * q, 8, 5 * (1.1 - q), WHITE, 1 - q * 0.8))
+        s.add(ring_of_sparks(BX, BY - 40, 14 + 26 * q, 8, 5 * (1.1 - q), PURE_WHITE, 1 - q * 0.8))
 
     # the name, letter by letter
     def per_letter(j):
@@ -126,7 +126,7 @@ def frame_at(i):
             sx = 60 + 360 * shine_t
             s.add(el("path", d="M%s 204 L%s 204 L%s 254 L%s 254Z" % (f(sx), f(sx + 18), f(sx - 2),
                                                                        f(sx - 20)),
-                     fill=WHITE, opacity=0.45, clip_path=clipid))
+                     fill=PURE_WHITE, opacity=0.45, clip_path=clipid))
     if i >= 23:
         t = clamp01((i - 23) / 4.0)
         ww = 150 * t
@@ -137,7 +137,7 @@ def frame_at(i):
     if i >= 26:
         for j, (x, y, r) in enumerate(((120, 60, 7), (330, 52, 6), (348, 150, 5), (96, 150, 5))):
             tw = 0.5 + 0.5 * math.cos((i - 26 + j * 2) * 1.3)
-            s.add(sparkle(x, y, r * (0.6 + 0.4 * tw), WHITE, 0.5 + 0.5 * tw))
+            s.add(sparkle(x, y, r * (0.6 + 0.4 * tw), PURE_WHITE, 0.5 + 0.5 * tw))
     s.body = [g(*s.body, transform="translate(%s %s)" % (f(OX), f(OY)))]
     return s
 

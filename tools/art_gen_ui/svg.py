@@ -5,25 +5,16 @@ definitions and body elements; helpers return element strings.
 """
 
 import math
+import os
+import sys
 
-# Shared palette.
-DEEP = "#0b0e2a"
-NAVY = "#1b1f4b"
-PURPLE = "#3a2e6e"
-CORAL = "#ff5a7a"
-GOLD = "#ffc94a"
-CYAN = "#4ae3ff"
-MINT = "#7cff8a"
-INK = "#14122b"
-TEXT1 = "#593041"
-TEXT2 = "#98327f"
-CREAM = "#fff4e2"
-WHITE = "#ffffff"
-SILVER = "#d6dcf0"
-BRONZE = "#e08a4a"
-GREY = "#7a7f9e"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art_common"))
 
-OUTLINE = 3.0
+from palette import (BRONZE, CORAL, CREAM, CYAN, DEEP, GOLD, GREY, INK, MINT, NAVY,  # noqa: E402,F401
+                     OUTLINE, PURE_WHITE, PURPLE, SILVER, TEXT1, TEXT2)
+from generated import generated_by  # noqa: E402
+
+GENERATED_BY = generated_by("tools/art_gen_ui/gen.py")
 
 
 def rgb(c):
@@ -41,7 +32,7 @@ def mix(a, b, t):
 
 
 def lighten(c, t):
-    return mix(c, WHITE, t)
+    return mix(c, PURE_WHITE, t)
 
 
 def darken(c, t):
@@ -203,7 +194,7 @@ class Svg:
 
     def text(self):
         d = el("defs", "".join(self.defs)) if self.defs else ""
-        return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" '
+        return GENERATED_BY + ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" '
                 'viewBox="0 0 %d %d">%s%s</svg>\n' % (self.w, self.h, self.w, self.h, d,
                                                      "".join(self.body)))
 

@@ -4,10 +4,10 @@ language emblems."""
 import math
 
 from kit import disc_button, icon_arrow_left, panel
-from svg import (CYAN, GOLD, INK, MINT, PURPLE, WHITE, Svg, el, f, g, lighten, mix, outlined,
+from svg import (CYAN, GOLD, INK, MINT, PURPLE, PURE_WHITE, Svg, el, f, g, lighten, mix, outlined,
                  poly_d, star_points)
 
-VIOLET = "#6c5ce0"
+from palette import VIOLET  # noqa: E402
 
 
 def spinner():
@@ -17,7 +17,7 @@ def spinner():
         t = i / (n - 1.0)
         a = math.radians(i * 360.0 / n - 90)
         x, y = 40 + 28 * math.cos(a), 40 + 28 * math.sin(a)
-        col = mix(mix(CYAN, MINT, t), WHITE, max(0.0, t - 0.7) * 2)
+        col = mix(mix(CYAN, MINT, t), PURE_WHITE, max(0.0, t - 0.7) * 2)
         s.add(outlined("circle", col, ow=2.5, cx=x, cy=y, r=2.4 + 5.2 * t,
                        opacity=0.35 + 0.65 * t))
     return s
@@ -61,22 +61,22 @@ def flag(idx, w, h):
         blue, red = "#23408e", "#d8283c"
         d1 = "M0 0 L%s %s M%s 0 L0 %s" % (f(w), f(h), f(w), f(h))
         return (el("rect", x=0, y=0, width=w, height=h, fill=blue) +
-                el("path", d=d1, stroke=WHITE, stroke_width=h * 0.2) +
+                el("path", d=d1, stroke=PURE_WHITE, stroke_width=h * 0.2) +
                 el("path", d=d1, stroke=red, stroke_width=h * 0.07) +
-                el("rect", x=w / 2 - h * 0.17, y=0, width=h * 0.34, height=h, fill=WHITE) +
-                el("rect", x=0, y=h * 0.33, width=w, height=h * 0.34, fill=WHITE) +
+                el("rect", x=w / 2 - h * 0.17, y=0, width=h * 0.34, height=h, fill=PURE_WHITE) +
+                el("rect", x=0, y=h * 0.33, width=w, height=h * 0.34, fill=PURE_WHITE) +
                 el("rect", x=w / 2 - h * 0.1, y=0, width=h * 0.2, height=h, fill=red) +
                 el("rect", x=0, y=h * 0.4, width=w, height=h * 0.2, fill=red))
     if idx == 1:  # Russian
-        return stripes_h(w, h, [WHITE, "#1f5ac8", "#d8283c"])
+        return stripes_h(w, h, [PURE_WHITE, "#1f5ac8", "#d8283c"])
     if idx == 2:  # Spanish
         return stripes_h(w, h, ["#c8102e", "#ffc400", "#c8102e"], [1, 2, 1])
     if idx == 3:  # German
         return stripes_h(w, h, ["#26232e", "#dd1f26", "#ffcc00"])
     if idx == 4:  # French
-        return stripes_v(w, h, ["#1f4aa8", WHITE, "#ec3b3b"])
+        return stripes_v(w, h, ["#1f4aa8", PURE_WHITE, "#ec3b3b"])
     if idx == 5:  # Italian
-        return stripes_v(w, h, ["#12914a", WHITE, "#d62c3a"])
+        return stripes_v(w, h, ["#12914a", PURE_WHITE, "#d62c3a"])
     if idx == 6:  # Portuguese
         cx, cy, r = w * 0.4, h / 2, h * 0.27
         return (stripes_v(w, h, ["#0f6b3a", "#d8283c"], [2, 3]) +
@@ -86,14 +86,14 @@ def flag(idx, w, h):
                     f(cx - r * 0.5), f(cy - r * 0.55), f(cx + r * 0.5), f(cy + r * 0.1),
                     f(cx + r * 0.5), f(cy + r * 0.6), f(cx), f(cy + r * 0.7),
                     f(cx - r * 0.5), f(cy + r * 0.6), f(cx - r * 0.5), f(cy + r * 0.1)),
-                   fill=WHITE, stroke="#d8283c", stroke_width=h * 0.04))
+                   fill=PURE_WHITE, stroke="#d8283c", stroke_width=h * 0.04))
     if idx == 7:  # Turkish
         cx, cy = w * 0.38, h / 2
         return (el("rect", x=0, y=0, width=w, height=h, fill="#e30a17") +
-                el("circle", cx=cx, cy=cy, r=h * 0.25, fill=WHITE) +
+                el("circle", cx=cx, cy=cy, r=h * 0.25, fill=PURE_WHITE) +
                 el("circle", cx=cx + h * 0.06, cy=cy, r=h * 0.2, fill="#e30a17") +
                 el("path", d=poly_d(star_points(cx + h * 0.26, cy, h * 0.11, h * 0.045,
-                                                rot=180)), fill=WHITE))
+                                                rot=180)), fill=PURE_WHITE))
     if idx == 8:  # Chinese
         out = [el("rect", x=0, y=0, width=w, height=h, fill="#de2910"),
                el("path", d=poly_d(star_points(w * 0.17, h * 0.27, h * 0.15, h * 0.06)),
@@ -123,7 +123,7 @@ def flag(idx, w, h):
 
 def flag_badge(s, idx, x, y, w, h):
     clip = s.clip(el("rect", x=x, y=y, width=w, height=h, rx=h * 0.16))
-    gloss = s.lin([(0, WHITE, 0.45), (0.45, WHITE, 0.08), (0.5, WHITE, 0), (1, INK, 0.15)])
+    gloss = s.lin([(0, PURE_WHITE, 0.45), (0.45, PURE_WHITE, 0.08), (0.5, PURE_WHITE, 0), (1, INK, 0.15)])
     return (el("rect", x=x + 2, y=y + 5, width=w, height=h, rx=h * 0.16, fill=INK,
                opacity=0.35) +
             el("rect", x=x, y=y, width=w, height=h, rx=h * 0.16, fill=INK, stroke=INK,

@@ -15,6 +15,8 @@
 // script is also replayed with every event shifted by random small amounts (±2, ±4 and ±8
 // frames) to report the share of runs that still finish. The summary file gets one JSON
 // object per sector. --figures measures the scripts already in DIR instead of searching.
+// With LEVEL_BOT_VERBOSE set in the environment the bot says, leg by leg, what it tried and
+// where the rocket was lost, which is how a sector it cannot finish is mended.
 #include <sys/wait.h>
 #include <unistd.h>
 

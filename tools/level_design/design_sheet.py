@@ -38,7 +38,11 @@ ARCS = [
      "(22) then after boosters (23); metal debris, spinning and drifting (24, 25); rocks that "
      "burst into fast-moving parts (26); mines whose blasts clear a way (27). From 28 on the "
      "sectors combine what came before in longer runs, with a rest in 30 before the five "
-     "long sectors 31 to 35 of a hundred objects and more."),
+     "long sectors 31 to 35 of a hundred objects and more. The two hardest are Europa Drift "
+     "(33), whose ice and slime slow every crossing so the moving rocks and streams leave "
+     "little room, and Ganymede Gauntlet (34), whose swinging rock rings close their roads "
+     "at the end of every swing: there only a fifth to a third of the runs with presses "
+     "2 frames off still finish. No sector needs a frame-perfect press."),
     ("Bonus sectors (254 to 257)", range(254, 258),
      "Bonus sectors are coin runs without stars or a clock: trails to sweep up in one go, "
      "with some coins placed off the easy line for a player who takes a risk."),
@@ -56,7 +60,8 @@ def main():
              "One row per sector of the level table. The figures come from the level bot "
              "(`tools/level_bot`): its finishing time on the sector clock, the stars and "
              "medal its script earns, and the difficulty, the share of runs that still "
-             "finish when every press comes up to 2, 4 or 8 frames early or late. "
+             "finish when every press comes up to 2, 4 or 8 frames early or late (24 runs "
+             "each; a press never comes before the station catch it follows). "
              "Regenerate this file with `python3 tools/level_design/design_sheet.py` after "
              "running the bot with `--summary tools/level_design/bot_figures.json "
              "--difficulty`. Pictures of every sector with the bot's flight: "

@@ -118,9 +118,12 @@ def check_layers(root):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument('--root', default=os.path.join(os.path.dirname(__file__), '..', '..'))
-    parser.add_argument('checks', nargs='*', choices=['kinds', 'layers', []], default=[])
+    parser.add_argument('checks', nargs='*', metavar='kinds|layers')
     args = parser.parse_args()
     checks = args.checks or ['kinds', 'layers']
+    unknown = [c for c in checks if c not in ('kinds', 'layers')]
+    if unknown:
+        parser.error('unknown check ' + ', '.join(unknown))
     faults = []
     if 'kinds' in checks:
         faults += check_kinds(args.root)

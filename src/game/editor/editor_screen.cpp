@@ -172,7 +172,8 @@ class EditorController final : public GameEntity {
     }
     keys_.erase(key);
     if (key == "Right Button") return;
-    if (key == "F11") {
+    // G is the phone frame and F11 the window's fullscreen; U shows the ruler.
+    if (key == "U") {
       if (engine::Entity* ruler = rt().first(kind::o_ruler))
         ruler->destroy();
       else

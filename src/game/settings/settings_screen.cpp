@@ -20,7 +20,7 @@ namespace game {
 namespace {
 
 // Widest a card's caption may run before it is drawn smaller: the card's lower plate.
-constexpr double kCardRoom = 110;
+constexpr double kCardRoom = 100;
 
 // The 540 × 960 layout.
 constexpr PrefLayout::Point kDesignCentre{270, 480};

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cmath>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include <unistd.h>
 
 #include "game/sector/level_record.h"
+#include "game/sector/objects/kind_table.h"
 
 namespace game {
 namespace {
@@ -101,6 +104,57 @@ TEST(LevelTableData, TheBuildCopiesTheLevelFolder) {
     int number = std::stoi(entry.path().stem().string());
     EXPECT_EQ(table.load(number).status, LevelTable::Status::kOk) << entry.path();
   }
+}
+
+// The time limit of every sector of the table, in seconds.
+double time_limit(int n) {
+  struct Span {
+    int first, last;
+    double seconds;
+  };
+  static const Span spans[] = {
+      {1, 1, 25},     {2, 6, 30},     {7, 8, 50},     {9, 9, 60},     {10, 10, 66},
+      {11, 13, 60},   {14, 14, 72},   {15, 15, 90},   {16, 16, 78},   {17, 17, 81},
+      {18, 25, 80},   {26, 26, 102},  {27, 28, 90},   {29, 30, 120},  {31, 35, 240},
+      {36, 37, 90},   {38, 39, 120},  {40, 41, 150},  {42, 42, 180},  {43, 65, 240},
+      {254, 255, 50}, {256, 261, 240}};
+  for (const Span& s : spans)
+    if (n >= s.first && n <= s.last) return s.seconds;
+  return -1;
+}
+
+TEST(LevelTableData, EveryShippedSectorKeepsTheFormRules) {
+  fs::path source = fs::path(STARLANE_SOURCE_DIR) / "assets" / "levels";
+  LevelTable table(source);
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(source)) {
+    if (entry.path().extension() != ".lvl") continue;
+    ++files;
+    int n = std::stoi(entry.path().stem().string());
+    SCOPED_TRACE("sector " + std::to_string(n));
+    ASSERT_GT(time_limit(n), 0) << "no sector has this number";
+    std::map<std::string, int> count;
+    for (const ObjectRecord& r : read_level_record(table.Levellar(n))) {
+      ++count[r.kind];
+      EXPECT_EQ(r.field_count, kObjectRecordFields) << r.kind;
+      EXPECT_EQ(r.time, time_limit(n)) << r.kind;
+      EXPECT_TRUE(r.kind == "o_20" || r.kind == "o_21" || find_kind(r.kind)) << r.kind;
+      EXPECT_LT(std::abs(r.x), 100000) << r.kind;
+      EXPECT_LT(std::abs(r.y), 100000) << r.kind;
+    }
+    EXPECT_EQ(count["o_20"], 1);
+    EXPECT_EQ(count["o_21"], 1);
+    if (n >= 254) {
+      EXPECT_EQ(count["o_19"], 0);
+      EXPECT_GT(count["o_30"], 0);
+    } else {
+      EXPECT_EQ(count["o_19"], 3);
+      if (n < 11) {
+        EXPECT_EQ(count["o_30"], 0) << "coins start in sector 11";
+      }
+    }
+  }
+  EXPECT_GT(files, 0);
 }
 
 }  // namespace
