@@ -125,7 +125,7 @@ TEST(HarnessCli, SigtermEndsAHeadlessRunAtTheEndOfAFrameWithItsDump) {
     // reports the exit status.
     std::string script = std::string(STARLANE_BINARY) + " --headless --frames 100000000 --save-dir " +
                          save.string() + " --dump-state " + dump.string() +
-                         " & pid=$!; sleep 2; kill -" + sig + " $pid; wait $pid; echo status=$?";
+                         " & pid=$!; sleep 3; kill -" + sig + " $pid; wait $pid; echo status=$?";
     Result r = shell(script);
     EXPECT_NE(r.output.find(std::string("status=") + (sig[0] == 'T' ? "143" : "130")),
               std::string::npos)
