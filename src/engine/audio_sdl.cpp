@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string_view>
 
 namespace engine {
 
@@ -12,6 +15,24 @@ namespace {
 
 constexpr int kRate = 44100;
 constexpr int kBufferFrames = 1024;
+
+// ALSA's library writes its own error lines to stderr while SDL probes for a sound device,
+// eight of them on a machine without one; the game already says in one line that it plays
+// without sound. They are kept out unless STARLANE_AUDIO_ERRORS is set (and not "0"). The
+// library is reached at run time, as SDL reaches it, so nothing links against it.
+extern "C" void quiet_alsa_errors(const char*, int, const char*, int, const char*, ...) {}
+
+void keep_alsa_errors_out() {
+  const char* wanted = std::getenv("STARLANE_AUDIO_ERRORS");
+  if (wanted && *wanted && std::string_view(wanted) != "0") return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  // Kept open: SDL opens the same library later and gets this instance.
+  static void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+  if (!alsa) return;
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+    set(quiet_alsa_errors);
+}
 
 // Ids of the output devices that are open now. SDL_mixer does not tell which one is its own.
 std::vector<unsigned> open_devices() {
@@ -25,6 +46,7 @@ std::vector<unsigned> open_devices() {
 
 std::unique_ptr<SdlMixerBackend> SdlMixerBackend::open(int channels, std::string* error) {
   bool owns = false;
+  keep_alsa_errors_out();
   if (!SDL_WasInit(SDL_INIT_AUDIO)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       *error = std::string("cannot start SDL audio: ") + SDL_GetError();

@@ -78,7 +78,10 @@ bool IniStore::open(const std::filesystem::path& file) {
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) return true;
   std::ifstream in(file, std::ios::binary);
-  if (!in || std::filesystem::is_directory(file, ec)) {
+  // A file far larger than any save is not read at all (nor replaced).
+  bool huge = std::filesystem::is_regular_file(file, ec) &&
+              std::filesystem::file_size(file, ec) > kMaxFileBytes;
+  if (!in || huge || std::filesystem::is_directory(file, ec)) {
     // Reads give their fallbacks; writes are refused, so a file we could not read is never
     // replaced by one that lacks its contents.
     open_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -23,6 +24,9 @@ namespace engine {
 // "<name>.damaged-<n>" so the player's data is never silently thrown away.
 class IniStore {
  public:
+  // Files larger than this open as unreadable: reads give their fallbacks, writes are refused.
+  static constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
+
   IniStore();
   ~IniStore();
   IniStore(const IniStore&) = delete;

@@ -1,5 +1,7 @@
 #include "game/game.h"
 
+#include "game/frame/achievement_toast.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -74,6 +76,9 @@ bool Game::post_achievement(std::string_view variable) {
   std::string id = PostList().achievement(variable);
   if (!PostGo(save, *services, id, 100)) return false;
   posted_.push_back({rt.frame(), id});
+  // The name the achievements view lists.
+  if (const AchievementInfo* a = PostList().find_achievement_by_id(id))
+    show_achievement_toast(*this, a->title);
   return true;
 }
 

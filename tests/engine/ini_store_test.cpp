@@ -172,6 +172,17 @@ TEST_F(IniStoreTest, ValuesMarkedDamagedAreDroppedOnlyWhenSomethingIsWritten) {
   EXPECT_EQ(s.read("S", "good", ""), "z");
 }
 
+TEST_F(IniStoreTest, AFileFarLargerThanAnySaveIsNeitherReadNorReplaced) {
+  put("[S]\nk=v\n");
+  std::filesystem::resize_file(file, IniStore::kMaxFileBytes + 1);  // sparse: no disk used
+  IniStore s;
+  EXPECT_FALSE(s.open(file));
+  EXPECT_EQ(s.read("S", "k", "fallback"), "fallback");
+  s.write("S", "k", "new");
+  EXPECT_FALSE(s.close());
+  EXPECT_EQ(std::filesystem::file_size(file), IniStore::kMaxFileBytes + 1);
+}
+
 TEST_F(IniStoreTest, RemoveFile) {
   put("[a]\nb=c\n");
   EXPECT_TRUE(IniStore::remove_file(file));

@@ -37,6 +37,28 @@ std::filesystem::path temp(const std::string& name) {
   return dir / name;
 }
 
+std::size_t count_of(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+    ++n;
+  return n;
+}
+
+// Without a sound device the game says so in one line of its own; the sound library's error
+// lines show only when asked for.
+TEST(HarnessCli, NoSoundDeviceSaysOneLineUnlessAskedForMore) {
+  std::string save = temp("no_sound").string();
+  // A windowed run (a headless one opens no sound device), stopped after a few seconds.
+  std::string env = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=alsa ";
+  std::string run = " timeout 4 " + std::string(STARLANE_BINARY) + " --save-dir " + save;
+  Result asked = shell(env + "STARLANE_AUDIO_ERRORS=1" + run);
+  if (count_of(asked.output, "ALSA lib") == 0)
+    GTEST_SKIP() << "this machine opens a sound device, or has no ALSA";
+  Result plain = shell(env + run);
+  EXPECT_EQ(count_of(plain.output, "ALSA lib"), 0u) << plain.output;
+  EXPECT_EQ(count_of(plain.output, "playing without sound"), 1u) << plain.output;
+}
+
 TEST(HarnessCli, BadArgumentsFailWithAMessage) {
   struct Case {
     const char* args;
@@ -103,7 +125,7 @@ TEST(HarnessCli, SigtermEndsAHeadlessRunAtTheEndOfAFrameWithItsDump) {
     // reports the exit status.
     std::string script = std::string(STARLANE_BINARY) + " --headless --frames 100000000 --save-dir " +
                          save.string() + " --dump-state " + dump.string() +
-                         " & pid=$!; sleep 2; kill -" + sig + " $pid; wait $pid; echo status=$?";
+                         " & pid=$!; sleep 3; kill -" + sig + " $pid; wait $pid; echo status=$?";
     Result r = shell(script);
     EXPECT_NE(r.output.find(std::string("status=") + (sig[0] == 'T' ? "143" : "130")),
               std::string::npos)

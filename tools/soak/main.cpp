@@ -47,14 +47,19 @@ extern "C" void on_crash(int sig) {
 // what it holds free (so that the figure follows what the game keeps, not fragmentation).
 long resident_kb() {
   ::malloc_trim(0);
+  // Anonymous pages only: the page cache may drop and refetch mapped files (fonts, the
+  // libraries) at any time, which would move the figure without the game doing anything.
   std::ifstream in("/proc/self/status");
   std::string line;
   while (std::getline(in, line))
-    if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+    if (line.rfind("RssAnon:", 0) == 0) return std::atol(line.c_str() + 8);
   return -1;
 }
 
 // The game goes before its runtime, whatever order a move would take them in.
+struct Session;
+long settled_kb(Session& s);
+
 struct Session {
   std::unique_ptr<engine::Runtime> rt;
   std::unique_ptr<game::Game> g;
@@ -85,6 +90,17 @@ Session start(const std::filesystem::path& data, const std::filesystem::path& sa
 }
 
 constexpr long long kWarmFrames = 20000;
+
+// Memory is compared in one state: the main menu, settled for two seconds, no dialog open.
+// Elsewhere it moves by tens of megabytes with what the screen holds (a sector and its
+// particles, the shop's pages), which says nothing about a leak.
+long settled_kb(Session& s) {
+  s.rt->dialogs().cancel();
+  game::Goto(*s.g, game::kMenu);
+  for (int i = 0; i < 120; ++i) s.rt->step();
+  s.rt->draw();
+  return resident_kb();
+}
 
 const char* const kKeys[] = {"Space", "Backspace", "Escape", "E", "P", "Return",
                              "Left",  "Right",     "Up",     "Down", "Left Shift", "Delete"};
@@ -223,24 +239,25 @@ int main(int argc, char** argv) {
       ++restarts;
     }
     if (f == kWarmFrames) {
-      rss_start = resident_kb();
+      rss_start = settled_kb(s);
       warm = std::chrono::steady_clock::now();
     }
     if (f > 0 && f % 100000 == 0) {
       double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-      std::printf("soak: frame %lld, %.0f frames/s, %ld kB resident\n", f, f / secs, resident_kb());
+      std::printf("soak: frame %lld, %.0f frames/s, %ld kB of anonymous memory on the menu\n", f, f / secs,
+                  settled_kb(s));
       std::fflush(stdout);
     }
   }
   auto end = std::chrono::steady_clock::now();
-  long rss_end = resident_kb();
+  long rss_end = settled_kb(s);
   double secs = std::chrono::duration<double>(end - began).count();
   double warm_secs = std::chrono::duration<double>(end - warm).count();
   std::printf("soak: %lld frames in %.1f s: %.0f frames/s\n", frames, secs, frames / secs);
   if (rss_start >= 0)
     std::printf(
-        "soak: memory %ld kB after start-up (every screen shown, then %lld frames), %ld kB at "
-        "the end (%+ld kB); %.0f frames/s after start-up\n",
+        "soak: memory on the menu %ld kB after start-up (every screen shown, then %lld "
+        "frames), %ld kB at the end (%+ld kB); %.0f frames/s after start-up\n",
         rss_start, kWarmFrames, rss_end, rss_end - rss_start, (frames - kWarmFrames) / warm_secs);
   std::printf("soak: %lld restarts from the menu, %lld jumps to a random screen\n", restarts, jumps);
   std::printf("soak: screens visited:");

@@ -27,6 +27,7 @@ inline constexpr char o_play_button[] = "o_play_button";
 inline constexpr char o_play_idle[] = "o_play_idle";
 inline constexpr char o_play_play[] = "o_play_play";
 inline constexpr char o_pref[] = "o_pref";
+inline constexpr char o_achievement_toast[] = "o_achievement_toast";
 inline constexpr char o_score[] = "o_score";
 inline constexpr char o_screen_title[] = "o_screen_title";
 inline constexpr char o_shoppingcart[] = "o_shoppingcart";

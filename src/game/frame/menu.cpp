@@ -137,13 +137,18 @@ void register_menu_screen(Game& g) {
     }
     Ekran(g);
     // On taller screens the play field grows: the decorations move down with the Play
-    // button so the scene stays centred around it.
-    double shift = (g.state.boy - 960) / 2;
+    // button so the scene stays centred around it. On shorter ones they draw in towards it,
+    // so that none is cut at the top or reaches the bottom row of buttons.
+    double boy = g.state.boy;
+    auto place = [boy](double design_y) {
+      return boy >= 960 ? design_y + (boy - 960) / 2 : boy / 2 + (design_y - 480) * boy / 960;
+    };
     for (const char* kind : {kind::o_donen_goktaslari, kind::o_menu_dunya,
                              kind::o_menu_spacestation, kind::o_menu_goktasi}) {
       for (engine::Entity* e : rt.all(kind)) {
-        e->y += shift;
-        e->ystart += shift;
+        double moved = place(e->y) - e->y;
+        e->y += moved;
+        e->ystart += moved;
       }
     }
     rt.particles().clear();

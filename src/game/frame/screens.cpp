@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "game/frame/achievement_toast.h"
 #include "game/frame/back_control.h"
 #include "game/frame/fps_meter.h"
 #include "game/frame/menu.h"
@@ -35,6 +36,7 @@ void register_screens(Game& g) {
   register_startup_kinds(kinds);
   register_fps_meter(kinds);
   register_notice(kinds);
+  register_achievement_toast(kinds);
   register_key_focus(kinds);
   register_replay_kinds(kinds);
   register_menu_kinds(kinds);

@@ -150,7 +150,15 @@ std::string choose_level_record(Game& g, const SectorContent& content, std::stri
   }
   source = "table";
   double n = bonus ? st.bonus_level : g.profile.Get_Hero_Current_Level();
-  return content.levels.Levellar(static_cast<int>(n));
+  LevelTable::Entry entry = content.levels.load(static_cast<int>(n));
+  if (entry.status == LevelTable::Status::kUnreadable ||
+      entry.status == LevelTable::Status::kTooLarge) {
+    std::string file = (content.levels.dir() / LevelTable::file_name(static_cast<int>(n))).string();
+    std::fprintf(stderr, "starlane: %s: %s; the sector is built empty\n", file.c_str(),
+                 entry.status == LevelTable::Status::kTooLarge ? "larger than any level file"
+                                                               : "cannot be read");
+  }
+  return entry.record;
 }
 
 void GameInit::on_create() {

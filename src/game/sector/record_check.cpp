@@ -29,6 +29,9 @@ std::string shown(std::string_view text) {
   return out;
 }
 
+// Beyond a million degrees an angle has lost its meaning (and most of its precision).
+constexpr double kUsableRotation = 1e6;
+
 struct NumberField {
   int field;
   const char* name;
@@ -157,12 +160,11 @@ CheckedLevel read_checked_level_record(std::string_view text) {
       r.pos = held;
     }
     // Snapshots of long-spinning objects carry many turns; only absurd values are reported.
-    if (std::fabs(r.rotation) > 360) {
-      double turned = std::fmod(r.rotation, 360.0);
-      if (std::fabs(r.rotation) > 1e6)
-        problem("rotation " + number_for_message(r.rotation) + " is not a usable angle; set to " +
-                number_for_message(turned));
-      r.rotation = turned;
+    if (std::fabs(r.rotation) > kUsableRotation) {
+      problem("rotation " + number_for_message(r.rotation) + " is not a usable angle; set to 0");
+      r.rotation = 0;
+    } else if (std::fabs(r.rotation) > 360) {
+      r.rotation = std::fmod(r.rotation, 360.0);
     }
     if (r.path.size() > record_limits::kPathField) {
       problem("the path field is " + std::to_string(r.path.size()) + " characters long; path 0 is used");

@@ -66,6 +66,8 @@ constexpr TextKey kKeyTable[] = {
     {"_LE_NOT_A_LEVEL", "Nothing was changed.#This is not a level file:"},
     {"_LE_EXPORTED", "Slot @ was written to:"},
     {"_PE_NAME", "Exhaust style name:"},
+    // The toast of a posted achievement.
+    {"_ACHIEVEMENT_UNLOCKED", "Achievement unlocked"},
     // The desktop's screenshot key.
     {"_SCREENSHOT_SAVED", "Screenshot saved:"},
     {"_SCREENSHOT_FAILED", "Screenshot failed"},

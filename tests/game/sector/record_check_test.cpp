@@ -72,9 +72,8 @@ TEST(RecordCheck, RotationsTurnIntoOneRevolutionAndOnlyAbsurdOnesAreReported) {
 
   CheckedLevel absurd = read_checked_level_record(raw("o_4", "1", "1", "0", "0", "", "0", "2",
                                                       "2", "1e308"));
-  EXPECT_TRUE(std::isfinite(absurd.records[0].rotation));
-  EXPECT_LE(std::fabs(absurd.records[0].rotation), 360);
-  EXPECT_TRUE(mentions(absurd, "rotation 1e+308 is not a usable angle"));
+  EXPECT_EQ(absurd.records[0].rotation, 0);
+  EXPECT_TRUE(mentions(absurd, "rotation 1e+308 is not a usable angle; set to 0"));
 }
 
 TEST(RecordCheck, NamesBadKindsPathsAndNumbersButKeepsWhatSizesTheSector) {
@@ -159,6 +158,24 @@ TEST(RecordCheck, AnEditorSlotWithProblemsTellsThePlayer) {
   EXPECT_NE(told.find("editor slot B[3]: record 1 (o_20): y 1e+308"), std::string::npos) << told;
   ASSERT_TRUE(run.rt.dialogs().open());
   EXPECT_NE(run.rt.dialogs().prompt().find("y 1e+308 is outside"), std::string::npos);
+}
+
+TEST(RecordCheck, ALevelFileThatCannotBeReadIsNamed) {
+  test::TempDir data, save;
+  std::filesystem::create_directories(data / "levels" / "003.lvl");  // a folder, not a file
+  engine::Runtime rt{engine::RuntimeConfig{}};
+  game::GameConfig cfg;
+  cfg.data_dir = data.path();
+  cfg.save_dir = save.path();
+  game::Game g(rt, cfg);
+  testing::internal::CaptureStderr();
+  game::register_screens(g);
+  g.profile.Set_Hero_Current_Level(3);
+  g.Pref_Yaz();
+  rt.enter_screen(game::kGame);
+  std::string told = testing::internal::GetCapturedStderr();
+  EXPECT_NE(told.find("003.lvl: cannot be read; the sector is built empty"), std::string::npos)
+      << told;
 }
 
 }  // namespace

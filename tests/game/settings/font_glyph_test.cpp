@@ -101,6 +101,8 @@ Place place_of(std::string_view key, const std::string& text, int lang) {
   if (key == "_USE") return {table_font, 1.0, 160, text};
   if (key == "_REPLAY") return {table_font, 0.75, 200, text};
   if (key.starts_with("_REPLAY")) return {table_font, 0.8, 480, text};
+  // The achievement toast's heading, at the top of the screen.
+  if (key == "_ACHIEVEMENT_UNLOCKED") return {table_font, 0.6, 460, text};
   // The settings buttons' captions.
   return {table_font, lang == kChinese ? 0.8 : 0.6, 180, text};
 }

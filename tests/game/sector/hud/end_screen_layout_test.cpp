@@ -2,9 +2,11 @@
 // tall phone: every control on the screen and clear of the others.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "../../frame/layout_check.h"
+#include "game/frame/frame_kinds.h"
 #include "game/frame/geometry.h"
 #include "game/frame/screens.h"
 #include "game/sector/hud/hud_kinds.h"
@@ -77,6 +79,26 @@ TEST(EndScreenLayout, EveryControlOnScreenAndClearOfTheOthersAtEveryHeight) {
       EXPECT_GE(test::control_boxes(run.rt).size(), 2u) << c.name << " on " << d.name;
       for (const std::string& problem : test::layout_problems(run.rt))
         ADD_FAILURE() << c.name << " on " << d.name << ": " << problem;
+    }
+  }
+}
+
+// The menu's scene around the Play button: no decoration cut at the top of the screen nor
+// reaching into the bottom row of buttons, on any height.
+TEST(EndScreenLayout, MenuSceneStaysBetweenTheTopAndTheButtons) {
+  for (const test::Display& d : test::kLayoutDisplays) {
+    HudRun run;
+    ASSERT_TRUE(reach_on(run, d, menu)) << d.name;
+    double buttons_top = 1e9;
+    for (const test::ControlBox& c : test::control_boxes(run.rt))
+      if (c.box.top > run.rt.screen_height() / 2) buttons_top = std::min(buttons_top, c.box.top);
+    for (const char* k : {game::kind::o_menu_goktasi, game::kind::o_menu_dunya,
+                          game::kind::o_menu_spacestation}) {
+      for (engine::Entity* e : run.rt.all(k)) {
+        engine::Rect b = e->bounds();
+        EXPECT_GE(b.top, 0) << k << " on " << d.name;
+        EXPECT_LE(b.bottom, buttons_top) << k << " on " << d.name;
+      }
     }
   }
 }
