@@ -10,6 +10,7 @@
 
 #include "engine/render.h"
 #include "game/game.h"
+#include "game/settings/fonts.h"
 #include "game/store/achievements.h"
 #include "game/store/profile_io.h"
 
@@ -82,8 +83,8 @@ class ServicesView : public GameEntity {
     r.draw_rect(left, kTop, right, bottom, kEdge);
     r.draw_rect(left + 3, kTop + 3, right - 3, bottom - 3, kEdge, 0.35);
 
-    r.draw_text(fonts, "fnt_def", title(), s.en / 2, kTop + 38, HAlign::Center, VAlign::Middle,
-                engine::kWhite);
+    r.draw_text(fonts, std::string(FontSet(profile().Get_Pref_Language())), title(), s.en / 2,
+                kTop + 38, HAlign::Center, VAlign::Middle, engine::kWhite);
     r.draw_text(fonts, "fnt_mini", summary(), s.en / 2, kTop + 74, HAlign::Center, VAlign::Middle,
                 kDim);
     r.draw_line(left + 20, kListTop - 10, right - 20, kListTop - 10, kEdge, 0.6);
@@ -193,7 +194,7 @@ class AchievementsView final : public ServicesView {
     std::stable_partition(out.begin(), out.end(), [](const Row& row) { return row.lit; });
     return out;
   }
-  std::string title() const override { return "ACHIEVEMENTS"; }
+  std::string title() const override { return game().text.get("_ACHIEVEMENTS"); }
   std::string summary() const override {
     return std::to_string(unlocked_) + " of " + std::to_string(rows().size()) + " unlocked";
   }
@@ -215,7 +216,7 @@ class LeaderboardsView final : public ServicesView {
     }
     return out;
   }
-  std::string title() const override { return "LEADERBOARDS"; }
+  std::string title() const override { return game().text.get("_LEADERBOARDS"); }
   std::string summary() const override { return "Your best total per planet"; }
   std::string footer() const override { return "Milliseconds left on the clock, summed"; }
 };

@@ -89,8 +89,9 @@ class ComingSoon final : public GameEntity {
     touchable = false;
   }
   void on_draw(engine::Renderer& r) override {
-    r.draw_text(rt().fonts(), std::string(FontSet(profile().Get_Pref_Language())), "Coming soon", x,
-                y, engine::HAlign::Center, engine::VAlign::Middle, engine::kWhite);
+    r.draw_text(rt().fonts(), std::string(FontSet(profile().Get_Pref_Language())),
+                game().text.get("_COMING_SOON"), x, y, engine::HAlign::Center,
+                engine::VAlign::Middle, engine::kWhite);
   }
 };
 

@@ -94,6 +94,9 @@ constexpr TextKey kKeyTable[] = {
     {"_NEW_BONUS", "NEW BONUS"},
     {"_USE", "Use"},
     {"_LOADING", "LOADING"},
+    // The titles of the achievements and leaderboards views.
+    {"_ACHIEVEMENTS", "ACHIEVEMENTS"},
+    {"_LEADERBOARDS", "LEADERBOARDS"},
 };
 constexpr std::span<const TextKey> kKeys{kKeyTable};
 

@@ -98,6 +98,8 @@ Place place_of(std::string_view key, const std::string& text, int lang) {
     return {table_font, 1.0, 440, filled};
   }
   if (key == "_NEW_BONUS") return {table_font, 1.0, 380, text};
+  // Between the panel's left edge and its close control.
+  if (key == "_ACHIEVEMENTS" || key == "_LEADERBOARDS") return {table_font, 1.0, 360, text};
   if (key == "_USE") return {table_font, 1.0, 160, text};
   if (key == "_REPLAY") return {table_font, 0.75, 200, text};
   if (key.starts_with("_REPLAY")) return {table_font, 0.8, 480, text};

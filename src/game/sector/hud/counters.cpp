@@ -185,7 +185,13 @@ void SectorCaption::on_timer(int index) {
   switch (index) {
     case kType:
       if (shown.size() < text.size()) {
-        shown = text.substr(0, std::min(text.size(), shown.size() + 2));
+        // Two letters a step, whole UTF-8 letters only ("Сектор", "星区").
+        std::size_t end = shown.size();
+        for (int letters = 0; letters < 2 && end < text.size(); ++letters) {
+          ++end;
+          while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+        }
+        shown = text.substr(0, end);
         if (state().sindi_retry == 0) game().sound.SesCal(15);
         alarm[kType] = 3;
       }

@@ -4,6 +4,8 @@
 #include "game/sector/hud/boost_button.h"
 #include "engine/physics.h"
 #include "game/sector/hud/counters.h"
+#include "game/sector/hud/hud_kinds.h"
+#include "game/settings/text_table.h"
 #include "game/store/profile_io.h"
 #include "hud_fixture.h"
 
@@ -160,6 +162,54 @@ TEST(StarCounter, ShowsTheStarsCarriedOverAContinue) {
                         object("o_21", 100, 100)}));
   EXPECT_EQ(st.staryeniden, 0);
   EXPECT_EQ(game::find_star_counter(run.rt)->izin, 0);
+}
+
+}  // namespace
+
+namespace {
+
+bool whole_utf8(const std::string& s) {
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    if (i + n > s.size()) return false;
+    for (std::size_t k = 1; k < n; ++k) {
+      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+    }
+    i += n;
+  }
+  return true;
+}
+
+// The caption is typed two letters at a time in the player's language, never half a letter.
+TEST(SectorCaption, TypesWholeLettersOfItsLanguage) {
+  struct Case {
+    int language;
+    const char* starts;
+  };
+  for (const Case& c : {Case{game::kEnglish, "Sector - "}, Case{game::kRussian, "Сектор - "},
+                        Case{game::kChinese, "星区 - "}}) {
+    HudRun run;
+    ASSERT_TRUE(run.g->text.load_translations(STARLANE_BUILD_DATA_DIR).empty());
+    run.g->profile.Set_Pref_Language(c.language);
+    run.g->text.scr_translate(c.language);
+    run.build(drifting(30));
+    auto* caption = run.first<game::SectorCaption>(game::kind::o_yazi_yaz_yokol);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text.rfind(c.starts, 0), 0u) << caption->text;
+    std::size_t steps = 0;
+    for (int frame = 0; frame < 100 && caption->shown != caption->text; ++frame) {
+      const std::string before = caption->shown;
+      run.step();
+      ASSERT_TRUE(whole_utf8(caption->shown)) << caption->shown;
+      EXPECT_EQ(caption->text.rfind(caption->shown, 0), 0u);
+      if (caption->shown != before) ++steps;
+    }
+    EXPECT_EQ(caption->shown, caption->text);
+    std::size_t letters = 0;
+    for (char ch : caption->text) letters += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+    EXPECT_EQ(steps, (letters + 1) / 2) << "two letters a step";
+  }
 }
 
 }  // namespace
