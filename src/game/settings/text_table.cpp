@@ -94,6 +94,11 @@ constexpr TextKey kKeyTable[] = {
     {"_NEW_BONUS", "NEW BONUS"},
     {"_USE", "Use"},
     {"_LOADING", "LOADING"},
+    // The house advert shown after a lost sector.
+    {"_AD_SHOP", "STARLANE SHOP"},
+    {"_AD_WAITING", "New ships and fuels are waiting"},
+    {"_AD_OPEN_SHOP", "Open the shop#from the map"},
+    {"_AD_LABEL", "ADVERTISEMENT"},
     // The titles of the achievements and leaderboards views.
     {"_ACHIEVEMENTS", "ACHIEVEMENTS"},
     {"_LEADERBOARDS", "LEADERBOARDS"},

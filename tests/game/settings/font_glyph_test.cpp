@@ -98,6 +98,17 @@ Place place_of(std::string_view key, const std::string& text, int lang) {
     return {table_font, 1.0, 440, filled};
   }
   if (key == "_NEW_BONUS") return {table_font, 1.0, 380, text};
+  // The house advert: its banner, the line under it, the coral button beside the cart, and
+  // the small label in the corner.
+  if (key == "_AD_SHOP") {
+    const std::string font = lang == kRussian || lang == kChinese ? table_font : "fnt_def24";
+    return {font, 1.0, 460, text};
+  }
+  if (key == "_AD_WAITING") return {table_font, 0.8, 460, text};
+  if (key == "_AD_OPEN_SHOP") return {table_font, 0.68, 270, text};
+  if (key == "_AD_LABEL") {
+    return {lang == kChinese ? table_font : "fnt_def9", lang == kChinese ? 0.6 : 1.0, 300, text};
+  }
   // Between the panel's left edge and its close control.
   if (key == "_ACHIEVEMENTS" || key == "_LEADERBOARDS") return {table_font, 1.0, 360, text};
   if (key == "_USE") return {table_font, 1.0, 160, text};

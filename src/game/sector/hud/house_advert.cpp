@@ -9,6 +9,7 @@
 #include "game/frame/frame_kinds.h"
 #include "game/sector/hud/failed.h"
 #include "game/sector/hud/hud_common.h"
+#include "game/settings/text_table.h"
 
 namespace game {
 
@@ -64,9 +65,14 @@ void HouseAdvert::on_draw(engine::Renderer& r) {
   double t = age / 60.0;
   r.fill_rect(30, 150, w - 30, 250, kNavy, 0.85);
   r.draw_rect(30, 150, w - 30, 250, kGold);
-  hud_text(r, rt(), "fnt_def24", "STARLANE SHOP", cx, 185, engine::HAlign::Center,
+  const TextTable& text = game().text;
+  const int lang = language_index(profile().Get_Pref_Language());
+  const std::string font = language_font(game());
+  // The big title keeps the big face where it has the letters.
+  const std::string title_font = lang == kRussian || lang == kChinese ? font : "fnt_def24";
+  hud_text(r, rt(), title_font, text.get("_AD_SHOP"), cx, 185, engine::HAlign::Center,
            engine::VAlign::Middle, kGold, 1);
-  hud_text(r, rt(), "fnt_def", "New ships and fuels are waiting", cx, 228, engine::HAlign::Center,
+  hud_text(r, rt(), font, text.get("_AD_WAITING"), cx, 228, engine::HAlign::Center,
            engine::VAlign::Middle, engine::kWhite, 0.8);
 
   // The big ship climbs gently while its flame flickers.
@@ -85,10 +91,11 @@ void HouseAdvert::on_draw(engine::Renderer& r) {
   r.fill_rect(cx - 170, h * 0.81, cx + 170, h * 0.81 + 64, kCoral);
   r.draw_rect(cx - 170, h * 0.81, cx + 170, h * 0.81 + 64, engine::kWhite);
   draw_named(r, rt(), kind::o_shoppingcart, 0, cx - 140, h * 0.81 + 32, 0.45);
-  hud_text(r, rt(), "fnt_def", "Open the shop from the map", cx + 25, h * 0.81 + 32,
+  hud_text(r, rt(), font, text.get("_AD_OPEN_SHOP"), cx + 25, h * 0.81 + 32,
            engine::HAlign::Center, engine::VAlign::Middle, engine::kWhite, 0.68);
-  hud_text(r, rt(), "fnt_def9", "ADVERTISEMENT", 24, 40, engine::HAlign::Left,
-           engine::VAlign::Middle, engine::kWhite, 1, 0.7);
+  hud_text(r, rt(), lang == kChinese ? font : "fnt_def9", text.get("_AD_LABEL"), 24, 40,
+           engine::HAlign::Left, engine::VAlign::Middle, engine::kWhite, lang == kChinese ? 0.6 : 1,
+           0.7);
 
   engine::Rect c = close_area();
   double ccx = (c.left + c.right) / 2, ccy = (c.top + c.bottom) / 2;
