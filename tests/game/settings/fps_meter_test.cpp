@@ -13,6 +13,7 @@ namespace {
 // Where the meter's green text landed in a drawn frame.
 struct Box {
   int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
+  int brightest = 0;  // the strongest green of the text
   bool found() const { return x1 >= 0; }
 };
 
@@ -31,6 +32,7 @@ Box green_text(engine::Runtime& rt) {
         b.y0 = std::min(b.y0, y);
         b.x1 = std::max(b.x1, x);
         b.y1 = std::max(b.y1, y);
+        b.brightest = std::max(b.brightest, g);
       }
     }
   }
@@ -50,6 +52,8 @@ TEST(FpsMeter, SitsInTheCornerOfItsModeWithTheScreensMargin) {
       {game::kPref, 1, true, true, 10},   {game::kPref, 2, false, true, 10},
       {game::kPref, 3, false, false, 10}, {game::kPref, 4, true, false, 10},
       {game::kMap, 1, true, true, 70},    {game::kMap, 3, false, false, 10},
+      // In a sector the HUD's frame picture covers the screen; the meter stays on top of it.
+      {game::kGame, 1, true, true, 70},   {game::kGame, 3, false, false, 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.screen) + " mode " + std::to_string(c.mode));
@@ -60,6 +64,8 @@ TEST(FpsMeter, SitsInTheCornerOfItsModeWithTheScreensMargin) {
     fg.step();
     Box b = green_text(*fg.rt);
     ASSERT_TRUE(b.found());
+    // Nothing of the screen is drawn over the counter: its green is at full strength.
+    EXPECT_GE(b.brightest, 250);
     int w = fg.rt->screen_width(), h = fg.rt->screen_height();
     // The glyphs sit a few pixels inside the text's box.
     if (c.left)
