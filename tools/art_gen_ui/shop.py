@@ -11,15 +11,18 @@ from kit import capsule, coin, disc_button, icon_bolt, icon_magnet, sparkle, sta
 from svg import (CORAL, CYAN, DEEP, GOLD, INK, MINT, NAVY, PURPLE, PURE_WHITE, Svg, darken, el, f,
                  g, grey_of, lighten, mix, outlined, poly_d, star_points)
 
-from importlib import util as _util  # noqa: E402
+import types  # noqa: E402
+from importlib.machinery import SourceFileLoader  # noqa: E402
 
 _ART_GEN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art_gen")
 
 
 def _load(name, file):
-    spec = _util.spec_from_file_location(name, os.path.join(_ART_GEN, file))
-    mod = _util.module_from_spec(spec)
-    spec.loader.exec_module(mod)
+    # A generator module of the other kit, loaded by its path under its own name.
+    loader = SourceFileLoader(name, os.path.join(_ART_GEN, file))
+    mod = types.ModuleType(name)
+    mod.__file__ = loader.path
+    loader.exec_module(mod)
     return mod
 
 
