@@ -29,7 +29,8 @@ void check(bool ok, const char* what) {
 
 const std::filesystem::path& folder() {
   static const std::filesystem::path dir = [] {
-    auto d = std::filesystem::temp_directory_path() / ("starlane_fuzz_save_" + std::to_string(::getpid()));
+    auto d = std::filesystem::temp_directory_path() /
+             ("starlane_fuzz_save_" + std::to_string(::getpid()));
     std::filesystem::create_directories(d);
     return d;
   }();

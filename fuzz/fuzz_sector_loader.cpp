@@ -18,7 +18,8 @@ namespace {
 
 struct World {
   World() {
-    save = std::filesystem::temp_directory_path() / ("starlane_fuzz_loader_" + std::to_string(::getpid()));
+    save = std::filesystem::temp_directory_path() /
+           ("starlane_fuzz_loader_" + std::to_string(::getpid()));
     std::filesystem::create_directories(save);
     engine::RuntimeConfig c;
     c.headless = true;

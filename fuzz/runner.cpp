@@ -95,9 +95,10 @@ std::vector<std::string> read_dict(const std::filesystem::path& p) {
   return out;
 }
 
-const char* const kExtremes[] = {"1e308", "-1e308", "1e400", "nan", "inf", "-0", "0",
-                                 "4294967296", "-2147483649", "99999999999999999999",
-                                 "1e-320", "0.5", "360", "100001", ""};
+const char* const kExtremes[] = {
+    "1e308",  "-1e308", "1e400",      "nan",         "inf",
+    "-0",     "0",      "4294967296", "-2147483649", "99999999999999999999",
+    "1e-320", "0.5",    "360",        "100001",      ""};
 
 class Mutator {
  public:
@@ -189,15 +190,21 @@ int main(int argc, char** argv) {
       }
       return argv[++i];
     };
-    if (a == "--seconds") seconds = std::atof(value().c_str());
-    else if (a == "--runs") runs = std::atoll(value().c_str());
-    else if (a == "--seed") seed = std::strtoull(value().c_str(), nullptr, 10);
-    else if (a == "--max-len") max_len = std::strtoull(value().c_str(), nullptr, 10);
-    else if (a == "--dict") dict = read_dict(value());
+    if (a == "--seconds")
+      seconds = std::atof(value().c_str());
+    else if (a == "--runs")
+      runs = std::atoll(value().c_str());
+    else if (a == "--seed")
+      seed = std::strtoull(value().c_str(), nullptr, 10);
+    else if (a == "--max-len")
+      max_len = std::strtoull(value().c_str(), nullptr, 10);
+    else if (a == "--dict")
+      dict = read_dict(value());
     else if (a.rfind("--", 0) == 0) {
       std::fprintf(stderr, "fuzz: unknown option %s\n", a.c_str());
       return 2;
-    } else paths.emplace_back(a);
+    } else
+      paths.emplace_back(a);
   }
   if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(save_current);
   for (int sig : {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS}) ::signal(sig, on_signal);
@@ -230,7 +237,8 @@ int main(int argc, char** argv) {
     if (runs < 0 && done % 64 == 0 &&
         std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() >= seconds)
       break;
-    const std::string& base = grown[std::uniform_int_distribution<std::size_t>(0, grown.size() - 1)(choose)];
+    const std::string& base =
+        grown[std::uniform_int_distribution<std::size_t>(0, grown.size() - 1)(choose)];
     std::string input = m.mutate(base, pool);
     run_one(input);
     if (grown.size() < 4096 && done % 7 == 0) grown.push_back(std::move(input));

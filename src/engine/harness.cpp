@@ -42,8 +42,7 @@ int parse_options(int argc, char** argv, Options& out) {
   std::vector<std::string> export_args, import_args;
   app.add_option("--export-slot", export_args, "N FILE: write level-editor slot N to a level file")
       ->expected(2);
-  app.add_option("--import-slot", import_args,
-                 "N FILE: read a level file into level-editor slot N")
+  app.add_option("--import-slot", import_args, "N FILE: read a level file into level-editor slot N")
       ->expected(2);
   try {
     app.parse(argc, argv);
@@ -51,8 +50,8 @@ int parse_options(int argc, char** argv, Options& out) {
     return app.exit(e) == 0 ? 0 : 2;
   }
   out.executable = argc > 0 ? argv[0] : "";
-  for (auto [args, target] : {std::pair{&export_args, &out.export_slot},
-                              std::pair{&import_args, &out.import_slot}}) {
+  for (auto [args, target] :
+       {std::pair{&export_args, &out.export_slot}, std::pair{&import_args, &out.import_slot}}) {
     if (args->empty()) continue;
     const std::string& n = (*args)[0];
     if (n.empty() || n.size() > 3 || n.find_first_not_of("0123456789") != std::string::npos) {
@@ -255,14 +254,22 @@ void close_pad(SDL_JoystickID id) {
 // arrows.
 const char* pad_button_key(Uint8 button, const WindowHooks& hooks) {
   switch (button) {
-    case SDL_CONTROLLER_BUTTON_A: return hooks.pad_a_key.c_str();
-    case SDL_CONTROLLER_BUTTON_B: return "Escape";
-    case SDL_CONTROLLER_BUTTON_START: return hooks.pad_start_key.c_str();
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return "Up";
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "Down";
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "Left";
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "Right";
-    default: return nullptr;
+    case SDL_CONTROLLER_BUTTON_A:
+      return hooks.pad_a_key.c_str();
+    case SDL_CONTROLLER_BUTTON_B:
+      return "Escape";
+    case SDL_CONTROLLER_BUTTON_START:
+      return hooks.pad_start_key.c_str();
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return "Up";
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return "Down";
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return "Left";
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return "Right";
+    default:
+      return nullptr;
   }
 }
 
@@ -368,7 +375,8 @@ int run_window(Runtime& rt, SDL_Window* window, const Options& o, InputScript& s
         case SDL_CONTROLLERAXISMOTION:
           // The left stick works as the d-pad: past half-way it presses that way once.
           have = false;
-          if (ev.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || ev.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+          if (ev.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ||
+              ev.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
             bool x_axis = ev.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX;
             int dir = ev.caxis.value > 16000 ? 1 : ev.caxis.value < -16000 ? -1 : 0;
             int& was = x_axis ? stick_x : stick_y;

@@ -145,15 +145,24 @@ std::string format_input_line(std::int64_t frame, const InputEvent& e) {
   std::string out = std::to_string(frame) + " ";
   using T = InputEvent::Type;
   switch (e.type) {
-    case T::Down: return out + "down " + num(e.x) + " " + num(e.y);
-    case T::Move: return out + "move " + num(e.x) + " " + num(e.y);
-    case T::Up: return out + "up";
-    case T::RightDown: return out + "rdown " + num(e.x) + " " + num(e.y);
-    case T::RightUp: return out + "rup";
-    case T::Wheel: return out + "wheel " + std::to_string(e.steps);
-    case T::KeyDown: return out + "key " + e.text + " down";
-    case T::KeyUp: return out + "key " + e.text + " up";
-    case T::Text: return out + "text " + e.text;
+    case T::Down:
+      return out + "down " + num(e.x) + " " + num(e.y);
+    case T::Move:
+      return out + "move " + num(e.x) + " " + num(e.y);
+    case T::Up:
+      return out + "up";
+    case T::RightDown:
+      return out + "rdown " + num(e.x) + " " + num(e.y);
+    case T::RightUp:
+      return out + "rup";
+    case T::Wheel:
+      return out + "wheel " + std::to_string(e.steps);
+    case T::KeyDown:
+      return out + "key " + e.text + " down";
+    case T::KeyUp:
+      return out + "key " + e.text + " up";
+    case T::Text:
+      return out + "text " + e.text;
   }
   return out;
 }

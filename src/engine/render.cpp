@@ -31,9 +31,9 @@ constexpr int kSoftwareMinWidth = 1800;
 
 std::unique_ptr<Renderer> Renderer::create_software(int w, int h) {
   std::unique_ptr<Renderer> r(new Renderer());
-  r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, kSoftwareMinWidth),
-                                               std::max(h, kSoftwareMinHeight), 32,
-                                               SDL_PIXELFORMAT_ARGB8888);
+  r->surface_ =
+      SDL_CreateRGBSurfaceWithFormat(0, std::max(w, kSoftwareMinWidth),
+                                     std::max(h, kSoftwareMinHeight), 32, SDL_PIXELFORMAT_ARGB8888);
   if (!r->surface_) return nullptr;
   r->renderer_ = SDL_CreateSoftwareRenderer(r->surface_);
   if (!r->renderer_) return nullptr;
@@ -160,9 +160,9 @@ void Renderer::draw_rect(double x1, double y1, double x2, double y2, Colour c, d
 
 void Renderer::draw_line(double x1, double y1, double x2, double y2, Colour c, double alpha) {
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, to_byte(alpha));
-  SDL_RenderDrawLineF(renderer_, static_cast<float>((x1 - ox_) * zoom_),
-                      static_cast<float>((y1 - oy_) * zoom_), static_cast<float>((x2 - ox_) * zoom_),
-                      static_cast<float>((y2 - oy_) * zoom_));
+  SDL_RenderDrawLineF(
+      renderer_, static_cast<float>((x1 - ox_) * zoom_), static_cast<float>((y1 - oy_) * zoom_),
+      static_cast<float>((x2 - ox_) * zoom_), static_cast<float>((y2 - oy_) * zoom_));
 }
 
 void Renderer::fill_circle(double cx, double cy, double r, Colour c, double alpha) {

@@ -17,17 +17,17 @@
 #include "engine/render.h"
 #include "engine/sprites.h"
 #include "engine/text.h"
-#include "game/frame/desktop.h"
-#include "game/sector/replay.h"
-#include "game/ui/key_focus.h"
 #include "game/editor/level_file.h"
+#include "game/frame/desktop.h"
 #include "game/frame/geometry.h"
 #include "game/frame/screens.h"
 #include "game/frame/state_dump.h"
+#include "game/sector/replay.h"
 #include "game/settings/fonts.h"
 #include "game/settings/sound_files.h"
 #include "game/store/achievements.h"
 #include "game/store/profile_io.h"
+#include "game/ui/key_focus.h"
 #include "platform/local_game_services.h"
 
 namespace game {
@@ -43,8 +43,8 @@ Game::Game(engine::Runtime& runtime, GameConfig cfg,
     services = std::make_unique<platform::LocalGameServices>(
         config.save_dir / platform::LocalGameServices::kFileName);
   adverts = std::make_unique<platform::LocalAdverts>();
-  social = std::make_unique<platform::LocalSocialNetwork>(
-      config.save_dir / platform::LocalSocialNetwork::kFileName);
+  social = std::make_unique<platform::LocalSocialNetwork>(config.save_dir /
+                                                          platform::LocalSocialNetwork::kFileName);
   rt.set_context(this);
   rt.back_keys = {"Backspace", "Escape"};
   // Space flies the rocket like a held touch.

@@ -163,8 +163,8 @@ namespace {
 // The music ships as Ogg Vorbis: the mixer decodes it, and the recording backend that
 // headless runs use gives it the same length as the track the mixer holds.
 TEST(ShippedMusic, OggTracksDecodeAndMeasureAlike) {
-  const std::filesystem::path track = std::filesystem::path(STARLANE_BUILD_DATA_DIR) / "audio" /
-                                      "sv_menu.ogg";
+  const std::filesystem::path track =
+      std::filesystem::path(STARLANE_BUILD_DATA_DIR) / "audio" / "sv_menu.ogg";
   ASSERT_TRUE(std::filesystem::exists(track)) << track;
   NullAudioBackend null;
   ASSERT_TRUE(null.load("sv_menu", track));

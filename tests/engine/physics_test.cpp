@@ -120,7 +120,8 @@ TEST_F(PhysicsFixture, ValuesBeyondAFloatOrNotFiniteLeaveTheBodyFinite) {
     engine::BodyDef def;
     made->body = rt.physics().create_body(*made, def, v, v, v);
     for (int i = 0; i < 10; ++i) rt.step();
-    for (engine::Entity* body_of : {static_cast<engine::Entity*>(e), static_cast<engine::Entity*>(made)}) {
+    for (engine::Entity* body_of :
+         {static_cast<engine::Entity*>(e), static_cast<engine::Entity*>(made)}) {
       engine::Vec2 p = body_of->body->position();
       EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << v;
       EXPECT_TRUE(std::isfinite(body_of->body->rotation())) << v;

@@ -39,8 +39,7 @@ std::filesystem::path temp(const std::string& name) {
 
 std::size_t count_of(const std::string& text, const std::string& what) {
   std::size_t n = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-    ++n;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
   return n;
 }
 
@@ -78,9 +77,11 @@ TEST(HarnessCli, BadArgumentsFailWithAMessage) {
       {"--headless --frames -5", "--frames wants a whole number"},
       {"--headless --frames 2 --seed -1", "--seed wants a whole number"},
       {"--headless --frames 2 --input /tmp", "is not a file"},
-      {"--headless --frames 2 --data-dir /no/such/data", "--data-dir /no/such/data is not a folder"},
+      {"--headless --frames 2 --data-dir /no/such/data",
+       "--data-dir /no/such/data is not a folder"},
       {"--headless --frames 2 --save-dir /etc/hostname", "is not a folder"},
-      {"--headless --frames 2 --input " STARLANE_SOURCE_DIR "/fuzz/regressions/input_script/huge_numbers.txt",
+      {"--headless --frames 2 --input " STARLANE_SOURCE_DIR
+       "/fuzz/regressions/input_script/huge_numbers.txt",
        "line 1"},
   };
   for (const Case& c : cases) {
@@ -123,9 +124,10 @@ TEST(HarnessCli, SigtermEndsAHeadlessRunAtTheEndOfAFrameWithItsDump) {
   for (const char* sig : {"TERM", "INT"}) {
     // The shell starts the game in the background, stops it once it is running, and
     // reports the exit status.
-    std::string script = std::string(STARLANE_BINARY) + " --headless --frames 100000000 --save-dir " +
-                         save.string() + " --dump-state " + dump.string() +
-                         " & pid=$!; sleep 3; kill -" + sig + " $pid; wait $pid; echo status=$?";
+    std::string script = std::string(STARLANE_BINARY) +
+                         " --headless --frames 100000000 --save-dir " + save.string() +
+                         " --dump-state " + dump.string() + " & pid=$!; sleep 3; kill -" + sig +
+                         " $pid; wait $pid; echo status=$?";
     Result r = shell(script);
     EXPECT_NE(r.output.find(std::string("status=") + (sig[0] == 'T' ? "143" : "130")),
               std::string::npos)

@@ -48,7 +48,7 @@ struct Settings {
   fs::path scripts;
   bool difficulty = false;
   bool figures_only = false;  // measure the scripts in --scripts instead of searching
-  double budget = 240;  // seconds of search per sector
+  double budget = 240;        // seconds of search per sector
   int jobs = 4;
 };
 
@@ -168,8 +168,7 @@ std::vector<Try> leg_tries(Sim& s) {
     long best_wait = -1;
     for (long wait = 1; wait <= 300; wait += wait < 60 ? 1 : 3) {
       // Once a try has taken every star left, a press much later cannot end sooner.
-      if (best_has_all && !s.bonus() && wait > best_wait + 24 &&
-          s.frame() + wait >= best_end)
+      if (best_has_all && !s.bonus() && wait > best_wait + 24 && s.frame() + wait >= best_end)
         break;
       std::size_t before = good.size();
       bool had_all = best_has_all;
@@ -203,8 +202,8 @@ std::vector<Try> leg_tries(Sim& s) {
   auto key = [&](std::size_t i) {
     const Try& t = good[i];
     bool clear = t.status == static_cast<int>(Status::kCleared);
-    return std::make_tuple(-(t.stars - stars_before), s.bonus() ? -t.coins : 0.0,
-                           clear ? 0 : 1, cost[i]);
+    return std::make_tuple(-(t.stars - stars_before), s.bonus() ? -t.coins : 0.0, clear ? 0 : 1,
+                           cost[i]);
   };
   std::sort(order.begin(), order.end(),
             [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
@@ -334,8 +333,8 @@ nlohmann::json difficulty(const Settings& st, int sector, const std::vector<Pres
     for (int run = 0; run < kRuns; ++run) {
       Sim s(sector, st.data, save);
       long caught = 0;
-      for (std::size_t i = 0; i < presses.size() && s.status() != Status::kDied &&
-                              s.status() != Status::kCleared;
+      for (std::size_t i = 0;
+           i < presses.size() && s.status() != Status::kDied && s.status() != Status::kCleared;
            ++i) {
         const Press& p = presses[i];
         long start = std::max(caught + 1, p.down + d(rng));
@@ -372,8 +371,8 @@ nlohmann::json difficulty(const Settings& st, int sector, const std::vector<Pres
 int solve(const Settings& st, int sector) {
   g_start = std::chrono::steady_clock::now();
   g_budget = st.budget;
-  fs::path save = fs::temp_directory_path() / ("starlane_level_bot_" + std::to_string(sector) +
-                                               "_" + std::to_string(getpid()));
+  fs::path save = fs::temp_directory_path() /
+                  ("starlane_level_bot_" + std::to_string(sector) + "_" + std::to_string(getpid()));
   fs::create_directories(save);
   Solution sol;
   char script_name[32];

@@ -54,7 +54,9 @@ void Sim::press() {
   if (status_ == Status::kCaught) status_ = Status::kFlying;
 }
 
-void Sim::release() { push(false); }
+void Sim::release() {
+  push(false);
+}
 
 void Sim::step() {
   rt_->step();
@@ -86,11 +88,21 @@ void Sim::step() {
   if (status_ == Status::kFlying && h && h->gitizin == 0) status_ = Status::kCaught;
 }
 
-double Sim::stars() const { return g_->state.staryeniden; }
-double Sim::coins() const { return g_->state.oyunicicoin; }
-int Sim::stars_left() const { return static_cast<int>(rt_->count("o_19")); }
-int Sim::coins_left() const { return static_cast<int>(rt_->count("o_30")); }
-double Sim::limit() const { return g_->state.toplam_level_sure; }
+double Sim::stars() const {
+  return g_->state.staryeniden;
+}
+double Sim::coins() const {
+  return g_->state.oyunicicoin;
+}
+int Sim::stars_left() const {
+  return static_cast<int>(rt_->count("o_19"));
+}
+int Sim::coins_left() const {
+  return static_cast<int>(rt_->count("o_30"));
+}
+double Sim::limit() const {
+  return g_->state.toplam_level_sure;
+}
 
 double Sim::seconds_used() const {
   if (status_ == Status::kCleared) return used_at_clear_;

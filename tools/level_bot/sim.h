@@ -11,7 +11,9 @@
 
 namespace bot {
 
-inline bool is_bonus(int sector) { return sector >= 254; }
+inline bool is_bonus(int sector) {
+  return sector >= 254;
+}
 
 // A press of the touch: down at the start of frame `down`, up at the start of frame `up`.
 struct Press {

@@ -55,9 +55,8 @@ bool draw_sector(int sector, const fs::path& scripts, const fs::path& out, std::
       while (s.frame() < p.up && s.status() != bot::Status::kDied) s.step(), record();
       s.release();
     }
-    for (int i = 0; i < 240 && s.status() != bot::Status::kCleared &&
-                    s.status() != bot::Status::kDied;
-         ++i)
+    for (int i = 0;
+         i < 240 && s.status() != bot::Status::kCleared && s.status() != bot::Status::kDied; ++i)
       s.step(), record();
     lost = s.status() != bot::Status::kCleared;
   }
@@ -92,8 +91,9 @@ bool draw_sector(int sector, const fs::path& scripts, const fs::path& out, std::
   for (double gy = std::ceil(oy / 512) * 512; gy < oy + h; gy += 512)
     r->draw_line(0, Y(gy), pw, Y(gy), kWhite, 0.08);
   std::vector<engine::Entity*> all = rt.entities();
-  std::stable_sort(all.begin(), all.end(),
-                   [](const engine::Entity* a, const engine::Entity* b) { return a->depth > b->depth; });
+  std::stable_sort(all.begin(), all.end(), [](const engine::Entity* a, const engine::Entity* b) {
+    return a->depth > b->depth;
+  });
   for (engine::Entity* e : all) {
     if (e->ui || !e->visible || e->sprite.empty()) continue;
     if (e->kind_name() == "o_Hero_v2" || e->kind_name() == "o_Camera_Main") continue;
@@ -105,16 +105,16 @@ bool draw_sector(int sector, const fs::path& scripts, const fs::path& out, std::
   for (std::size_t i = 1; i < flight.size(); ++i) {
     const Point& a = flight[i - 1];
     const Point& b = flight[i];
-    r->draw_line(X(a.x), Y(a.y), X(b.x), Y(b.y),
-                 lost && i + 30 > flight.size() ? kLost : kPath, 0.9);
+    r->draw_line(X(a.x), Y(a.y), X(b.x), Y(b.y), lost && i + 30 > flight.size() ? kLost : kPath,
+                 0.9);
   }
   double ring = std::max(6.0, 40 / scale);
   for (engine::Entity* e : rt.all("o_19")) {
     r->draw_rect(X(e->x) - ring, Y(e->y) - ring, X(e->x) + ring, Y(e->y) + ring, kGold);
   }
   if (engine::Entity* e = rt.first("END")) {
-    r->draw_rect(X(e->x) - ring - 2, Y(e->y) - ring - 2, X(e->x) + ring + 2,
-                 Y(e->y) + ring + 2, kWhite);
+    r->draw_rect(X(e->x) - ring - 2, Y(e->y) - ring - 2, X(e->x) + ring + 2, Y(e->y) + ring + 2,
+                 kWhite);
   }
   if (!flight.empty()) r->fill_circle(X(flight.front().x), Y(flight.front().y), 5, kStart);
   char png[32];
@@ -122,7 +122,10 @@ bool draw_sector(int sector, const fs::path& scripts, const fs::path& out, std::
   bool ok = r->save_png(out / png);
   char text[256];
   std::snprintf(text, sizeof text, "| %d | ![%d](%s) | %d | %s |", sector, sector, png,
-                s.object_count(), presses.empty() ? "no script" : lost ? "script fails" : "finishes");
+                s.object_count(),
+                presses.empty() ? "no script"
+                : lost          ? "script fails"
+                                : "finishes");
   line = text;
   fs::remove_all(save);
   return ok;

@@ -102,12 +102,12 @@ long settled_kb(Session& s) {
   return resident_kb();
 }
 
-const char* const kKeys[] = {"Space", "Backspace", "Escape", "E", "P", "Return",
+const char* const kKeys[] = {"Space", "Backspace", "Escape", "E",    "P",          "Return",
                              "Left",  "Right",     "Up",     "Down", "Left Shift", "Delete"};
-const int kScreens[] = {game::kMenu,   game::kMap,    game::kPref,   game::kInfo,
-                        game::kLanguage, game::kGarage, game::kShop,   game::kReset,
-                        game::kGame,   game::kParticularEditor, game::kLevel0, game::kLevel0d,
-                        game::kEditor};
+const int kScreens[] = {
+    game::kMenu,   game::kMap,     game::kPref,  game::kInfo, game::kLanguage,
+    game::kGarage, game::kShop,    game::kReset, game::kGame, game::kParticularEditor,
+    game::kLevel0, game::kLevel0d, game::kEditor};
 
 }  // namespace
 
@@ -118,12 +118,18 @@ int main(int argc, char** argv) {
   std::filesystem::path data = STARLANE_BUILD_DATA_DIR;
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string a = argv[i];
-    if (a == "--frames") frames = std::atoll(argv[i + 1]);
-    else if (a == "--seed") seed = std::strtoull(argv[i + 1], nullptr, 10);
-    else if (a == "--data-dir") data = argv[i + 1];
-    else if (a == "--draw-every") draw_every = std::atol(argv[i + 1]);
+    if (a == "--frames")
+      frames = std::atoll(argv[i + 1]);
+    else if (a == "--seed")
+      seed = std::strtoull(argv[i + 1], nullptr, 10);
+    else if (a == "--data-dir")
+      data = argv[i + 1];
+    else if (a == "--draw-every")
+      draw_every = std::atol(argv[i + 1]);
     else {
-      std::fprintf(stderr, "usage: starlane_soak [--frames N] [--seed N] [--data-dir DIR] [--draw-every N]\n");
+      std::fprintf(
+          stderr,
+          "usage: starlane_soak [--frames N] [--seed N] [--data-dir DIR] [--draw-every N]\n");
       return 2;
     }
   }
@@ -194,7 +200,8 @@ int main(int argc, char** argv) {
     }
     if (chance(0.004)) {
       engine::InputEvent e;
-      e.type = chance(0.5) ? engine::InputEvent::Type::RightDown : engine::InputEvent::Type::RightUp;
+      e.type =
+          chance(0.5) ? engine::InputEvent::Type::RightDown : engine::InputEvent::Type::RightUp;
       e.x = uniform(0, 540);
       e.y = uniform(0, h);
       rt.push_input(e);
@@ -218,8 +225,9 @@ int main(int argc, char** argv) {
       if (chance(0.2))
         rt.dialogs().cancel();
       else
-        rt.dialogs().answer(chance(0.5) ? std::to_string(std::uniform_int_distribution<int>(-5, 300)(rng))
-                                        : std::string("soak"));
+        rt.dialogs().answer(chance(0.5)
+                                ? std::to_string(std::uniform_int_distribution<int>(-5, 300)(rng))
+                                : std::string("soak"));
     }
     // Now and then straight to a random screen, so none is left out for long.
     if (chance(1.0 / 3000)) {
@@ -244,8 +252,8 @@ int main(int argc, char** argv) {
     }
     if (f > 0 && f % 100000 == 0) {
       double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-      std::printf("soak: frame %lld, %.0f frames/s, %ld kB of anonymous memory on the menu\n", f, f / secs,
-                  settled_kb(s));
+      std::printf("soak: frame %lld, %.0f frames/s, %ld kB of anonymous memory on the menu\n", f,
+                  f / secs, settled_kb(s));
       std::fflush(stdout);
     }
   }
@@ -259,7 +267,8 @@ int main(int argc, char** argv) {
         "soak: memory on the menu %ld kB after start-up (every screen shown, then %lld "
         "frames), %ld kB at the end (%+ld kB); %.0f frames/s after start-up\n",
         rss_start, kWarmFrames, rss_end, rss_end - rss_start, (frames - kWarmFrames) / warm_secs);
-  std::printf("soak: %lld restarts from the menu, %lld jumps to a random screen\n", restarts, jumps);
+  std::printf("soak: %lld restarts from the menu, %lld jumps to a random screen\n", restarts,
+              jumps);
   std::printf("soak: screens visited:");
   for (const auto& [n, count] : visits) std::printf(" %s %lld", n.c_str(), count);
   std::printf("\nsoak: no crash\n");

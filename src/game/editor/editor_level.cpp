@@ -8,8 +8,8 @@
 #include "engine/runtime.h"
 #include "game/editor/editor_kinds.h"
 #include "game/sector/objects/kind_table.h"
-#include "game/sector/objects/paths.h"
 #include "game/sector/objects/object_kinds.h"
+#include "game/sector/objects/paths.h"
 #include "game/sector/sector_kinds.h"
 
 namespace game {
@@ -45,7 +45,8 @@ void EditorPiece::shift(double dx, double dy) {
 void EditorPiece::on_draw(engine::Renderer& r) {
   // A path follower shows the way it will go, faintly, from where it was placed.
   const KindInfo* info = find_kind(record.kind);
-  bool follower = info && (info->motion == Motion::kFollowPath || info->motion == Motion::kCollectible);
+  bool follower =
+      info && (info->motion == Motion::kFollowPath || info->motion == Motion::kCollectible);
   std::optional<int> number = PathSet::number_of(record.path);
   const Path* path = follower && paths && number ? paths->find(*number) : nullptr;
   if (path && path->points().size() > 1) {

@@ -12,9 +12,9 @@
 #include "game/editor/editor_screen.h"
 #include "game/game.h"
 #include "game/sector/level_record.h"
-#include "game/ui/armed_button.h"
 #include "game/sector/objects/object_kinds.h"
 #include "game/sector/sector_kinds.h"
+#include "game/ui/armed_button.h"
 
 namespace game {
 
@@ -35,27 +35,44 @@ struct KeyPick {
   const char* kind;
 };
 constexpr KeyPick kKeyPicks[] = {
-    {"H", false, kind::o_20},   {"E", false, kind::o_21},   {"Y", false, kind::o_19},
+    {"H", false, kind::o_20},
+    {"E", false, kind::o_21},
+    {"Y", false, kind::o_19},
     {"C", false, kind::o_30},
     // Turn arrows: right, left, down, up.
-    {"F1", false, kind::o_11},  {"F2", false, kind::o_13},  {"F3", false, kind::o_14},
+    {"F1", false, kind::o_11},
+    {"F2", false, kind::o_13},
+    {"F3", false, kind::o_14},
     {"F4", false, kind::o_12},
     // Boosters.
-    {"F1", true, kind::o_22},   {"F2", true, kind::o_23},   {"F3", true, kind::o_25},
+    {"F1", true, kind::o_22},
+    {"F2", true, kind::o_23},
+    {"F3", true, kind::o_25},
     {"F4", true, kind::o_24},
     // Stations: right, up, left, down.
-    {"F5", false, kind::o_15},  {"F6", false, kind::o_17},  {"F7", false, kind::o_18},
+    {"F5", false, kind::o_15},
+    {"F6", false, kind::o_17},
+    {"F7", false, kind::o_18},
     {"F8", false, kind::o_16},
     // Turbo stations: right, left, up, down.
-    {"F5", true, kind::o_26},   {"F6", true, kind::o_29},   {"F7", true, kind::o_28},
+    {"F5", true, kind::o_26},
+    {"F6", true, kind::o_29},
+    {"F7", true, kind::o_28},
     {"F8", true, kind::o_27},
     // Rocks and the rings.
-    {"1", false, kind::o_1},    {"2", false, kind::o_2},    {"3", false, kind::o_4},
-    {"4", false, kind::o_5},    {"5", false, kind::o_6},    {"6", false, kind::o_8},
-    {"7", false, kind::o_3},    {"8", false, kind::o_7},    {"9", false, kind::o_9},
+    {"1", false, kind::o_1},
+    {"2", false, kind::o_2},
+    {"3", false, kind::o_4},
+    {"4", false, kind::o_5},
+    {"5", false, kind::o_6},
+    {"6", false, kind::o_8},
+    {"7", false, kind::o_3},
+    {"8", false, kind::o_7},
+    {"9", false, kind::o_9},
     {"0", false, kind::o_10},
     // The rotating arrows: left-right and up-down.
-    {"F9", false, kind::o_200}, {"F10", false, kind::o_201},
+    {"F9", false, kind::o_200},
+    {"F10", false, kind::o_201},
 };
 
 std::vector<std::string> first_row() {
@@ -183,9 +200,8 @@ class SpeedCell final : public SelectCell {
   void on_draw(engine::Renderer& r) override {
     draw_square(r, sx, sy, engine::kWhite, selected);
     draw_fitted(r, rt().sprites().find("s_le_hiz"), index, sx, sy);
-    r.draw_text(rt().fonts(), "fnt_mini", format_record_number(editor_speed(index)),
-                sx + kCell / 2, sy + kCell - 1, engine::HAlign::Center, engine::VAlign::Bottom,
-                kInk);
+    r.draw_text(rt().fonts(), "fnt_mini", format_record_number(editor_speed(index)), sx + kCell / 2,
+                sy + kCell - 1, engine::HAlign::Center, engine::VAlign::Bottom, kInk);
     hover_label(rt(), r, sx, sy, "speed " + format_record_number(editor_speed(index)));
   }
 
@@ -218,9 +234,17 @@ class CommandCell final : public ArmedButton, public CellBase {
     if (!under.empty())
       r.draw_text(rt().fonts(), "fnt_console", under, sx + kCell / 2, sy + kCell + 4,
                   engine::HAlign::Center, engine::VAlign::Top, kLabel);
-    static constexpr const char* kNames[kCommandCount] = {
-        "new",  "import", "load L",     "save S", "test-play R", "shift x (Shift, Ctrl)",
-        "shift y (Shift, Ctrl)", "export", "zoom 1:1", "exit", "time T"};
+    static constexpr const char* kNames[kCommandCount] = {"new",
+                                                          "import",
+                                                          "load L",
+                                                          "save S",
+                                                          "test-play R",
+                                                          "shift x (Shift, Ctrl)",
+                                                          "shift y (Shift, Ctrl)",
+                                                          "export",
+                                                          "zoom 1:1",
+                                                          "exit",
+                                                          "time T"};
     hover_label(rt(), r, std::min(sx, kEditorWidth - 8.0 - 8.0 * 24), sy, kNames[index]);
   }
   void dump_vars(nlohmann::json& vars) const override {

@@ -22,9 +22,9 @@
 #include "game/frame/screens.h"
 #include "game/sector/level_table.h"
 #include "game/sector/objects/kind_table.h"
+#include "game/sector/objects/object_kinds.h"
 #include "game/sector/objects/paths.h"
 #include "game/sector/sector_content.h"
-#include "game/sector/objects/object_kinds.h"
 #include "game/sector/sector_kinds.h"
 #include "game/settings/fonts.h"
 #include "game/settings/text_table.h"
@@ -297,8 +297,7 @@ class EditorController final : public GameEntity {
       int f = info && info->fixed_frame >= 0 ? info->fixed_frame : fr;
       r.draw_picture(*pp, f, px, py, 1, 1, 0, engine::kWhite, 0.7);
     }
-    if (pic && in_range(s.secili_obje, 26, 29))
-      r.draw_picture(*pic, 1, px, py, 1, 1, 0, kRed, 0.6);
+    if (pic && in_range(s.secili_obje, 26, 29)) r.draw_picture(*pic, 1, px, py, 1, 1, 0, kRed, 0.6);
     if (follows_path(s.secili_obje)) draw_path(r, px, py);
   }
 
@@ -320,9 +319,8 @@ class EditorController final : public GameEntity {
     char line[200];
     std::snprintf(line, sizeof line, "slot %s   %s   path %d   speed %s   %.0f s   %d%%   %zu",
                   slot.c_str(), s.secili_obje.empty() ? "-" : s.secili_obje.c_str(),
-                  static_cast<int>(s.secili_path) - 1,
-                  format_record_number(s.secili_hiz).c_str(), s.level_sure,
-                  static_cast<int>(std::lround(100.0 * kEditorWidth / v.w)),
+                  static_cast<int>(s.secili_path) - 1, format_record_number(s.secili_hiz).c_str(),
+                  s.level_sure, static_cast<int>(std::lround(100.0 * kEditorWidth / v.w)),
                   editor_pieces(rt()).size());
     r.fill_rect(kEditorWidth - 620, kEditorHeight - 30, kEditorWidth, kEditorHeight, kPanel, 0.85);
     r.draw_text(fonts, "fnt_console", line, kEditorWidth - 10, kEditorHeight - 15,
@@ -366,7 +364,7 @@ class EditorController final : public GameEntity {
       rec.pos = held("X") ? 0.5 : 0;
       rec.time = s.level_sure;
       const KindInfo* info = find_kind(kind_name);
-      rec.frame = info && info->fixed_frame >= 0 ? info->fixed_frame
+      rec.frame = info && info->fixed_frame >= 0          ? info->fixed_frame
                   : held("B") && is_plain_rock(kind_name) ? 1
                                                           : 0;
       if (auto* p = r.create_as<EditorPiece>(kind::o_LE_parca, px, py)) p->set_record(rec);
@@ -397,8 +395,8 @@ class EditorController final : public GameEntity {
     // Paths start at (100, 100) of their origin, which is 100 units up-left of the object.
     double ox = px - kPathStart.x, oy = py - kPathStart.y;
     for (std::size_t i = 1; i < pts.size(); ++i)
-      r.draw_line(ox + pts[i - 1].x, oy + pts[i - 1].y, ox + pts[i].x, oy + pts[i].y,
-                  kFrameColour, 0.8);
+      r.draw_line(ox + pts[i - 1].x, oy + pts[i - 1].y, ox + pts[i].x, oy + pts[i].y, kFrameColour,
+                  0.8);
     if (path->closed())
       r.draw_line(ox + pts.back().x, oy + pts.back().y, ox + pts.front().x, oy + pts.front().y,
                   kFrameColour, 0.4);
@@ -419,7 +417,7 @@ EditorController* controller(engine::Runtime& rt) {
 // The dialogs' own small font has no Chinese; Chinese prompts take the Chinese face.
 void dialog_font(Game& g) {
   g.rt.set_dialog_font(language_index(g.profile.Get_Pref_Language()) == kChinese ? "fnt_def_chn"
-                                                                                   : "fnt_def9");
+                                                                                 : "fnt_def9");
 }
 
 void show_message(Game& g, const std::string& text) {
@@ -524,8 +522,7 @@ void editor_command(Game& g, int command) {
                               if (!answer || answer->empty()) return;
                               std::string error = import_slot(g.save, n, *answer);
                               if (!error.empty()) {
-                                g.rt.dialogs().message(g.text.get("_LE_NOT_A_LEVEL") + "#" +
-                                                       error);
+                                g.rt.dialogs().message(g.text.get("_LE_NOT_A_LEVEL") + "#" + error);
                                 return;
                               }
                               g.rt.restart_screen();
@@ -537,18 +534,16 @@ void editor_command(Game& g, int command) {
         break;
       }
       dialog_font(g);
-      rt.dialogs().ask_text(fill_number(g.text.get("_LE_EXPORT"), slot()),
-                            LevelTable::file_name(slot()),
-                            [&g, n = slot()](std::optional<std::string> answer) {
-                              if (!answer || answer->empty()) return;
-                              EditorController* ctl = controller(g.rt);
-                              if (ctl) editor_save(g, ctl->frame, n);
-                              std::string error = export_slot(g.save, n, *answer);
-                              g.rt.dialogs().message(
-                                  error.empty()
-                                      ? fill_number(g.text.get("_LE_EXPORTED"), n) + "#" + *answer
-                                      : error);
-                            });
+      rt.dialogs().ask_text(
+          fill_number(g.text.get("_LE_EXPORT"), slot()), LevelTable::file_name(slot()),
+          [&g, n = slot()](std::optional<std::string> answer) {
+            if (!answer || answer->empty()) return;
+            EditorController* ctl = controller(g.rt);
+            if (ctl) editor_save(g, ctl->frame, n);
+            std::string error = export_slot(g.save, n, *answer);
+            g.rt.dialogs().message(
+                error.empty() ? fill_number(g.text.get("_LE_EXPORTED"), n) + "#" + *answer : error);
+          });
       break;
     default:
       break;

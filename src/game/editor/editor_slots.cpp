@@ -57,9 +57,7 @@ class SlotCell final : public ArmedButton {
     image_speed = 0;
     depth = -30010;
   }
-  void on_step() override {
-    image_index = state().yuklenen_level == slot ? 2 : filled ? 1 : 0;
-  }
+  void on_step() override { image_index = state().yuklenen_level == slot ? 2 : filled ? 1 : 0; }
   void on_draw(engine::Renderer& r) override {
     draw_self(r);
     std::string label = std::to_string(slot);

@@ -11,9 +11,9 @@
 
 #include "engine/files.h"
 #include "game/sector/level_record.h"
-#include "game/sector/record_check.h"
 #include "game/sector/objects/kind_table.h"
 #include "game/sector/objects/paths.h"
+#include "game/sector/record_check.h"
 #include "game/store/save_file.h"
 
 namespace game {
@@ -24,11 +24,24 @@ constexpr std::uintmax_t kMaxFileBytes = 4u << 20;
 // Sectors are a few thousand units across; anything this far out is not a placement.
 constexpr double kFarthest = 1e7;
 
-constexpr const char* kFieldNames[kObjectRecordFields] = {
-    "kind",          "x",           "y",             "velocity x",    "velocity y",
-    "path",          "path position", "path speed",  "spin speed",    "rotation",
-    "body x",        "body y",      "phone frame x", "phone frame y", "editor view x",
-    "editor view y", "time",        "animation frame"};
+constexpr const char* kFieldNames[kObjectRecordFields] = {"kind",
+                                                          "x",
+                                                          "y",
+                                                          "velocity x",
+                                                          "velocity y",
+                                                          "path",
+                                                          "path position",
+                                                          "path speed",
+                                                          "spin speed",
+                                                          "rotation",
+                                                          "body x",
+                                                          "body y",
+                                                          "phone frame x",
+                                                          "phone frame y",
+                                                          "editor view x",
+                                                          "editor view y",
+                                                          "time",
+                                                          "animation frame"};
 
 // A whole decimal number: optional sign, digits with at most one point, optional exponent.
 bool is_decimal(std::string_view t, double& value) {
@@ -137,8 +150,7 @@ LevelFileCheck check_level_text(std::string_view text) {
   std::vector<RecordProblem> problems = check_level_record(record);
   if (!problems.empty()) {
     out.error = describe(problems.front());
-    if (problems.size() > 1)
-      out.error += " (and " + std::to_string(problems.size() - 1) + " more)";
+    if (problems.size() > 1) out.error += " (and " + std::to_string(problems.size() - 1) + " more)";
     return out;
   }
   // Empty pieces are skipped by every reader; keep the record as the designer wrote it.

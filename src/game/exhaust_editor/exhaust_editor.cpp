@@ -137,11 +137,11 @@ class PreviewRocket final : public GameEntity {
   }
   void on_step() override { emitter_.set_style(preview_style(params)); }
   void on_draw_overlay(engine::Renderer& r) override {
-    const char* labels[] = {"Q Shape: ",  "W Renk1: ",  "E Renk2: ",   "R Renk3: ",
-                            "T Size1: ",  "Y Size2: ",  "U Scale1: ",  "I Scale2: ",
-                            "O Gravity: ", "K Life1: ", "L Life2: "};
-    double values[] = {params.shape,   params.colour1, params.colour2, params.colour3,
-                       params.size1,   params.size2,   params.scale1,  params.scale2,
+    const char* labels[] = {
+        "Q Shape: ",  "W Renk1: ",  "E Renk2: ",   "R Renk3: ", "T Size1: ", "Y Size2: ",
+        "U Scale1: ", "I Scale2: ", "O Gravity: ", "K Life1: ", "L Life2: "};
+    double values[] = {params.shape,   params.colour1,    params.colour2,   params.colour3,
+                       params.size1,   params.size2,      params.scale1,    params.scale2,
                        params.gravity, params.life1 * 10, params.life2 * 10};
     std::string text;
     for (std::size_t i = 0; i < std::size(labels); ++i) {
@@ -212,9 +212,8 @@ class PresetButton final : public ArmedButton {
       r.fill_rect(sx, y + 12 * k, sx + 14 * k, y + 18 * k,
                   editor_colour(index_of(c, kEditorColourCount)));
     }
-    r.draw_text(rt().fonts(), "fnt_con_ufak",
-                (column == 0 ? "sol" : "sag") + std::to_string(row), x + 2, y - 7 * k,
-                engine::HAlign::Center, engine::VAlign::Middle, engine::kBlack);
+    r.draw_text(rt().fonts(), "fnt_con_ufak", (column == 0 ? "sol" : "sag") + std::to_string(row),
+                x + 2, y - 7 * k, engine::HAlign::Center, engine::VAlign::Middle, engine::kBlack);
   }
   void dump_vars(nlohmann::json& vars) const override {
     ArmedButton::dump_vars(vars);
@@ -241,7 +240,8 @@ class PresetLayout final : public GameEntity {
     double scale = std::min(1.0, pitch / 60);
     for (int column = 0; column < 2; ++column)
       for (int row = 0; row < kRows; ++row) {
-        auto* b = rt().create_as<PresetButton>(kind::pe_cikar, 64 + 64.0 * column, 160 + pitch * row);
+        auto* b =
+            rt().create_as<PresetButton>(kind::pe_cikar, 64 + 64.0 * column, 160 + pitch * row);
         if (!b) continue;
         b->image_xscale = b->image_yscale = scale;
         b->row = row;
@@ -392,7 +392,8 @@ std::string next_style_name(std::string_view name) {
   std::string number(name.substr(digits));
   // Count up in place, keeping leading zeros: "a07" -> "a08", "a99" -> "a100".
   int i = static_cast<int>(number.size()) - 1;
-  while (i >= 0 && number[static_cast<std::size_t>(i)] == '9') number[static_cast<std::size_t>(i--)] = '0';
+  while (i >= 0 && number[static_cast<std::size_t>(i)] == '9')
+    number[static_cast<std::size_t>(i--)] = '0';
   if (i < 0)
     number.insert(number.begin(), '1');
   else
@@ -436,7 +437,8 @@ void register_exhaust_editor_screen(Game& g) {
   engine::ScreenDef def;
   def.id = kParticularEditor;
   def.name = "ParticularEditor";
-  def.placements = {{kind::pe_geri, 64, 72}, {kind::pe_o_dugmeler, 0, 0}, {kind::o_hero_pe, 300, 560}};
+  def.placements = {
+      {kind::pe_geri, 64, 72}, {kind::pe_o_dugmeler, 0, 0}, {kind::o_hero_pe, 300, 560}};
   def.setup = [&g](engine::Runtime& rt) {
     Ekran(g);
     rt.backdrop().colour = engine::Colour{11, 14, 42};
@@ -445,11 +447,10 @@ void register_exhaust_editor_screen(Game& g) {
     rt.set_dialog_font(language_index(g.profile.Get_Pref_Language()) == kChinese ? "fnt_def_chn"
                                                                                  : "fnt_def9");
     g.state.parsavne = suggestion;
-    rt.dialogs().ask_text(g.text.get("_PE_NAME"), suggestion,
-                          [&g, suggestion](std::optional<std::string> answer) {
-                            g.state.parsavne = safe_style_name(
-                                answer && !answer->empty() ? *answer : suggestion);
-                          });
+    rt.dialogs().ask_text(
+        g.text.get("_PE_NAME"), suggestion, [&g, suggestion](std::optional<std::string> answer) {
+          g.state.parsavne = safe_style_name(answer && !answer->empty() ? *answer : suggestion);
+        });
   };
   g.rt.add_screen(std::move(def));
 }

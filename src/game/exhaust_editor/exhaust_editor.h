@@ -10,22 +10,22 @@
 #include "game/game.h"
 
 namespace game::kind {
-inline constexpr char o_hero_pe[] = "o_hero_pe";            // the preview rocket
-inline constexpr char pe_cikar[] = "pe_cikar";              // a preset button
-inline constexpr char pe_o_dugmeler[] = "pe_o_dugmeler";    // lays the presets out
-inline constexpr char pe_geri[] = "pe_geri";                // back to the main menu
+inline constexpr char o_hero_pe[] = "o_hero_pe";          // the preview rocket
+inline constexpr char pe_cikar[] = "pe_cikar";            // a preset button
+inline constexpr char pe_o_dugmeler[] = "pe_o_dugmeler";  // lays the presets out
+inline constexpr char pe_geri[] = "pe_geri";              // back to the main menu
 }  // namespace game::kind
 
 namespace game {
 
 // The eleven parameters of an exhaust style as the exhaust editor tunes them.
 struct ExhaustParams {
-  double shape = 0;                  // Q: index into the editor's shape list, 0..13
+  double shape = 0;                              // Q: index into the editor's shape list, 0..13
   double colour1 = 0, colour2 = 0, colour3 = 0;  // W E R: indices into its colours, 0..18
-  double size1 = 0, size2 = 0;       // T Y
-  double scale1 = 0, scale2 = 0;     // U I
-  double gravity = 0;                // O: units per frame per frame, downwards
-  double life1 = 0, life2 = 0;       // K L: tens of frames
+  double size1 = 0, size2 = 0;                   // T Y
+  double scale1 = 0, scale2 = 0;                 // U I
+  double gravity = 0;                            // O: units per frame per frame, downwards
+  double life1 = 0, life2 = 0;                   // K L: tens of frames
   bool operator==(const ExhaustParams&) const = default;
 };
 

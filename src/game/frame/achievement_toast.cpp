@@ -53,7 +53,8 @@ class AchievementToast final : public GameEntity {
     const std::string& name = names.front();
     double room = s.en - 80;
     double hs = 0.6, ns = 0.8;
-    double widest = std::max(fonts.text_width(font, heading) * hs, fonts.text_width(font, name) * ns);
+    double widest =
+        std::max(fonts.text_width(font, heading) * hs, fonts.text_width(font, name) * ns);
     if (widest > room && widest > 0) {
       hs *= room / widest;
       ns *= room / widest;

@@ -37,11 +37,11 @@ enum class StateReset { kBeforeProfile, kAfterProfile, kFinish, kStartAndFinish,
   X(double, editoraktif, 0, kAfterProfile)                                                \
   X(double, yuklenen_level, 0, kStartAndFinish)                                           \
   X(double, istenenx, 0, kFinish)                                                         \
-  /* The level editor's selection: kind and picture ("" for none), path and speed. */ \
-  X(std::string, secili_obje, "", kNever)                                                \
-  X(std::string, secili_sprite, "", kNever)                                              \
-  X(double, secili_path, 1, kNever)                                                      \
-  X(double, secili_hiz, 1, kNever)                                                       \
+  /* The level editor's selection: kind and picture ("" for none), path and speed. */     \
+  X(std::string, secili_obje, "", kNever)                                                 \
+  X(std::string, secili_sprite, "", kNever)                                               \
+  X(double, secili_path, 1, kNever)                                                       \
+  X(double, secili_hiz, 1, kNever)                                                        \
   /* The highest sector a profile may reach; the profile is read capped by it. */         \
   X(double, oyun_siniri, 65, kBeforeProfile)                                              \
   /* The sector clock: its copy of the time limit, and the microsecond stamps of its */   \

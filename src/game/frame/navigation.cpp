@@ -54,8 +54,8 @@ class LoadingAnim final : public GameEntity {
     draw_self(r);
     const Game& g = game();
     r.draw_text(rt().fonts(), std::string(FontSet(g.profile.Get_Pref_Language())),
-                g.text.get("_LOADING"), x, y + 50, engine::HAlign::Center,
-                engine::VAlign::Middle, engine::kWhite);
+                g.text.get("_LOADING"), x, y + 50, engine::HAlign::Center, engine::VAlign::Middle,
+                engine::kWhite);
   }
 };
 

@@ -38,8 +38,8 @@ class Notice final : public GameEntity {
     int lines = 1;
     for (size_t start = 0;;) {
       size_t hash = text.find('#', start);
-      widest = std::max<double>(widest, rt().fonts().text_width(
-                                            font, text.substr(start, hash - start)));
+      widest =
+          std::max<double>(widest, rt().fonts().text_width(font, text.substr(start, hash - start)));
       if (hash == std::string::npos) break;
       ++lines;
       start = hash + 1;

@@ -2,30 +2,30 @@
 
 #include <cstdio>
 
+#include "game/editor/editor_screen.h"
+#include "game/exhaust_editor/exhaust_editor.h"
 #include "game/frame/achievement_toast.h"
 #include "game/frame/back_control.h"
 #include "game/frame/fps_meter.h"
 #include "game/frame/menu.h"
 #include "game/frame/navigation.h"
 #include "game/frame/notice.h"
-#include "game/sector/replay.h"
-#include "game/ui/key_focus.h"
 #include "game/frame/services_view.h"
 #include "game/frame/startup.h"
-#include "game/editor/editor_screen.h"
-#include "game/exhaust_editor/exhaust_editor.h"
 #include "game/game.h"
 #include "game/garage/garage_screen.h"
 #include "game/garage/preview_ship.h"
 #include "game/garage/shop.h"
 #include "game/intro/intro_screens.h"
 #include "game/map/map_screen.h"
+#include "game/sector/replay.h"
 #include "game/sector/sector_screen.h"
 #include "game/settings/info_screen.h"
 #include "game/settings/language_screen.h"
 #include "game/settings/reset_screen.h"
 #include "game/settings/settings_button.h"
 #include "game/settings/settings_screen.h"
+#include "game/ui/key_focus.h"
 
 namespace game {
 

@@ -68,8 +68,7 @@ double bonus_remaining(double& opening, double now_s, double sure) {
 
 void BonusCikis(Game& g) {
   GameState& st = g.state;
-  if (st.bonus_level > 0)
-    g.save.set_bonus_opening(st.bonus_level, st.bonusgersure + now(g.rt));
+  if (st.bonus_level > 0) g.save.set_bonus_opening(st.bonus_level, st.bonusgersure + now(g.rt));
   st.bonus_level = 0;
   g.Pref_Yaz();
   Goto(g, kMap);
@@ -159,13 +158,13 @@ void BonusNode::on_draw(engine::Renderer& r) {
   }
   if (!started) return;
   if (!opened) {
-    outlined_text(r, run, "fnt_def9",
-                  "Unlock#Level " + std::to_string(static_cast<long long>(la)), x, y + 70, 0.8);
+    outlined_text(r, run, "fnt_def9", "Unlock#Level " + std::to_string(static_cast<long long>(la)),
+                  x, y + 70, 0.8);
   } else if (remaining > 0) {
     outlined_text(r, run, "fnt_def", cevir(remaining), x, y, 0.8);
   } else {
-    outlined_text(r, run, "fnt_def9",
-                  "Bonus#" + std::to_string(static_cast<long long>(b - 253)), x, y, 0.8);
+    outlined_text(r, run, "fnt_def9", "Bonus#" + std::to_string(static_cast<long long>(b - 253)), x,
+                  y, 0.8);
   }
 }
 
@@ -200,9 +199,8 @@ void BonusEndPanel::on_draw(engine::Renderer& r) {
   draw_named(r, run, sprite, 0, x, y);
   hud_text(r, run, language_font(game()), title, x, y - 200, engine::HAlign::Center,
            engine::VAlign::Middle, kTitleInk, 1);
-  hud_text(r, run, "fnt_def24",
-           "x" + std::to_string(static_cast<long long>(state().oyunicicoin)), x + 65, y,
-           engine::HAlign::Center, engine::VAlign::Middle, kTitleInk, 1);
+  hud_text(r, run, "fnt_def24", "x" + std::to_string(static_cast<long long>(state().oyunicicoin)),
+           x + 65, y, engine::HAlign::Center, engine::VAlign::Middle, kTitleInk, 1);
   if (const engine::Picture* coin = run.sprites().find("sprite332"))
     r.draw_picture(*coin, coin_frame % std::max(1, coin->frame_count()), x - 65, y);
 }

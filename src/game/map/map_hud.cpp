@@ -13,10 +13,10 @@
 #include "game/frame/geometry.h"
 #include "game/frame/navigation.h"
 #include "game/frame/screens.h"
+#include "game/garage/garage_kinds.h"
 #include "game/map/map_kinds.h"
 #include "game/map/map_layout.h"
 #include "game/settings/fonts.h"
-#include "game/garage/garage_kinds.h"
 
 namespace game {
 
@@ -185,8 +185,8 @@ void GarageButton::on_draw(engine::Renderer& r) {
   double dx = x + shake_x, dy = y + shake_y;
   r.draw_picture(*p, frame, dx, dy);
   if (count > 0)
-    r.draw_text(rt().fonts(), "fnt_console", std::to_string(static_cast<long long>(count)),
-                dx + 19, dy - 17, engine::HAlign::Center, engine::VAlign::Middle, engine::kWhite);
+    r.draw_text(rt().fonts(), "fnt_console", std::to_string(static_cast<long long>(count)), dx + 19,
+                dy - 17, engine::HAlign::Center, engine::VAlign::Middle, engine::kWhite);
 }
 
 void GarageButton::dump_vars(nlohmann::json& vars) const {

@@ -99,7 +99,11 @@ engine::Vec2 nebula_position() {
 
 std::span<const engine::Vec2> small_planet_places() {
   static const std::array<engine::Vec2, 5> places{{
-      {460, 8820}, {80, 6420}, {470, 4700}, {70, 3060}, {455, 1900},
+      {460, 8820},
+      {80, 6420},
+      {470, 4700},
+      {70, 3060},
+      {455, 1900},
   }};
   return places;
 }

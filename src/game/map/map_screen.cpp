@@ -18,8 +18,8 @@
 #include "game/map/map_layout.h"
 #include "game/map/planets.h"
 #include "game/map/sector_node.h"
-#include "game/settings/fonts.h"
 #include "game/sector/sector_kinds.h"
+#include "game/settings/fonts.h"
 
 namespace game {
 
@@ -78,8 +78,10 @@ class MapField final : public GameEntity {
     auto planets = map::planet_places();
     const engine::Colour coral{255, 90, 122}, orange{255, 138, 61}, gold{255, 201, 74},
         cyan{74, 227, 255}, lilac{176, 124, 255};
-    const Region regions[] = {{planets[0].y, coral}, {planets[1].y, orange},
-                              {planets[2].y, gold},  {planets[3].y, cyan},
+    const Region regions[] = {{planets[0].y, coral},
+                              {planets[1].y, orange},
+                              {planets[2].y, gold},
+                              {planets[3].y, cyan},
                               {map::nebula_position().y, lilac}};
     for (const Region& g : regions) glows_.push_back({270, g.y, 3.2, g.c, 0.45});
     // Between the planets, a softer cloud on alternate sides, one a screen.

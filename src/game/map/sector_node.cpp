@@ -132,8 +132,7 @@ void SectorNode::on_draw(engine::Renderer& r) {
   auto row = [&](const char* name, double value, double dy) {
     const engine::Picture* p = bank.find(name);
     if (!p) return;
-    r.draw_picture(*p, std::min(3, p->frame_count() - 1), x, y - dy, 1, 1, 0, engine::kWhite,
-                   0.15);
+    r.draw_picture(*p, std::min(3, p->frame_count() - 1), x, y - dy, 1, 1, 0, engine::kWhite, 0.15);
     int f = std::clamp(static_cast<int>(value), 0, p->frame_count() - 1);
     r.draw_picture(*p, f, x, y - dy);
   };
@@ -153,7 +152,8 @@ void SectorNode::on_draw(engine::Renderer& r) {
   }
   if (durum != 0)
     r.draw_text(run.fonts(), "fnt_def", std::to_string(static_cast<long long>(b)), x - 2, y - 4,
-                engine::HAlign::Center, engine::VAlign::Middle, durum == 2 ? kPerfectInk : kOpenInk);
+                engine::HAlign::Center, engine::VAlign::Middle,
+                durum == 2 ? kPerfectInk : kOpenInk);
 }
 
 void SectorNode::dump_vars(nlohmann::json& vars) const {

@@ -101,8 +101,7 @@ double slot_number(Game& g) {
   const GameState& st = g.state;
   if (st.bonus_level > 0) return st.bonus_level;
   const std::string room = g.profile.Get_From_Room();
-  return room == "14" || room == "editor" ? st.yuklenen_level
-                                          : g.profile.Get_Hero_Current_Level();
+  return room == "14" || room == "editor" ? st.yuklenen_level : g.profile.Get_Hero_Current_Level();
 }
 
 // Tells the designer (on stderr) and, for a record the player made in the editor, the
@@ -121,7 +120,7 @@ void report_record_problems(Game& g, SectorContent& content, const std::string& 
     where = "station snapshot of sector " + number_text(n);
   // Told once per source and content; a run that loads endless different records keeps
   // only the latest few hundred in mind.
-  std::size_t told = std::hash<std::string>{}(where) ^ (std::hash<std::string>{}(record) * 31);
+  std::size_t told = std::hash<std::string>{}(where) ^ (std::hash<std::string>{}(record)*31);
   if (content.reported_sources.size() > 512) content.reported_sources.clear();
   if (!content.reported_sources.insert(told).second) return;
   constexpr std::size_t kShown = 6;

@@ -5,8 +5,8 @@
 #include <map>
 
 #include "game/sector/objects/kind_table.h"
-#include "game/sector/objects/paths.h"
 #include "game/sector/objects/object_kinds.h"
+#include "game/sector/objects/paths.h"
 
 namespace game {
 
@@ -58,23 +58,40 @@ constexpr NumberField kLimited[] = {
 
 double* field_value(ObjectRecord& r, int field) {
   switch (field) {
-    case 2: return &r.x;
-    case 3: return &r.y;
-    case 4: return &r.vx;
-    case 5: return &r.vy;
-    case 7: return &r.pos;
-    case 8: return &r.path_hiz;
-    case 9: return &r.rotasyon_hiz;
-    case 10: return &r.rotation;
-    case 11: return &r.body_x;
-    case 12: return &r.body_y;
-    case 13: return r.phone_x ? &*r.phone_x : nullptr;
-    case 14: return r.phone_y ? &*r.phone_y : nullptr;
-    case 15: return r.view_x ? &*r.view_x : nullptr;
-    case 16: return r.view_y ? &*r.view_y : nullptr;
-    case 17: return &r.time;
-    case 18: return r.frame ? &*r.frame : nullptr;
-    default: return nullptr;
+    case 2:
+      return &r.x;
+    case 3:
+      return &r.y;
+    case 4:
+      return &r.vx;
+    case 5:
+      return &r.vy;
+    case 7:
+      return &r.pos;
+    case 8:
+      return &r.path_hiz;
+    case 9:
+      return &r.rotasyon_hiz;
+    case 10:
+      return &r.rotation;
+    case 11:
+      return &r.body_x;
+    case 12:
+      return &r.body_y;
+    case 13:
+      return r.phone_x ? &*r.phone_x : nullptr;
+    case 14:
+      return r.phone_y ? &*r.phone_y : nullptr;
+    case 15:
+      return r.view_x ? &*r.view_x : nullptr;
+    case 16:
+      return r.view_y ? &*r.view_y : nullptr;
+    case 17:
+      return &r.time;
+    case 18:
+      return r.frame ? &*r.frame : nullptr;
+    default:
+      return nullptr;
   }
 }
 
@@ -109,7 +126,8 @@ std::string describe(const RecordProblem& p) {
 CheckedLevel read_checked_level_record(std::string_view text) {
   CheckedLevel out;
   std::vector<std::string> pieces = explode('#', text);
-  std::map<std::string, std::pair<std::size_t, std::size_t>> spots;  // first record, copies left out
+  std::map<std::string, std::pair<std::size_t, std::size_t>>
+      spots;  // first record, copies left out
   std::size_t index = 0;
   std::size_t refused_over_count = 0;
   for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
@@ -132,7 +150,8 @@ CheckedLevel read_checked_level_record(std::string_view text) {
       problem("names no kind of object; it is skipped");
     }
     if (r.field_count < kOldObjectRecordFields)
-      problem("has " + std::to_string(r.field_count) + " fields, 17 or 18 expected; the missing ones read as 0");
+      problem("has " + std::to_string(r.field_count) +
+              " fields, 17 or 18 expected; the missing ones read as 0");
 
     // Fields that hold text where a number belongs read as 0; say so.
     std::vector<std::string> fields = explode('|', pieces[i]);
@@ -141,7 +160,8 @@ CheckedLevel read_checked_level_record(std::string_view text) {
       std::string_view raw = fields[f - 1];
       if (is_blank_field(raw)) continue;
       if (!try_parse_record_number(raw))
-        problem("field " + std::to_string(f) + " \"" + shown(raw) + "\" is not a usable number; read as 0");
+        problem("field " + std::to_string(f) + " \"" + shown(raw) +
+                "\" is not a usable number; read as 0");
     }
 
     for (const NumberField& nf : kLimited) {
@@ -167,7 +187,8 @@ CheckedLevel read_checked_level_record(std::string_view text) {
       r.rotation = std::fmod(r.rotation, 360.0);
     }
     if (r.path.size() > record_limits::kPathField) {
-      problem("the path field is " + std::to_string(r.path.size()) + " characters long; path 0 is used");
+      problem("the path field is " + std::to_string(r.path.size()) +
+              " characters long; path 0 is used");
       r.path.clear();
     } else if (kind && follows_path(*kind)) {
       std::optional<int> n = PathSet::number_of(r.path);

@@ -13,15 +13,15 @@ namespace game {
 // comes from a damaged file or a hostile one, and would otherwise overflow the physics
 // (which works in floats) or turn positions into NaN.
 namespace record_limits {
-inline constexpr double kCoordinate = 100000;   // x, y, body and editor positions, units
-inline constexpr double kVelocity = 200;        // units per frame
-inline constexpr double kPathSpeed = 400;       // a whole path per frame
-inline constexpr double kRotationSpeed = 360;   // degrees per frame
-inline constexpr double kTime = 36000;          // seconds (ten hours)
-inline constexpr double kFrame = 10000;         // animation frame
-inline constexpr std::size_t kObjects = 5000;   // object records in one level record
-inline constexpr std::size_t kKindName = 64;    // characters of a kind name kept
-inline constexpr std::size_t kPathField = 16;   // characters of the path field
+inline constexpr double kCoordinate = 100000;  // x, y, body and editor positions, units
+inline constexpr double kVelocity = 200;       // units per frame
+inline constexpr double kPathSpeed = 400;      // a whole path per frame
+inline constexpr double kRotationSpeed = 360;  // degrees per frame
+inline constexpr double kTime = 36000;         // seconds (ten hours)
+inline constexpr double kFrame = 10000;        // animation frame
+inline constexpr std::size_t kObjects = 5000;  // object records in one level record
+inline constexpr std::size_t kKindName = 64;   // characters of a kind name kept
+inline constexpr std::size_t kPathField = 16;  // characters of the path field
 }  // namespace record_limits
 
 // One thing wrong with a level record, and what was done about it.

@@ -147,7 +147,9 @@ std::optional<Replay> parse_replay(const std::string& text, std::string* error) 
 ReplayDirector::ReplayDirector(Game& g) : g_(g) {}
 ReplayDirector::~ReplayDirector() = default;
 
-std::int64_t ReplayDirector::frames_since_start() const { return g_.rt.frame() - enter_frame_; }
+std::int64_t ReplayDirector::frames_since_start() const {
+  return g_.rt.frame() - enter_frame_;
+}
 
 int ReplayDirector::current_stars() const {
   if (auto* counter = dynamic_cast<HudStarCounter*>(g_.rt.first(kind::o_hud_yildiz3)))
@@ -318,8 +320,7 @@ class ReplayBadge final : public GameEntity {
     ++age_;
     ReplayDirector& d = *game().replays;
     if (rt().screen_id() != kGame || d.playing()) return;
-    if (rt().count(kind::o_level_cleared) == 0 || rt().count(kind::o_level_clr_replay) > 0)
-      return;
+    if (rt().count(kind::o_level_cleared) == 0 || rt().count(kind::o_level_clr_replay) > 0) return;
     engine::Entity* retry = rt().first(kind::o_level_cl_retry);
     engine::Entity* next = rt().first(kind::o_level_clr_next);
     if (!retry || !next || !d.check(d_sector()).empty()) return;

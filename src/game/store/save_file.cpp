@@ -1,8 +1,8 @@
 #include "game/store/save_file.h"
 
 #include <cstdio>
-#include <system_error>
 #include <optional>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -26,7 +26,6 @@ std::uint64_t store_seed(std::uint64_t seed) {
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
   return z ^ (z >> 31);
 }
-
 
 // Scrambled keys that hold text; all the others hold numbers.
 bool holds_text(std::string_view section, std::string_view key) {

@@ -27,7 +27,9 @@ struct Target {
   double cy() const { return (box.top + box.bottom) / 2; }
 };
 
-bool is_editor(int screen) { return screen == kEditor || screen == kParticularEditor; }
+bool is_editor(int screen) {
+  return screen == kEditor || screen == kParticularEditor;
+}
 
 class KeyFocus final : public GameEntity {
  public:
@@ -64,8 +66,10 @@ class KeyFocus final : public GameEntity {
     const bool press_key = key == "Return" || key == "Keypad Enter" ||
                            ((key == "Space" || key == kPadA) && took_keys_);
     if (press_key) {
-      if (down) press();
-      else release();
+      if (down)
+        press();
+      else
+        release();
       return;
     }
     if (key == "Left Shift" || key == "Right Shift") {
@@ -74,11 +78,16 @@ class KeyFocus final : public GameEntity {
     }
     if (!down) return;
     int dx = 0, dy = 0;
-    if (key == "Left") dx = -1;
-    else if (key == "Right") dx = 1;
-    else if (key == "Up") dy = -1;
-    else if (key == "Down") dy = 1;
-    else if (key != "Tab") return;
+    if (key == "Left")
+      dx = -1;
+    else if (key == "Right")
+      dx = 1;
+    else if (key == "Up")
+      dy = -1;
+    else if (key == "Down")
+      dy = 1;
+    else if (key != "Tab")
+      return;
     show();
     std::vector<Target> all = targets();
     if (all.empty()) return;
@@ -244,6 +253,8 @@ class KeyFocus final : public GameEntity {
 
 }  // namespace
 
-void register_key_focus(engine::KindRegistry& kinds) { kinds.add<KeyFocus>(kind::o_key_focus); }
+void register_key_focus(engine::KindRegistry& kinds) {
+  kinds.add<KeyFocus>(kind::o_key_focus);
+}
 
 }  // namespace game

@@ -28,7 +28,10 @@ TEST(LevelFile, RefusesWhatIsNotALevelRecordAndSaysWhere) {
       {"o_4|320|512|0|0|0|0|2|2|0|320|512|0|0|0|0|30| 1", "field 18 (animation frame)"},
       {"o_4|1e9|512|0|0|0|0|2|2|0|320|512|0|0|0|0|30|0", "out of range"},
       {"o_4|320|512|0|0|30|0|2|2|0|320|512|0|0|0|0|30|0", "field 6 (path) is \"30\""},
-      {std::string("o_4|3\0" "20|512", 10), "binary"},
+      {std::string("o_4|3\0"
+                   "20|512",
+                   10),
+       "binary"},
       // What the loader would clamp or drop: a far-out body position, a copy on one spot.
       {"o_4|320|512|0|0|0|0|2|2|0|320|512|0|0|0|0|99999|0", "time"},
       {kRock + "#" + kRock, "exact copies"},

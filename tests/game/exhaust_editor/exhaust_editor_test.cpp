@@ -48,11 +48,11 @@ TEST(ExhaustEditor, StyleTextAndNames) {
   EXPECT_EQ(game::style_key("512.44"), "if (n::'512.44')");
 
   const std::pair<const char*, const char*> next[] = {
-      {"512.44", "513.44"}, {"7", "8"},         {"-1", "0"},        {"flame", "flame2"},
-      {"flame9", "flame10"}, {"a07", "a08"},    {"nan", "nan2"},    {"x 99", "x 100"}};
+      {"512.44", "513.44"},  {"7", "8"},     {"-1", "0"},     {"flame", "flame2"},
+      {"flame9", "flame10"}, {"a07", "a08"}, {"nan", "nan2"}, {"x 99", "x 100"}};
   for (auto [name, want] : next) EXPECT_EQ(game::next_style_name(name), want) << name;
   const std::pair<const char*, const char*> safe[] = {
-      {"fire=1", "fire_1"}, {"[YAZ]", "_YAZ_"}, {"it's", "it_s"}, {"  ", "0"},
+      {"fire=1", "fire_1"},       {"[YAZ]", "_YAZ_"}, {"it's", "it_s"},     {"  ", "0"},
       {" blue jet ", "blue jet"}, {"пламя", "пламя"}, {"a\nb;c#", "a_b_c_"}};
   for (auto [name, want] : safe) EXPECT_EQ(game::safe_style_name(name), want) << name;
 }

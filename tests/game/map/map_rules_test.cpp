@@ -16,7 +16,7 @@ TEST(MapRules, CevirWritesMinutesAndSeconds) {
   struct Case {
     double t;
     const char* text;
-  } cases[] = {{0, "00:00"},     {59, "00:59"},     {60, "01:00"},
+  } cases[] = {{0, "00:00"},    {59, "00:59"},    {60, "01:00"},
                {3599, "59:59"}, {6000, "100:00"}, {7111111, "118518:31"}};
   for (const Case& c : cases) EXPECT_EQ(game::cevir(c.t), c.text) << c.t;
 }
@@ -34,8 +34,7 @@ TEST(MapRules, CountdownAcrossTheYearAndAClockSetBack) {
       // The first-visit mark counts to 24 March and no further.
       {"mark before its day", game::kFirstVisitOpening, 0, 300, 7111111, 7111111},
       {"mark after its day", game::kFirstVisitOpening, 7111112, 300, -1, 7111111},
-      {"mark late in the year", game::kFirstVisitOpening, Y - 1, 300, 7111111 - (Y - 1),
-       7111111},
+      {"mark late in the year", game::kFirstVisitOpening, Y - 1, 300, 7111111 - (Y - 1), 7111111},
       // Left at 23:58:20 on 31 December: the countdown goes on into January.
       {"runs into the new year", Y + 200, 50, 300, 150, Y + 200},
       // Ended on 31 December: open on 1 January, not a year later.
@@ -59,18 +58,17 @@ TEST(MapRules, PlanetLockOnSixteenAndThirtySix) {
   } cases[] = {
       {16, 32, 16, 16, 1, 0, 15},  // Mars closed: locked, and the arrows go back to 15
       {16, 32, 20, 16, 1, 0, 16},  // only a player standing on 16 is moved
-      {16, 33, 16, 16, 1, 1, 16},
-      {36, 74, 36, 36, 2, 0, 35},
-      {36, 75, 36, 36, 2, 2, 36},
-      {15, 0, 16, 16, 1, 1, 16},  // every other node keeps its state
-      {51, 0, 60, 60, 1, 1, 60},  // Saturn gates nothing
+      {16, 33, 16, 16, 1, 1, 16}, {36, 74, 36, 36, 2, 0, 35},
+      {36, 75, 36, 36, 2, 2, 36}, {15, 0, 16, 16, 1, 1, 16},  // every other node keeps its state
+      {51, 0, 60, 60, 1, 1, 60},                              // Saturn gates nothing
   };
   for (const auto& c : cases) {
     test::MapRun run;
     run.g->state.toplamstar = c.total;
     run.g->profile.Set_Hero_Last_Level(c.last);
     run.g->profile.Set_Hero_Current_Level(c.current);
-    EXPECT_EQ(game::KilitKontrolGezegen(*run.g, c.sector, c.in), c.out) << c.sector << " " << c.total;
+    EXPECT_EQ(game::KilitKontrolGezegen(*run.g, c.sector, c.in), c.out)
+        << c.sector << " " << c.total;
     EXPECT_EQ(run.g->profile.Get_Hero_Current_Level(), c.current_after);
   }
 }

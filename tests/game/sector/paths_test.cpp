@@ -198,7 +198,8 @@ TEST(PathSetLoad, BrokenFilesSayWhatIsWrong) {
 
 TEST(PathSetLoad, TooManyPointsAndOversizedFilesAreRefusedAndTold) {
   std::string many = R"({"closed": false, "points": [)";
-  for (std::size_t i = 0; i <= PathSet::kMaxPoints; ++i) many += (i ? ",[" : "[") + std::to_string(i) + ",1]";
+  for (std::size_t i = 0; i <= PathSet::kMaxPoints; ++i)
+    many += (i ? ",[" : "[") + std::to_string(i) + ",1]";
   many += "]}";
   std::string error;
   EXPECT_FALSE(PathSet::parse(many, error).has_value());

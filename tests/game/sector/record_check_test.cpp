@@ -23,9 +23,8 @@ std::string raw(const std::string& kind, const std::string& x, const std::string
                 const std::string& path = "", const std::string& pos = "0",
                 const std::string& path_hiz = "2", const std::string& rotasyon_hiz = "2",
                 const std::string& rotation = "0", const std::string& time = "30") {
-  return kind + "|" + x + "|" + y + "|" + vx + "|" + vy + "|" + path + "|" + pos + "|" +
-         path_hiz + "|" + rotasyon_hiz + "|" + rotation + "|" + x + "|" + y + "|0|0|0|0|" + time +
-         "|0";
+  return kind + "|" + x + "|" + y + "|" + vx + "|" + vy + "|" + path + "|" + pos + "|" + path_hiz +
+         "|" + rotasyon_hiz + "|" + rotation + "|" + x + "|" + y + "|0|0|0|0|" + time + "|0";
 }
 
 bool mentions(const CheckedLevel& c, const std::string& words) {
@@ -50,8 +49,7 @@ TEST(RecordCheck, HoldsEveryNumberToItsRangeAndSaysWhich) {
        &game::ObjectRecord::path_hiz, lim::kPathSpeed},
       {raw("o_4", "10", "10", "0", "0", "", "0", "2", "-1e308"), "rotation speed",
        &game::ObjectRecord::rotasyon_hiz, -lim::kRotationSpeed},
-      {raw("o_4", "10", "10", "0", "0", "", "1e308"), "path position",
-       &game::ObjectRecord::pos, 1},
+      {raw("o_4", "10", "10", "0", "0", "", "1e308"), "path position", &game::ObjectRecord::pos, 1},
       {raw("o_4", "10", "10", "0", "0", "", "0", "2", "2", "0", "1e9"), "time",
        &game::ObjectRecord::time, lim::kTime},
   };
@@ -65,13 +63,13 @@ TEST(RecordCheck, HoldsEveryNumberToItsRangeAndSaysWhich) {
 }
 
 TEST(RecordCheck, RotationsTurnIntoOneRevolutionAndOnlyAbsurdOnesAreReported) {
-  CheckedLevel many_turns = read_checked_level_record(raw("o_4", "1", "1", "0", "0", "", "0", "2",
-                                                          "2", "1090"));
+  CheckedLevel many_turns =
+      read_checked_level_record(raw("o_4", "1", "1", "0", "0", "", "0", "2", "2", "1090"));
   EXPECT_DOUBLE_EQ(many_turns.records[0].rotation, 10);
   EXPECT_TRUE(many_turns.problems.empty()) << "a long-spinning ring's snapshot is fine";
 
-  CheckedLevel absurd = read_checked_level_record(raw("o_4", "1", "1", "0", "0", "", "0", "2",
-                                                      "2", "1e308"));
+  CheckedLevel absurd =
+      read_checked_level_record(raw("o_4", "1", "1", "0", "0", "", "0", "2", "2", "1e308"));
   EXPECT_EQ(absurd.records[0].rotation, 0);
   EXPECT_TRUE(mentions(absurd, "rotation 1e+308 is not a usable angle; set to 0"));
 }
@@ -91,8 +89,8 @@ TEST(RecordCheck, NamesBadKindsPathsAndNumbersButKeepsWhatSizesTheSector) {
   EXPECT_TRUE(mentions(checked, "record 3 (o_4): path \"path_x\""));
   EXPECT_FALSE(mentions(checked, "record 4"));
   EXPECT_TRUE(mentions(checked, "record 5 (o_4): field 2 \"12abc\" is not a usable number"));
-  EXPECT_TRUE(game::check_level_record(test::join({raw("o_20", "1", "2"), raw("o_21", "3", "4")}))
-                  .empty())
+  EXPECT_TRUE(
+      game::check_level_record(test::join({raw("o_20", "1", "2"), raw("o_21", "3", "4")})).empty())
       << "a sound record has no problems";
 }
 
@@ -129,8 +127,7 @@ TEST(RecordCheck, ExtremeRecordsBuildASectorThatStaysFinite) {
   testing::internal::CaptureStderr();
   run.build(test::join(rocks));
   std::string told = testing::internal::GetCapturedStderr();
-  EXPECT_NE(told.find("station snapshot of sector 1: record 3 (o_15): x 1e+308"),
-            std::string::npos)
+  EXPECT_NE(told.find("station snapshot of sector 1: record 3 (o_15): x 1e+308"), std::string::npos)
       << told;
   run.down();
   run.step(240);

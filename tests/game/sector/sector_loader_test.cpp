@@ -1,8 +1,8 @@
 // The sector loader: record sources, world size, fallbacks, backdrop and planet tables.
 #include <gtest/gtest.h>
 
-#include "game/sector/game_init.h"
 #include "engine/backdrop.h"
+#include "game/sector/game_init.h"
 #include "game/sector/hero_skins.h"
 #include "sector_fixture.h"
 

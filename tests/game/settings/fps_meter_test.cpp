@@ -49,11 +49,15 @@ TEST(FpsMeter, SitsInTheCornerOfItsModeWithTheScreensMargin) {
     int margin;  // the distance from the edge it is aligned to
   };
   const Case cases[] = {
-      {game::kPref, 1, true, true, 10},   {game::kPref, 2, false, true, 10},
-      {game::kPref, 3, false, false, 10}, {game::kPref, 4, true, false, 10},
-      {game::kMap, 1, true, true, 70},    {game::kMap, 3, false, false, 10},
+      {game::kPref, 1, true, true, 10},
+      {game::kPref, 2, false, true, 10},
+      {game::kPref, 3, false, false, 10},
+      {game::kPref, 4, true, false, 10},
+      {game::kMap, 1, true, true, 70},
+      {game::kMap, 3, false, false, 10},
       // In a sector the HUD's frame picture covers the screen; the meter stays on top of it.
-      {game::kGame, 1, true, true, 70},   {game::kGame, 3, false, false, 10},
+      {game::kGame, 1, true, true, 70},
+      {game::kGame, 3, false, false, 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.screen) + " mode " + std::to_string(c.mode));

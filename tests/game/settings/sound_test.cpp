@@ -84,8 +84,9 @@ TEST_F(SoundTest, TheOperationLogAndTheAudioRecordKeepOnlyTheLatestEntries) {
   EXPECT_EQ(sound_->log().back().frame, kFrames - 1) << "the newest entry stays";
   EXPECT_EQ(sound_->log().size() + sound_->dropped_log(), static_cast<std::size_t>(kFrames));
   EXPECT_LE(null_->calls().size(), 2 * engine::NullAudioBackend::kKeptCalls);
-  EXPECT_EQ(last_play(sound_name(12)), &*std::find_if(null_->calls().rbegin(), null_->calls().rend(),
-                                                       [](const auto& c) { return c.op == "play"; }))
+  EXPECT_EQ(last_play(sound_name(12)),
+            &*std::find_if(null_->calls().rbegin(), null_->calls().rend(),
+                           [](const auto& c) { return c.op == "play"; }))
       << "the newest play is kept";
   EXPECT_GT(null_->dropped_calls(), 0u);
 }

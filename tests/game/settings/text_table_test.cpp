@@ -129,8 +129,8 @@ TEST_F(TextTableCatalogues, TranslatedKeysShowAndTheRestStaysEnglish) {
   EXPECT_EQ(table.get("_NO"), "No");
   EXPECT_EQ(table.get("_YES"), "Yes");           // a draft is not shown
   EXPECT_EQ(table.get("_LANGUAGE"), "Deutsch");  // the own name is fixed
-  EXPECT_EQ(table.get("_yazi15"), "<- Tap");   // the arrows read the same everywhere
-  EXPECT_EQ(table.get("_OR"), "OR");  // not in this catalogue
+  EXPECT_EQ(table.get("_yazi15"), "<- Tap");     // the arrows read the same everywhere
+  EXPECT_EQ(table.get("_OR"), "OR");             // not in this catalogue
   table.scr_translate(kEnglish);
   EXPECT_EQ(table.get("_PLAY"), "Play");
   // Only the eight missing files are reported.

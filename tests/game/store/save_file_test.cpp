@@ -192,8 +192,8 @@ TEST_F(SaveFileTest, AValueThatDoesNotDecodeReadsAsItsDefaultAndTheFileIsKeptAsi
   for (const Case& c : cases) {
     test::TempDir d;
     SaveFile f(d.path(), 1);
-    const std::string text = "[Pref]\nparameter_Coin=" + c.stored + "\nparameter_Stars=" +
-                             game::Secur(7, r) + "\n";
+    const std::string text =
+        "[Pref]\nparameter_Coin=" + c.stored + "\nparameter_Stars=" + game::Secur(7, r) + "\n";
     test::write_file(f.path(), text);
     game::Profile p;
     game::GameState st;
@@ -223,8 +223,10 @@ TEST_F(SaveFileTest, SmallMutationsOfAValueNeverReadAsZero) {
       value[pick() % value.size()] = static_cast<char>(33 + pick() % 94);
     test::write_file(file.path(), "[Pref]\nparameter_Coin=" + value + "\n");
     double coins = file.read_number(save::kPref, save::kCoin, 25);
-    if (coins == 25) ++damaged;
-    else if (coins != 130) ++silent;
+    if (coins == 25)
+      ++damaged;
+    else if (coins != 130)
+      ++silent;
     EXPECT_NE(coins, 0) << value;
   }
   // A change that keeps six digits on both sides and a number between them is not seen;

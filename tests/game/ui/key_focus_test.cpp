@@ -19,7 +19,7 @@ struct Outcome {
 
 // Runs the game headless from the menu with an input script; returns the state dump.
 Outcome run_menu(const std::string& name, const std::string& script, int frames,
-             int start_screen = 1) {
+                 int start_screen = 1) {
   auto dir = std::filesystem::path(::testing::TempDir()) / "starlane_focus" / name;
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
@@ -27,8 +27,8 @@ Outcome run_menu(const std::string& name, const std::string& script, int frames,
   std::string cmd = std::string(STARLANE_BINARY) + " --headless --frames " +
                     std::to_string(frames) + " --save-dir " + (dir / "save").string() +
                     " --start-screen " + std::to_string(start_screen) + " --input " +
-                    (dir / "input.txt").string() + " --dump-state " +
-                    (dir / "dump.json").string() + " >/dev/null 2>&1";
+                    (dir / "input.txt").string() + " --dump-state " + (dir / "dump.json").string() +
+                    " >/dev/null 2>&1";
   Outcome r;
   int status = std::system(cmd.c_str());
   r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -38,8 +38,8 @@ Outcome run_menu(const std::string& name, const std::string& script, int frames,
 }
 
 std::string keys(int frame, const std::string& key) {
-  return std::to_string(frame) + " key " + key + " down\n" + std::to_string(frame + 1) +
-         " key " + key + " up\n";
+  return std::to_string(frame) + " key " + key + " down\n" + std::to_string(frame + 1) + " key " +
+         key + " up\n";
 }
 
 const nlohmann::json* focus_entity(const nlohmann::json& dump) {
@@ -50,8 +50,8 @@ const nlohmann::json* focus_entity(const nlohmann::json& dump) {
 
 TEST(KeyFocus, TabsAndEnterOpenTheMapFromTheMenu) {
   // The Play button first, then the bottom row from the left: settings, achievements, map.
-  std::string script = keys(10, "Tab") + keys(14, "Tab") + keys(18, "Tab") + keys(22, "Tab") +
-                       keys(30, "Return");
+  std::string script =
+      keys(10, "Tab") + keys(14, "Tab") + keys(18, "Tab") + keys(22, "Tab") + keys(30, "Return");
   Outcome r = run_menu("map", script, 45);
   ASSERT_EQ(r.code, 0);
   EXPECT_EQ(r.dump["screen"]["id"], 2) << "the map";
@@ -59,9 +59,8 @@ TEST(KeyFocus, TabsAndEnterOpenTheMapFromTheMenu) {
 
 TEST(KeyFocus, ArrowsMoveTheWayTheyPointAndSpacePresses) {
   // Down from Play reaches the bottom row; Right from there steps along it; Left comes back.
-  std::string script = keys(10, "Tab") + keys(14, "Down") + keys(18, "Right") +
-                       keys(22, "Right") + keys(26, "Left") + keys(30, "Right") +
-                       keys(40, "Space");
+  std::string script = keys(10, "Tab") + keys(14, "Down") + keys(18, "Right") + keys(22, "Right") +
+                       keys(26, "Left") + keys(30, "Right") + keys(40, "Space");
   Outcome r = run_menu("arrows", script, 60);
   ASSERT_EQ(r.code, 0);
   EXPECT_NE(r.dump["screen"]["id"], 1) << "Space pressed a button and left the menu";

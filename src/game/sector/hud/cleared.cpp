@@ -17,13 +17,13 @@
 #include "game/sector/hud/counters.h"
 #include "game/sector/hud/gifts.h"
 #include "game/sector/hud/hud_common.h"
-#include "game/settings/text_table.h"
 #include "game/sector/hud/hud_kinds.h"
 #include "game/sector/hud/pause_menu.h"
 #include "game/sector/hud/rules.h"
-#include "game/sector/replay.h"
 #include "game/sector/hud/sector_clock.h"
+#include "game/sector/replay.h"
 #include "game/sector/sector_kinds.h"
+#include "game/settings/text_table.h"
 #include "game/store/achievements.h"
 #include "game/store/profile_io.h"
 
@@ -273,8 +273,8 @@ void ScoreDisplay::on_draw(engine::Renderer& r) {
   hud_text(r, rt(), "fnt_def", text, x + 152 * fit, y - 35 * fit, engine::HAlign::Center,
            engine::VAlign::Middle, kPanelInk, scale * 1.4 * fit);
   std::string line = game().text.get("_BEST") + ": " + number_format(best);
-  hud_text(r, rt(), language_font(game()), line, x + 152 * fit, y - 5 * fit,
-           engine::HAlign::Center, engine::VAlign::Middle, kPanelInk, scale * 0.7 * fit);
+  hud_text(r, rt(), language_font(game()), line, x + 152 * fit, y - 5 * fit, engine::HAlign::Center,
+           engine::VAlign::Middle, kPanelInk, scale * 0.7 * fit);
 }
 
 void ScoreDisplay::dump_vars(nlohmann::json& vars) const {

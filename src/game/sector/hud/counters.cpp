@@ -221,8 +221,8 @@ void SectorCaption::on_draw(engine::Renderer& r) {
   const std::string font = language_font(game());
   hud_text(r, rt(), font, line, x + 1, y + 1, engine::HAlign::Left, engine::VAlign::Top,
            engine::kBlack, 1, opacity);
-  hud_text(r, rt(), font, line, x, y, engine::HAlign::Left, engine::VAlign::Top, engine::kWhite,
-           1, opacity);
+  hud_text(r, rt(), font, line, x, y, engine::HAlign::Left, engine::VAlign::Top, engine::kWhite, 1,
+           opacity);
 }
 
 void SectorCaption::dump_vars(nlohmann::json& vars) const {

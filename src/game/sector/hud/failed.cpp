@@ -216,8 +216,8 @@ void AdvertContinue::on_draw(engine::Renderer& r) {
   // The question stays in the panel's footer over the one button left after the advert.
   bool both = rt().count(kind::o_level_fl_yildizver) > 0;
   double mid = both ? x + 100 * fit : x;
-  hud_text(r, rt(), font, game().text.get("_CONTINUE"), mid, y - 90 * fit,
-           engine::HAlign::Center, engine::VAlign::Middle, engine::kWhite, fit);
+  hud_text(r, rt(), font, game().text.get("_CONTINUE"), mid, y - 90 * fit, engine::HAlign::Center,
+           engine::VAlign::Middle, engine::kWhite, fit);
   if (!both) return;
   hud_text(r, rt(), font, game().text.get("_OR"), mid, y + 90 * fit, engine::HAlign::Center,
            engine::VAlign::Middle, engine::kWhite, fit);

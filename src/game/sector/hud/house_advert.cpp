@@ -91,8 +91,8 @@ void HouseAdvert::on_draw(engine::Renderer& r) {
   r.fill_rect(cx - 170, h * 0.81, cx + 170, h * 0.81 + 64, kCoral);
   r.draw_rect(cx - 170, h * 0.81, cx + 170, h * 0.81 + 64, engine::kWhite);
   draw_named(r, rt(), kind::o_shoppingcart, 0, cx - 140, h * 0.81 + 32, 0.45);
-  hud_text(r, rt(), font, text.get("_AD_OPEN_SHOP"), cx + 25, h * 0.81 + 32,
-           engine::HAlign::Center, engine::VAlign::Middle, engine::kWhite, 0.68);
+  hud_text(r, rt(), font, text.get("_AD_OPEN_SHOP"), cx + 25, h * 0.81 + 32, engine::HAlign::Center,
+           engine::VAlign::Middle, engine::kWhite, 0.68);
   hud_text(r, rt(), lang == kChinese ? font : "fnt_def9", text.get("_AD_LABEL"), 24, 40,
            engine::HAlign::Left, engine::VAlign::Middle, engine::kWhite, lang == kChinese ? 0.6 : 1,
            0.7);

@@ -67,8 +67,7 @@ TEST(EndScreenLayout, EveryControlOnScreenAndClearOfTheOthersAtEveryHeight) {
     Reach reach;
   } cases[] = {
       {"cleared with a gift", cleared_with_gift},
-      {"failed with continues",
-       [](HudRun& run) { return failed(run, test::death_after_catch()); }},
+      {"failed with continues", [](HudRun& run) { return failed(run, test::death_after_catch()); }},
       {"failed without", [](HudRun& run) { return failed(run, test::death_before_catch()); }},
       {"menu", menu},
   };
@@ -92,8 +91,8 @@ TEST(EndScreenLayout, MenuSceneStaysBetweenTheTopAndTheButtons) {
     double buttons_top = 1e9;
     for (const test::ControlBox& c : test::control_boxes(run.rt))
       if (c.box.top > run.rt.screen_height() / 2) buttons_top = std::min(buttons_top, c.box.top);
-    for (const char* k : {game::kind::o_menu_goktasi, game::kind::o_menu_dunya,
-                          game::kind::o_menu_spacestation}) {
+    for (const char* k :
+         {game::kind::o_menu_goktasi, game::kind::o_menu_dunya, game::kind::o_menu_spacestation}) {
       for (engine::Entity* e : run.rt.all(k)) {
         engine::Rect b = e->bounds();
         EXPECT_GE(b.top, 0) << k << " on " << d.name;

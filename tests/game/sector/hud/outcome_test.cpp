@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/frame/screens.h"
 #include "engine/render.h"
+#include "game/frame/screens.h"
 #include "game/sector/game_init.h"
 #include "game/sector/hud/cleared.h"
 #include "game/sector/hud/counters.h"
@@ -128,7 +128,7 @@ TEST(Cleared, TheMedalComesFromTheClockPictureUnderALossAnimation) {
   };
   struct Case {
     const char* picture;
-    int pass;       // which showing of that animation
+    int pass;  // which showing of that animation
     int anim_frame;
     int medal;
   } cases[] = {
@@ -150,8 +150,8 @@ TEST(Cleared, TheMedalComesFromTheClockPictureUnderALossAnimation) {
     }
     ASSERT_EQ(clock->sprite, c.picture);
     ASSERT_EQ(clock->frame(), c.anim_frame);
-    EXPECT_EQ(score_now(), c.medal) << c.picture << " pass " << c.pass << " frame "
-                                    << c.anim_frame << ", " << st.level_sure << " s left";
+    EXPECT_EQ(score_now(), c.medal) << c.picture << " pass " << c.pass << " frame " << c.anim_frame
+                                    << ", " << st.level_sure << " s left";
     if (c.pass == 2) passes = 0;
   }
 }

@@ -1,8 +1,8 @@
 // The HUD during play: the clock, the star counter, the boosts, the pause menu.
 #include <gtest/gtest.h>
 
-#include "game/sector/hud/boost_button.h"
 #include "engine/physics.h"
+#include "game/sector/hud/boost_button.h"
 #include "game/sector/hud/counters.h"
 #include "game/sector/hud/hud_kinds.h"
 #include "game/settings/text_table.h"

@@ -27,14 +27,20 @@ TEST(SectorBackdrop, CoversTheViewInEveryFrame) {
     std::vector<std::string> record;
     int frames;
   } cases[] = {
-      {"through the exit and the cleared screen", 0, 0,
+      {"through the exit and the cleared screen",
+       0,
+       0,
        {object("o_20", 600, 3000), object("o_19", 600, 2900, 30, "24"), object("o_21", 600, 2300)},
        600},
-      {"out of the world to the right", 0, 0,
+      {"out of the world to the right",
+       0,
+       0,
        {object("o_20", 3000, 3000), object("o_15", 3000, 2900), object("o_19", 100, 100, 30, "24"),
         object("o_21", 100, 100)},
        600},
-      {"on a tall phone", 1080, 2340,
+      {"on a tall phone",
+       1080,
+       2340,
        {object("o_20", 600, 6000), object("o_19", 100, 100, 30, "24"), object("o_21", 100, 100)},
        300},
   };
