@@ -47,9 +47,7 @@ void on_focus_lost(Game& g) {
   const GameState& st = g.state;
   // A bonus sector has no pause (its button leaves the sector); an editor test flight
   // would go back to the editor.
-  if (st.hudmenu != 0 || st.bonus_level > 0) return;
-  const std::string& from = g.profile.Get_From_Room();
-  if (from == "14" || from == "editor") return;
+  if (st.hudmenu != 0 || st.bonus_level > 0 || in_editor_test_play(g)) return;
   if (auto* pause = dynamic_cast<PauseButton*>(g.rt.first(kind::o_minik_pref))) pause->toggle();
 }
 

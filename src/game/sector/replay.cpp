@@ -30,9 +30,7 @@ constexpr std::int64_t kLingerFrames = 90;
 
 bool eligible_for_recording(const Game& g) {
   const GameState& s = g.state;
-  const std::string& from = g.profile.Get_From_Room();
-  return s.bonus_level == 0 && s.bolum_save.empty() && s.editoraktif == 0 && from != "14" &&
-         from != "editor";
+  return s.bonus_level == 0 && s.bolum_save.empty() && s.editoraktif == 0;
 }
 
 std::string level_record(const Game& g, int sector) {

@@ -153,28 +153,17 @@ void register_info_screen(Game& g) {
                     {kind::o_info_credits, 0, 0}, {kind::o_pref_back, 44, 916}};
   def.setup = [&g](engine::Runtime& rt) {
     Ekran(g);
-    double scale = std::min(1.0, g.state.boy / kDesignHeight);
-    double cx = 270, cy = 480;
-    lock_point(g.state.en, g.state.boy, cx, cy, "center", "middle");
-    auto place_y = [&](double design_y) { return cy + (design_y - 480) * scale; };
+    const CentredLayout at = centred_layout(g);
     if (auto* card = dynamic_cast<SettingsButton*>(rt.first(kind::o_pref_info))) {
-      card->place(cx, place_y(kHeaderY));
-      card->set_scale(scale * 0.8);
+      card->place(at.cx, at.y(kHeaderY));
+      card->set_scale(at.scale * 0.8);
     }
     if (engine::Entity* text = rt.first(kind::o_info_credits)) {
-      text->x = cx;
-      text->y = place_y(kPanelY);
-      text->image_xscale = text->image_yscale = scale;
+      text->x = at.cx;
+      text->y = at.y(kPanelY);
+      text->image_xscale = text->image_yscale = at.scale;
     }
-    PrefLayout layout = pref_layout(g.state.en, g.state.boy);
-    size_t m = 0;
-    for (engine::Entity* e : rt.all(kind::o_pref_goktasi)) {
-      if (m >= layout.meteors.size()) break;
-      e->x = e->xstart = layout.meteors[m].x;
-      e->y = e->ystart = layout.meteors[m].y;
-      e->image_xscale = e->image_yscale = (m == 2 ? 0.5 : 0.7) * scale;
-      ++m;
-    }
+    place_meteors(rt, pref_layout(g.state.en, g.state.boy), 0.7, 0.5);
     settings_backdrop(g, "s_backdrop_07");
   };
   g.rt.add_screen(std::move(def));

@@ -107,37 +107,25 @@ void register_reset_screen(Game& g) {
                     {kind::o_reset_cancel, 0, 0}, {kind::o_pref_back, 44, 916}};
   def.setup = [&g](engine::Runtime& rt) {
     Ekran(g);
-    double scale = std::min(1.0, g.state.boy / kDesignHeight);
-    double cx = 270, cy = 480;
-    lock_point(g.state.en, g.state.boy, cx, cy, "center", "middle");
-    auto at_y = [&](double design_y) { return cy + (design_y - 480) * scale; };
-    auto at_x = [&](double design_x) { return cx + (design_x - 270) * scale; };
+    const CentredLayout at = centred_layout(g);
     if (auto* card = dynamic_cast<SettingsButton*>(rt.first(kind::o_pref_reset_data))) {
-      card->place(cx, at_y(kHeaderY));
-      card->set_scale(scale);
+      card->place(at.cx, at.y(kHeaderY));
+      card->set_scale(at.scale);
     }
     if (engine::Entity* q = rt.first(kind::o_reset_yazisi)) {
-      q->x = cx;
-      q->y = at_y(kPanelY);
-      q->image_xscale = q->image_yscale = scale;
+      q->x = at.cx;
+      q->y = at.y(kPanelY);
+      q->image_xscale = q->image_yscale = at.scale;
     }
     auto answer = [&](const char* kind_name, double design_x) {
       auto* b = dynamic_cast<ArmedButton*>(rt.first(kind_name));
       if (!b) return;
-      b->image_xscale = b->image_yscale = scale;
-      b->rest_at(at_x(design_x), at_y(kAnswersY));
+      b->image_xscale = b->image_yscale = at.scale;
+      b->rest_at(at.x(design_x), at.y(kAnswersY));
     };
     answer(kind::o_reset_ok, kYesX);
     answer(kind::o_reset_cancel, kNoX);
-    PrefLayout layout = pref_layout(g.state.en, g.state.boy);
-    size_t m = 0;
-    for (engine::Entity* e : rt.all(kind::o_pref_goktasi)) {
-      if (m >= layout.meteors.size()) break;
-      e->x = e->xstart = layout.meteors[m].x;
-      e->y = e->ystart = layout.meteors[m].y;
-      e->image_xscale = e->image_yscale = (m == 2 ? 0.55 : 0.8) * scale;
-      ++m;
-    }
+    place_meteors(rt, pref_layout(g.state.en, g.state.boy), 0.8, 0.55);
     settings_backdrop(g, "s_backdrop_07");
   };
   g.rt.add_screen(std::move(def));

@@ -129,6 +129,24 @@ PrefLayout pref_layout(double en, double boy) {
   return out;
 }
 
+void place_meteors(engine::Runtime& rt, const PrefLayout& layout, double large, double small) {
+  size_t m = 0;
+  for (engine::Entity* e : rt.all(kind::o_pref_goktasi)) {
+    if (m >= layout.meteors.size()) break;
+    e->x = e->xstart = layout.meteors[m].x;
+    e->y = e->ystart = layout.meteors[m].y;
+    e->image_xscale = e->image_yscale = (m == 2 ? small : large) * layout.scale;
+    ++m;
+  }
+}
+
+CentredLayout centred_layout(const Game& g) {
+  CentredLayout out;
+  out.scale = std::min(1.0, g.state.boy / kDesignHeight);
+  lock_point(g.state.en, g.state.boy, out.cx, out.cy, "center", "middle");
+  return out;
+}
+
 // ---------------------------------------------------------------- cards
 
 void PrefSound::on_create() {
@@ -357,14 +375,7 @@ void register_settings_screen(Game& g) {
       b->place(layout.cards[i].x, layout.cards[i].y);
       b->set_scale(layout.scale);
     }
-    size_t m = 0;
-    for (engine::Entity* e : rt.all(kind::o_pref_goktasi)) {
-      if (m >= layout.meteors.size()) break;
-      e->x = e->xstart = layout.meteors[m].x;
-      e->y = e->ystart = layout.meteors[m].y;
-      e->image_xscale = e->image_yscale = (m == 2 ? 0.55 : 0.8) * layout.scale;
-      ++m;
-    }
+    place_meteors(rt, layout, 0.8, 0.55);
     if (engine::Entity* header = rt.first(kind::o_pref_header)) {
       header->sprite = "s_pref_header";
       header->x = layout.header.x;

@@ -131,6 +131,20 @@ struct PrefLayout {
 };
 PrefLayout pref_layout(double en, double boy);
 
+// Puts the screen's three meteors where the layout has them: the first two at `large`, the
+// third at `small`, times the layout's scale.
+void place_meteors(engine::Runtime& rt, const PrefLayout& layout, double large, double small);
+
+// The info and reset screens place their pieces from the 540 × 960 design about the
+// screen's centre, drawn smaller on screens too short for it.
+struct CentredLayout {
+  double scale = 1;
+  double cx = 270, cy = 480;
+  double x(double design_x) const { return cx + (design_x - 270) * scale; }
+  double y(double design_y) const { return cy + (design_y - 480) * scale; }
+};
+CentredLayout centred_layout(const Game& g);
+
 // The starry backdrop shared by the settings screens: the sky, the two dust layers that
 // o_pref_back1 sets drifting, and the two star layers at the settings scales.
 void settings_backdrop(Game& g, const char* sky);

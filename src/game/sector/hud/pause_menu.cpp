@@ -25,14 +25,14 @@ bool on_kind(engine::Runtime& rt, const engine::Touch& t, std::string_view kind)
   return false;
 }
 
+}  // namespace
+
 // The origin screen is kept in the save file; a run that ended during a test-play leaves it
 // at the editor, so it counts only while the editor is active in this run.
 bool in_editor_test_play(const Game& g) {
   const std::string& from = g.profile.Get_From_Room();
   return g.state.editoraktif == 1 && (from == "14" || from == "editor");
 }
-
-}  // namespace
 
 void forget_attempt(Game& g) {
   GameState& st = g.state;

@@ -60,4 +60,7 @@ void hud(engine::Runtime& rt);
 // the stars carried and the time limit.
 void forget_attempt(Game& g);
 
+// True while the sector is the level editor's test flight.
+bool in_editor_test_play(const Game& g);
+
 }  // namespace game
