@@ -443,12 +443,7 @@ int main(int argc, char** argv) {
     } else if (a == "--difficulty") {
       st.difficulty = true;
     } else {
-      int first = 0, last = 0;
-      if (std::sscanf(a.c_str(), "%d-%d", &first, &last) == 2) {
-        for (int n = first; n <= last; ++n) sectors.push_back(n);
-      } else if ((first = std::atoi(a.c_str())) > 0) {
-        sectors.push_back(first);
-      } else {
+      if (!bot::add_sector_argument(a, sectors)) {
         std::fprintf(stderr, "level_bot: unknown argument %s\n", a.c_str());
         return 2;
       }

@@ -1,6 +1,7 @@
 #include "sim.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -158,6 +159,19 @@ void write_script(const std::filesystem::path& file, int sector, const std::vect
   out << "# " << (is_bonus(sector) ? "Bonus sector " : "Sector ") << sector
       << ", recorded by tools/level_bot: press, hold, release.\n";
   for (const Press& x : p) out << x.down << " down 270 700\n" << x.up << " up\n";
+}
+
+bool add_sector_argument(const std::string& arg, std::vector<int>& out) {
+  int first = 0, last = 0;
+  if (std::sscanf(arg.c_str(), "%d-%d", &first, &last) == 2) {
+    for (int n = first; n <= last; ++n) out.push_back(n);
+    return true;
+  }
+  if ((first = std::atoi(arg.c_str())) > 0) {
+    out.push_back(first);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace bot

@@ -73,4 +73,8 @@ class Sim {
 std::vector<Press> read_script(const std::filesystem::path& file);
 void write_script(const std::filesystem::path& file, int sector, const std::vector<Press>& p);
 
+// A sector argument of the design tools: "12" or a range "6-15". Adds the sectors to `out`;
+// false for anything else.
+bool add_sector_argument(const std::string& arg, std::vector<int>& out);
+
 }  // namespace bot
