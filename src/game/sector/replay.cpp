@@ -27,6 +27,8 @@ namespace {
 constexpr std::int64_t kGiveUpFrames = 600;
 // The cleared flight is watched this long before the replay hands back.
 constexpr std::int64_t kLingerFrames = 90;
+// The watch button beside the cleared screen's retry and next buttons, to their size.
+constexpr double kReplayButtonScale = 0.72;
 
 bool eligible_for_recording(const Game& g) {
   const GameState& s = g.state;
@@ -322,8 +324,10 @@ class ReplayBadge final : public GameEntity {
     engine::Entity* retry = rt().first(kind::o_level_cl_retry);
     engine::Entity* next = rt().first(kind::o_level_clr_next);
     if (!retry || !next || !d.check(d_sector()).empty()) return;
-    // Between the retry and next buttons.
-    rt().create(kind::o_level_clr_replay, (retry->x + next->x) / 2, (retry->y + next->y) / 2);
+    // Between the retry and next buttons, a size smaller than they are on this screen.
+    if (engine::Entity* b = rt().create(kind::o_level_clr_replay, (retry->x + next->x) / 2,
+                                        (retry->y + next->y) / 2))
+      b->image_xscale = b->image_yscale = kReplayButtonScale * retry->image_xscale;
   }
 
   void on_draw(engine::Renderer&) override {}
@@ -354,7 +358,7 @@ class ReplayButton final : public ArmedButton {
     ui = true;
     sprite = kind::o_level_clr_replay;
     image_speed = 0;
-    image_xscale = image_yscale = 0.72;
+    image_xscale = image_yscale = kReplayButtonScale;
     depth = -100;
     button.pressed_frame = true;
     sector_ = game().replays->last_cleared();
