@@ -447,11 +447,11 @@ def planet(kind):
         r, base, lit, dark, atmo = 150, "#8a5ad8", "#d8b8ff", "#2a1650", "#c8a8ff"
     else:
         r, base, lit, dark, atmo = 200, "#e0904a", "#ffe0a8", "#4a2418", "#ffd0a0"
-    if kind == 3:
-        s.add(ring(s, cx, cy, r, back=True))
     glow = s.rad([(0, atmo, 0), (0.82, atmo, 0), (0.88, atmo, 0.5), (1, atmo, 0)],
                  cx=cx, cy=cy, r=r * 1.16, user=True)
     s.add(el("circle", cx=cx, cy=cy, r=r * 1.16, fill=glow))
+    if kind == 3:
+        s.add(ring(s, cx, cy, r, back=True))
     clip = s.clip(el("circle", cx=cx, cy=cy, r=r))
     body = s.rad([(0, lit), (0.55, base), (1, mix(base, dark, 0.5))], cx=0.38, cy=0.34, r=0.75)
     inner = [el("circle", cx=cx, cy=cy, r=r, fill=body)]
@@ -518,17 +518,22 @@ def planet(kind):
 
 
 def ring(s, cx, cy, r, back):
-    rx, ry = r * 1.7, r * 0.42
+    """The tilted ring: drawn whole behind the planet, and its near half again over the
+    planet's disc. Outside the disc only the one ring shows, so there is no seam and no notch
+    where the ring passes the planet's edge; the ring is sized to end inside the canvas."""
+    rx, ry = r * 1.58, r * 0.42
     tr = "rotate(-16 %s %s)" % (f(cx), f(cy))
-    clip = s.clip(el("rect", x=0, y=0 if back else cy, width=PW, height=cy if back else PW))
     col = s.lin([(0, "#e8d8ff"), (0.5, "#b8a0f0"), (1, "#7a5ac0")], 0, 0, 1, 0)
     parts = [
-        el("ellipse", cx=cx, cy=cy, rx=rx, ry=ry, fill="none", stroke=col, stroke_width=22,
-           opacity=0.85),
-        el("ellipse", cx=cx, cy=cy, rx=rx * 0.86, ry=ry * 0.86, fill="none", stroke="#d0c0ff",
-           stroke_width=8, opacity=0.6),
+        el("ellipse", cx=cx, cy=cy, rx=rx, ry=ry, fill="none", stroke=col, stroke_width=22),
+        el("ellipse", cx=cx, cy=cy, rx=rx * 0.86, ry=ry * 0.86, fill="none", stroke="#a894e0",
+           stroke_width=8),
     ]
-    return g(g(*parts, transform=tr), clip_path=clip)
+    if back:
+        return g(*parts, transform=tr)
+    near = s.clip(el("rect", x=-PW, y=cy, width=3 * PW, height=2 * PW))
+    disc = s.clip(el("circle", cx=cx, cy=cy, r=r + 3))  # past the planet's soft edge
+    return g(g(*parts, transform=tr, clip_path=near), clip_path=disc)
 
 
 def build(w):
