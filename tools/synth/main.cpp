@@ -341,8 +341,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  for (const auto& [name, r] : report)
-    std::cout << "  " << name << ": " << r.seconds << " s loop\n";
+  for (const auto& [name, r] : report) {
+    std::cout << "  " << name << ": " << r.seconds << " s loop";
+    if (r.lufs < 0) std::cout << ", " << r.lufs << " LUFS as played";
+    if (r.limited_db < 0) std::cout << ", limited by at most " << -r.limited_db << " dB";
+    std::cout << "\n";
+  }
   std::cout << "  " << std::filesystem::path(argv[2]).filename().string() << ": " << files.size()
             << " sounds in " << secs << " s\n";
   return 0;

@@ -228,7 +228,7 @@ std::vector<unsigned char> encode_png(int w, int h, const std::vector<unsigned c
 bool write_spectrogram(const std::string& file, const Buffer& mono, int rate, std::string* error) {
   constexpr int kSize = 4096, kHeight = 320;
   constexpr double kLowHz = 30, kHighHz = 16000, kFloorDb = -96;
-  size_t hop = std::max<size_t>(size_t(0.004 * rate), mono.size() / 1400 + 1);
+  size_t hop = std::max<size_t>(size_t(0.001 * rate), mono.size() / 1400 + 1);
   int width = std::max(1, int(mono.size() / hop));
   std::vector<double> window(kSize);
   double wsum = 0;
