@@ -1,6 +1,6 @@
 // art_lint: measures the rendered sprite frames for the faults a review by eye keeps finding.
 //
-//   art_lint --rendered <build>/assets/art/rendered [--report]
+//   art_lint --rendered <build>/assets/art/rendered2x [--scale 2] [--report]
 //   art_lint --self-test
 //
 // The rules:
@@ -14,8 +14,9 @@
 //  - ice twin: a rock's ice twin keeps the rock's outline, with no facet across it;
 //  - told apart: the fifteen ships differ in silhouette and colour, and each stands out
 //    against the darkest sector sky.
-// --report also prints the skin measurements; --self-test runs every rule on small made-up
-// frames with and without its fault.
+// Renders made at N pixels per unit (--scale N) are measured at one pixel per unit, averaged
+// down the way the game's 1x atlas set is. --report also prints the skin measurements; --self-test
+// runs every rule on small made-up frames with and without its fault.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -24,6 +25,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -51,6 +53,33 @@ struct Picture {
 };
 
 std::vector<std::string> g_faults;
+int g_scale = 1;
+
+// Averages each k x k block into one pixel, weighting the colours by their alpha.
+Image shrink(const Image& in, int k) {
+  Image out;
+  out.w = in.w / k;
+  out.h = in.h / k;
+  out.px.resize(static_cast<std::size_t>(out.w * out.h));
+  for (int y = 0; y < out.h; ++y) {
+    for (int x = 0; x < out.w; ++x) {
+      double c[3] = {0, 0, 0}, a = 0;
+      for (int dy = 0; dy < k; ++dy) {
+        for (int dx = 0; dx < k; ++dx) {
+          const auto& p = in.at(x * k + dx, y * k + dy);
+          for (int i = 0; i < 3; ++i) c[i] += p[static_cast<std::size_t>(i)] * p[3];
+          a += p[3];
+        }
+      }
+      auto& o = out.px[static_cast<std::size_t>(y * out.w + x)];
+      for (int i = 0; i < 3; ++i) {
+        o[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(a > 0 ? c[i] / a + 0.5 : 0);
+      }
+      o[3] = static_cast<std::uint8_t>(a / (k * k) + 0.5);
+    }
+  }
+  return out;
+}
 
 void fault(const std::string& where, const std::string& what) {
   g_faults.push_back(where + ": " + what);
@@ -73,6 +102,7 @@ bool load(const fs::path& p, Image& out) {
     }
   }
   SDL_FreeSurface(s);
+  if (g_scale > 1) out = shrink(out, g_scale);
   return true;
 }
 
@@ -570,12 +600,14 @@ int main(int argc, char** argv) {
     const std::string a = argv[i];
     if (a == "--rendered" && i + 1 < argc) {
       rendered = argv[++i];
+    } else if (a == "--scale" && i + 1 < argc) {
+      g_scale = std::max(1, std::atoi(argv[++i]));
     } else if (a == "--report") {
       report = true;
     } else if (a == "--self-test") {
       self = true;
     } else {
-      std::fprintf(stderr, "usage: art_lint --rendered DIR [--report] | --self-test\n");
+      std::fprintf(stderr, "usage: art_lint --rendered DIR [--scale N] [--report] | --self-test\n");
       return 2;
     }
   }
