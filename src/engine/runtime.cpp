@@ -58,6 +58,7 @@ Runtime::Runtime(const RuntimeConfig& config, std::unique_ptr<AudioBackend> audi
 
 Runtime::~Runtime() {
   // Entities first: they hand their bodies back to the physics world.
+  forget_lookups();
   entities_.clear();
   if (cursor_) SDL_FreeCursor(cursor_);
 }
@@ -142,6 +143,7 @@ void Runtime::restart_screen() {
 void Runtime::leave_screen() {
   for (auto& e : entities_)
     if (!e->persistent) e->destroyed_ = true;
+  forget_lookups();
   remove_destroyed();
   particles_->clear();
   backdrop_->reset();
@@ -184,6 +186,7 @@ Entity* Runtime::create(std::string_view kind, double x, double y) {
   e->y = e->ystart = e->yprevious = y;
   Entity* raw = e.get();
   entities_.push_back(std::move(e));
+  forget_lookups();
   raw->on_create();
   return raw;
 }
@@ -204,9 +207,20 @@ std::vector<Entity*> Runtime::all(std::string_view family) const {
 }
 
 Entity* Runtime::first(std::string_view family) const {
+  if (first_cache_kinds_ != kinds_->version()) {
+    first_cache_.clear();
+    first_cache_kinds_ = kinds_->version();
+  }
+  auto it = first_cache_.find(family);
+  if (it != first_cache_.end()) return it->second;
+  Entity* found = nullptr;
   for (const auto& e : entities_)
-    if (!e->destroyed_ && e->is(family)) return e.get();
-  return nullptr;
+    if (!e->destroyed_ && e->is(family)) {
+      found = e.get();
+      break;
+    }
+  first_cache_.emplace(std::string(family), found);
+  return found;
 }
 
 std::size_t Runtime::count(std::string_view family) const {
@@ -229,9 +243,18 @@ void Runtime::destroy_all(std::string_view family) {
 }
 
 void Runtime::remove_destroyed() {
+  bool any = false;
   for (auto& e : entities_)
-    if (e->destroyed_) physics_->forget(*e);
+    if (e->destroyed_) {
+      physics_->forget(*e);
+      any = true;
+    }
+  if (!any) return;
+  // Nothing remembered may point at what goes now (all of it was destroyed, so nothing
+  // should; this keeps it so if a destructor's work ever changes that).
+  forget_lookups();
   std::erase_if(entities_, [](const std::unique_ptr<Entity>& e) { return e->destroyed_; });
+  forget_lookups();
 }
 
 // Runs f on every live entity that existed when the pass began; entities created during

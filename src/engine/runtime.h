@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -109,6 +110,9 @@ class Runtime {
   std::vector<Entity*> entities() const;
   // Live entities of a kind or family.
   std::vector<Entity*> all(std::string_view family) const;
+  // The first live entity of a kind or family. Answers are remembered until an entity is
+  // created, destroyed or removed, so that asking every frame for every object (the hero,
+  // the camera) costs one scan per change, not one per question.
   Entity* first(std::string_view family) const;
   std::size_t count(std::string_view family) const;
   // Entities whose touch area contains the point (world units; ui entities in screen units).
@@ -203,6 +207,8 @@ class Runtime {
   void apply_screen_change();
   void leave_screen();
   void remove_destroyed();
+  friend class Entity;
+  void forget_lookups() const { first_cache_.clear(); }
   template <class F>
   void each(F&& f);
 
@@ -222,6 +228,8 @@ class Runtime {
   std::unique_ptr<KindRegistry> kinds_;
   std::vector<ScreenDef> screens_;
   std::vector<std::unique_ptr<Entity>> entities_;
+  mutable std::map<std::string, Entity*, std::less<>> first_cache_;
+  mutable std::uint64_t first_cache_kinds_ = 0;  // the kind registry's version it holds for
   std::vector<InputEvent> pending_input_;
   int screen_id_ = kNone;
   int pending_screen_ = kNone;

@@ -178,6 +178,14 @@ int run(const engine::Options& o) {
 
   // Audio starts on its own after the window (SdlMixerBackend::open): a missing sound
   // device or driver leaves the game silent, never stops it.
+  // Without a graphics card, OpenGL is Mesa's software rasteriser: 60 MB of LLVM mapped in
+  // and a second copy of every texture, to draw no faster than SDL's own software renderer.
+  // SDL_RENDER_DRIVER in the environment still picks any renderer.
+  if (!o.headless && !engine::has_graphics_device()) {
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    // Else SDL would draw the window's own surface through OpenGL all the same.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  }
   Uint32 sdl_flags = o.headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
   if (SDL_Init(sdl_flags | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "starlane: cannot start SDL: %s\n", SDL_GetError());
