@@ -63,7 +63,8 @@ class Body {
   friend class Physics;
   b2Body* body_ = nullptr;
   Entity* owner_ = nullptr;
-  double scale_ = 1;  // units per metre
+  double scale_ = 1;       // units per metre
+  std::size_t index_ = 0;  // its place in the world's list, so that removal takes no search
 };
 
 // The physics world: no gravity, fixed step, contact-begin reports once per new contact.

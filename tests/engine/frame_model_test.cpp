@@ -124,6 +124,32 @@ TEST_F(FrameModel, EnteringCreatesPlacedEntitiesInOrderThenRunsSetup) {
   EXPECT_EQ(rt->count("other"), 1u);
 }
 
+// first() remembers its answers; whatever changes the entities or the kinds must never
+// leave it answering with an entity that is gone, or missing one that came.
+TEST_F(FrameModel, FirstOfAFamilyFollowsEveryChange) {
+  rt->enter_screen(1);
+  engine::Entity* a = rt->first("FAMILY");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(rt->first("mover"), nullptr);
+  engine::Entity* m = rt->create("mover", 0, 0);  // came after a miss
+  EXPECT_EQ(rt->first("mover"), m);
+  engine::Entity* b = rt->create("probe", 0, 0);
+  EXPECT_EQ(rt->first("FAMILY"), a);  // still the first in screen order
+  a->destroy();
+  EXPECT_EQ(rt->first("FAMILY"), b);  // destroyed, not yet removed: skipped at once
+  frame();
+  EXPECT_EQ(rt->first("FAMILY"), b);
+  // A kind that joins the family later counts from then on.
+  EXPECT_EQ(rt->first("probe"), b);
+  rt->kinds().add<Probe>("other", "FAMILY");
+  rt->enter_screen(2);
+  EXPECT_NE(rt->first("FAMILY"), nullptr);
+  EXPECT_EQ(rt->first("FAMILY")->kind_name(), "other");
+  EXPECT_EQ(rt->first("probe"), nullptr);  // left with its screen
+  rt->enter_screen(3);
+  EXPECT_EQ(rt->first("FAMILY"), nullptr);
+}
+
 TEST_F(FrameModel, TimersCountFramesAndFireBeforeTheStep) {
   rt->enter_screen(3);
   auto* p = rt->create("probe", 0, 0);
