@@ -29,6 +29,9 @@ int parse_options(int argc, char** argv, Options& out) {
   app.add_option("--save-dir", out.save_dir, "Directory of the save file");
   app.add_option("--data-dir", out.data_dir, "Directory of the game data");
   app.add_option("--display", display, "Run as on a display of W x H pixels (e.g. 1080x2340)");
+  app.add_flag("--display-pixels", out.display_pixels,
+               "Headless: draw and take screenshots at the --display's pixels, not the logical "
+               "size");
   app.add_option("--seed", seed_text, "Seed of the random source");
   app.add_flag("--headless", out.headless, "Run without a window or audio device");
   app.add_option("--frames", frames_text, "Frames to run headless (in a window: then close)");
@@ -125,6 +128,7 @@ int parse_options(int argc, char** argv, Options& out) {
   if (start_opt->count()) out.start_screen = start;
   if (calendar_opt->count()) out.calendar_second = calendar;
   if (out.headless && out.frames <= 0) return fail("--headless needs --frames N");
+  if (out.display_pixels && out.display_w <= 0) return fail("--display-pixels needs --display WxH");
   std::error_code ec;
   if (!out.data_dir.empty() && !std::filesystem::is_directory(out.data_dir, ec))
     return fail("--data-dir " + out.data_dir + " is not a folder");

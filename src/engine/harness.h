@@ -19,7 +19,7 @@ namespace engine {
 class Runtime;
 
 // The command line, shared by the windowed game and headless runs:
-//   starlane [--save-dir DIR] [--data-dir DIR] [--display WxH] [--seed N]
+//   starlane [--save-dir DIR] [--data-dir DIR] [--display WxH [--display-pixels]] [--seed N]
 //            [--headless --frames N] [--input SCRIPT] [--screenshot FRAME:FILE.png]...
 //            [--dump-state FILE.json] [--start-screen ID] [--probe FILE.json]
 // A window run given --frames N closes after N frames.
@@ -27,6 +27,9 @@ struct Options {
   std::string save_dir;
   std::string data_dir;
   int display_w = 0, display_h = 0;  // 0: the desktop rule
+  // Headless: draw at the display's own pixels (sharp art and text, screenshots of that
+  // size) rather than one pixel per unit.
+  bool display_pixels = false;
   std::optional<std::uint64_t> seed;
   bool headless = false;
   std::int64_t frames = 0;

@@ -23,8 +23,9 @@ enum class VAlign { Top, Middle, Bottom };
 // display and are the same on every run.
 class Renderer {
  public:
-  // A renderer drawing onto an off-screen surface of w × h pixels.
-  static std::unique_ptr<Renderer> create_software(int w, int h);
+  // A renderer drawing onto an off-screen surface of w × h units, at `pixel_scale` pixels
+  // per unit (1: one pixel per unit; a display's own pixels for sharp screenshots).
+  static std::unique_ptr<Renderer> create_software(int w, int h, double pixel_scale = 1);
   // A renderer for a window; the logical size letterboxes into it.
   static std::unique_ptr<Renderer> create_for_window(SDL_Window* window, int w, int h);
   ~Renderer();
@@ -34,8 +35,13 @@ class Renderer {
   SDL_Renderer* sdl() const { return renderer_; }
   int width() const { return w_; }
   int height() const { return h_; }
+  // Output pixels per unit: what a software renderer was made with, or a window's fit.
+  double pixel_scale() const { return pixel_scale_; }
   // Changes the logical size (the game calls this when it applies its screen geometry).
   void resize(int w, int h);
+  // False when resize(w, h) would make a new SDL renderer (a software surface too small),
+  // which takes every texture made so far with the old one.
+  bool keeps_textures_at(int w, int h) const;
 
   // World drawing: screen = (world - offset) × zoom. The overlay uses offset 0, zoom 1.
   void set_offset(double ox, double oy, double zoom = 1) {
@@ -72,11 +78,16 @@ class Renderer {
 
   // Shows the frame in the window (no-op for software renderers).
   void present();
-  // Writes what has been drawn as a PNG of the logical screen.
+  // Writes what has been drawn as a PNG of the logical screen (of its pixels when a software
+  // renderer draws at more than one pixel per unit).
   bool save_png(const std::filesystem::path& file);
 
  private:
   Renderer() = default;
+  bool make_surface();
+  void set_software_viewport();
+  int pixel_width() const;
+  int pixel_height() const;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // software only
   SDL_Texture* capture_ = nullptr;
@@ -85,6 +96,7 @@ class Renderer {
   int w_ = 0, h_ = 0;
   double ox_ = 0, oy_ = 0;
   double zoom_ = 1;
+  double pixel_scale_ = 1;
 };
 
 }  // namespace engine

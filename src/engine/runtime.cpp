@@ -35,6 +35,7 @@ Runtime::Runtime(const RuntimeConfig& config, std::unique_ptr<AudioBackend> audi
     : headless_(config.headless),
       width_(config.width),
       height_(config.height),
+      pixel_scale_(config.pixel_scale),
       random_(std::make_unique<Random>(config.seed)),
       clock_(clock ? std::move(clock) : std::make_unique<SystemClock>()),
       audio_(
@@ -78,9 +79,11 @@ void Runtime::set_cursor(SDL_SystemCursor cursor) {
 
 bool Runtime::init_video(SDL_Window* window) {
   renderer_ = window ? Renderer::create_for_window(window, width_, height_)
-                     : Renderer::create_software(width_, height_);
+                     : Renderer::create_software(width_, height_, pixel_scale_);
   if (!renderer_) return false;
   fonts_->set_renderer(renderer_->sdl());
+  // Text is rasterised at the output's pixels, so it is as sharp as the display allows.
+  fonts_->set_raster_scale(renderer_->pixel_scale());
   particles_->set_renderer(renderer_->sdl());
   return true;
 }
@@ -97,11 +100,18 @@ void Runtime::set_screen_size(int w, int h) {
   height_ = h;
   view.w = w;
   view.h = h;
+  // A software renderer that outgrows its surface is made anew, and its textures go with
+  // it: they are let go while the old one still stands, and made again when next drawn.
+  if (renderer_ && !renderer_->keeps_textures_at(w, h)) {
+    fonts_->set_renderer(nullptr);
+    particles_->set_renderer(nullptr);
+    sprites_->set_renderer(nullptr);
+  }
   if (renderer_) renderer_->resize(w, h);
-  // A software renderer is recreated on resize: textures made for the old one are gone.
   if (renderer_) {
     fonts_->set_renderer(renderer_->sdl());
     particles_->set_renderer(renderer_->sdl());
+    sprites_->set_renderer(renderer_->sdl());
   }
 }
 
@@ -158,6 +168,9 @@ void Runtime::enter_screen(int id) {
   leave_screen();
   screen_id_ = id;
   world = {0, 0, def->width, def->height};
+  // Pages the new screen does not draw in its first frame are released after it.
+  sprites_->begin_screen();
+  release_idle_pages_ = true;
   if (on_screen_enter) on_screen_enter(id);
   // Copy: a set-up may register screens.
   ScreenDef copy = *def;
@@ -542,6 +555,10 @@ void Runtime::draw() {
   if (on_draw_overlay_top) on_draw_overlay_top(r);
   if (dialogs_->open()) dialogs_->draw(r, *fonts_, dialog_font_, width_, height_);
   r.present();
+  if (release_idle_pages_) {
+    sprites_->release_idle();
+    release_idle_pages_ = false;
+  }
 }
 
 void Runtime::dump(nlohmann::json& out) const {
@@ -563,6 +580,13 @@ void Runtime::dump(nlohmann::json& out) const {
                     {"vars", vars}});
   }
   out["entities"] = list;
+  // The atlas pages in memory: what this screen has drawn since it began.
+  nlohmann::json pages = nlohmann::json::array();
+  for (const AtlasPage* page : sprites_->resident_pages())
+    pages.push_back(page->file().filename().string());
+  out["art"] = {{"scale", sprites_->scale()},
+                {"resident_pages", pages},
+                {"resident_bytes", sprites_->resident_bytes()}};
 }
 
 }  // namespace engine

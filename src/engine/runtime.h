@@ -65,6 +65,8 @@ struct RuntimeConfig {
   // Headless runs use a clock that moves with game time (1/60 s per frame) from this
   // calendar second, so that they repeat; -1 keeps the system clock.
   std::int64_t manual_clock_second = -1;
+  // Headless: pixels per unit of the software surface (1: screenshots of the logical size).
+  double pixel_scale = 1;
 };
 
 // Our 2D runtime: screens, entities and their reactions, input, physics, drawing, audio.
@@ -214,6 +216,8 @@ class Runtime {
 
   bool headless_;
   int width_, height_;
+  double pixel_scale_ = 1;
+  bool release_idle_pages_ = false;
   std::unique_ptr<Random> random_;
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<Audio> audio_;
