@@ -77,8 +77,11 @@ constexpr TextKey kKeyTable[] = {
     {"_REPLAY_NONE", "No best run kept for this sector"},
     {"_REPLAY_DAMAGED", "The best run could not be read"},
     {"_REPLAY_OUTDATED", "The sector has changed"},
-    // The galaxy map.
+    // The galaxy map: the sign past the last planet, and a bonus node's labels (open, and
+    // the sector that opens it).
     {"_COMING_SOON", "Coming soon"},
+    {"_BONUS_NODE", "Bonus#@"},
+    {"_UNLOCK_AT", "Unlock#Level @"},
     // Notices about the save files (a path follows on its own line).
     {"_SAVE_DAMAGED",
      "Parts of your save file#could not be read. Everything#readable was kept; the#original was "

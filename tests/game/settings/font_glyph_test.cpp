@@ -148,6 +148,10 @@ Place place_of(std::string_view key, const std::string& text, int lang) {
   // A role and "Starlane team" share the line: both shrink when they would meet.
   if (key == "_CR_TEAM") return {credits_font, 0.52, 200, text, 0.8};
   if (key.starts_with("_CR_")) return {credits_font, 0.52, 232, text, 0.8};
+  // The galaxy map's sign, and a bonus node's labels under and on its picture.
+  if (key == "_COMING_SOON") return {table_font, 1.0, 440, text};
+  if (key == "_BONUS_NODE" || key == "_UNLOCK_AT")
+    return {std::string(SmallFont(lang, "fnt_def9")), 0.8, 150, fill_in(text, "65")};
   // The dialogs' button, in the dialogs' font.
   if (key == "_OK") return {lang == kChinese ? "fnt_def_chn" : "fnt_def9", 1.0, 124, text};
   // The settings buttons' captions.
