@@ -155,7 +155,13 @@ Place place_of(std::string_view key, const std::string& text, int lang) {
   // The dialogs' button, in the dialogs' font.
   if (key == "_OK") return {lang == kChinese ? "fnt_def_chn" : "fnt_def9", 1.0, 124, text};
   // The settings buttons' captions.
-  return {table_font, lang == kChinese ? 0.8 : 0.6, 180, text};
+  for (const char* caption : {"_SOUND", "_MUSIC", "_LANGUAGE", "_SHOW_FPS", "_BATTERY_FRIENDLY",
+                              "_INFO", "_RESET_GAME_DATA", "_LOG_IN", "_LOG_OUT"}) {
+    if (key == caption) return {table_font, lang == kChinese ? 0.8 : 0.6, 180, text};
+  }
+  // A new key needs its place here, so that it is measured where it is shown.
+  ADD_FAILURE() << "no place known for " << key;
+  return {table_font, 1.0, 0, text};
 }
 
 class FontGlyphs : public testing::Test {
