@@ -57,6 +57,9 @@ constexpr TextKey kKeyTable[] = {
     {"_CONTINUE", "Continue?"},
     {"_BEST", "Best"},
     {"_OR", "OR"},
+    // The advert continue button's face: before the advert, and after it to play on.
+    {"_WATCH_ADS", "WATCH#ADS"},
+    {"_GO", "GO"},
     // The level editor and the exhaust editor.
     {"_LE_SAVE_FIRST", "You must save the level first!"},
     {"_LE_SECONDS", "Seconds for this sector:"},
