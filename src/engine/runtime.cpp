@@ -55,6 +55,7 @@ Runtime::Runtime(const RuntimeConfig& config, std::unique_ptr<AudioBackend> audi
   }
   view = {0, 0, static_cast<double>(width_), static_cast<double>(height_)};
   world = {0, 0, static_cast<double>(width_), static_cast<double>(height_)};
+  particles_->set_pictures(sprites_.get());
 }
 
 Runtime::~Runtime() {

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 
+#include "game/sector/hints.h"
 #include "game/settings/fonts.h"
 #include "game/settings/text_fit.h"
 #include "game/settings/text_table.h"
@@ -279,7 +280,7 @@ TEST_F(FontGlyphs, TextsFitWhereTheyAreShown) {
 // on: wherever that point lies across the screen (sector 2's station hint is 100 units from
 // the right edge), every hint of every language stays inside the screen, legible.
 TEST_F(FontGlyphs, HintsStayOnTheScreen) {
-  constexpr double kMargin = 24;  // as the hints keep
+  constexpr double kMargin = kHintMargin;
   for (size_t out = 0; out < kOutputScales.size(); ++out) {
     SCOPED_TRACE("output scale " + std::to_string(kOutputScales[out]));
     for (int lang = 0; lang < kLanguageCount; ++lang) {
