@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
+#include "engine/picture_cache.h"
 #include "engine/sprites.h"
 #include "engine/text.h"
 
@@ -27,7 +29,64 @@ namespace {
 // made so far stays valid.
 constexpr int kSoftwareMinHeight = 2400;
 constexpr int kSoftwareMinWidth = 1800;
+
+// What the software renderer may keep of pictures drawn at their drawn size.
+constexpr std::size_t kCacheBudget = std::size_t{20} << 20;
+// Unscaled pictures smaller than this go to SDL whole: its plain copy is quick for them.
+constexpr int kBlocksFromArea = 96 * 96;
+
+bool overlap(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) {
+  return SDL_IntersectRect(&a, &b, &out) == SDL_TRUE;
+}
+
+// One axis of SDL's nearest-neighbour scaling: destination pixel i shows source pixel
+// (inc / 2 + i * inc) >> 16.
+struct Axis {
+  int src, dst;
+  std::int64_t inc;
+  Axis(int s, int d) : src(s), dst(d), inc((static_cast<std::int64_t>(s) << 16) / d) {}
+  int sample(int i) const { return static_cast<int>((inc / 2 + i * inc) >> 16); }
+  // The first destination pixel showing source pixel c or a later one.
+  int start(int c) const {
+    if (c <= 0) return 0;
+    if (c >= src) return dst;
+    std::int64_t need = (static_cast<std::int64_t>(c) << 16) - inc / 2;
+    std::int64_t i = (need + inc - 1) / inc;
+    return static_cast<int>(std::clamp<std::int64_t>(i, 0, dst));
+  }
+};
+
+// Source pixels [s0, s1) drawn onto destination pixels [d0, d1) of one axis.
+struct Span {
+  int s0, s1, d0, d1;
+};
+
+// Cuts source pixels [a, b) of an axis to the destination pixels [lo, hi): a source pixel
+// cut by an edge is drawn on its own onto what shows of it, so that nothing handed to SDL
+// reaches past the screen (SDL scales such a picture whole into a scratch surface first).
+int cut_spans(const Axis& ax, int a, int b, int lo, int hi, Span out[3]) {
+  int n = 0;
+  if (a >= b) return 0;
+  if (ax.start(a) < lo) {
+    int end = std::min(ax.start(a + 1), hi);
+    if (end > lo) out[n++] = {a, a + 1, lo, end};
+    ++a;
+  }
+  if (a < b && ax.start(b) > hi) {
+    int begin = std::max(ax.start(b - 1), lo);
+    if (hi > begin) out[n++] = {b - 1, b, begin, hi};
+    --b;
+  }
+  if (a < b) {
+    int d0 = ax.start(a), d1 = ax.start(b);
+    if (d1 > d0) out[n++] = {a, b, d0, d1};
+  }
+  return n;
+}
+
 }  // namespace
+
+Renderer::Renderer() = default;
 
 std::unique_ptr<Renderer> Renderer::create_software(int w, int h) {
   std::unique_ptr<Renderer> r(new Renderer());
@@ -42,6 +101,7 @@ std::unique_ptr<Renderer> Renderer::create_software(int w, int h) {
   SDL_Rect vp{0, 0, w, h};
   SDL_RenderSetViewport(r->renderer_, &vp);
   SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
+  r->cache_ = std::make_unique<PictureCache>(r->renderer_, kCacheBudget);
   return r;
 }
 
@@ -59,6 +119,8 @@ std::unique_ptr<Renderer> Renderer::create_for_window(SDL_Window* window, int w,
 }
 
 Renderer::~Renderer() {
+  cache_.reset();
+  if (split_copy_) SDL_DestroyTexture(split_copy_);
   if (capture_) SDL_DestroyTexture(capture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -66,11 +128,16 @@ Renderer::~Renderer() {
 
 void Renderer::resize(int w, int h) {
   if (w == w_ && h == h_ && (windowed_ || surface_)) return;
+  flush_clear();
   w_ = w;
   h_ = h;
   if (capture_) {
     SDL_DestroyTexture(capture_);
     capture_ = nullptr;
+  }
+  if (split_copy_) {
+    SDL_DestroyTexture(split_copy_);
+    split_copy_ = nullptr;
   }
   if (windowed_) {
     SDL_RenderSetLogicalSize(renderer_, w, h);
@@ -79,6 +146,7 @@ void Renderer::resize(int w, int h) {
     SDL_RenderSetViewport(renderer_, &vp);
   } else if (surface_) {
     // Larger than the surface: a new pair of the new size (textures made before are lost).
+    cache_.reset();
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, kSoftwareMinWidth),
@@ -88,23 +156,214 @@ void Renderer::resize(int w, int h) {
     SDL_Rect vp{0, 0, w, h};
     SDL_RenderSetViewport(renderer_, &vp);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    cache_ = std::make_unique<PictureCache>(renderer_, kCacheBudget);
   }
 }
 
+void Renderer::set_exact(bool exact) {
+  flush_clear();
+  exact_ = exact;
+}
+
+std::size_t Renderer::cache_bytes() const { return cache_ ? cache_->bytes() : 0; }
+std::size_t Renderer::cache_peak_bytes() const { return cache_ ? cache_->peak_bytes() : 0; }
+
 void Renderer::clear(Colour c) {
+  if (fast()) {
+    clear_pending_ = true;
+    clear_colour_ = c;
+    return;
+  }
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
   SDL_RenderClear(renderer_);
+}
+
+void Renderer::flush_clear() {
+  if (!clear_pending_) return;
+  clear_pending_ = false;
+  // Only the screen, not the whole surface (taller and wider than any screen); a clear
+  // ignores the clip as SDL's does.
+  SDL_Rect clip;
+  SDL_RenderGetClipRect(renderer_, &clip);
+  bool clipped = SDL_RenderIsClipEnabled(renderer_);
+  if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, clear_colour_.r, clear_colour_.g, clear_colour_.b, 255);
+  SDL_RenderFillRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+bool Renderer::draw_fast(SDL_Texture* tex, const SDL_Rect* src_in, const SDL_FRect& f,
+                         Colour tint, Uint8 alpha, bool additive) {
+  SDL_Rect src;
+  if (src_in) {
+    src = *src_in;
+  } else {
+    src.x = src.y = 0;
+    if (SDL_QueryTexture(tex, nullptr, nullptr, &src.w, &src.h) != 0) return false;
+  }
+  if (src.w <= 0 || src.h <= 0) return false;
+  // The whole pixels the software renderer would draw at, and what of them shows.
+  SDL_Rect d{static_cast<int>(f.x), static_cast<int>(f.y), static_cast<int>(f.w),
+             static_cast<int>(f.h)};
+  if (d.w <= 0 || d.h <= 0) return true;
+  SDL_Rect vp;
+  SDL_RenderGetViewport(renderer_, &vp);
+  SDL_Rect clip{0, 0, vp.w, vp.h};
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect c;
+    SDL_RenderGetClipRect(renderer_, &c);
+    if (!overlap(clip, c, clip)) return true;
+  }
+  SDL_Rect seen;
+  if (!overlap(d, clip, seen)) return true;
+
+  const bool scaled = d.w != src.w || d.h != src.h;
+  const bool plain = tint == kWhite && alpha == 255;
+  const SDL_BlendMode blend = additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+
+  // Copies runs of blocks 1:1 from `from` (blocks laid over the region at (fx, fy)), cut
+  // to the screen; opaque runs of an unfaded picture are copied without blending.
+  auto copy_runs = [&](SDL_Texture* from, int fx, int fy, const PictureCache::Blocks& b,
+                       Colour mod, Uint8 a) {
+    const int B = b.block;
+    const int c0 = (seen.x - d.x) / B, c1 = (seen.x + seen.w - d.x - 1) / B + 1;
+    const int r0 = (seen.y - d.y) / B, r1 = (seen.y + seen.h - d.y - 1) / B + 1;
+    if (clear_pending_) {
+      bool covers = !additive && a == 255 && seen.x == clip.x && seen.y == clip.y &&
+                    seen.w == clip.w && seen.h == clip.h;
+      for (int r = r0; covers && r < r1; ++r)
+        for (int c = c0; covers && c < c1; ++c)
+          covers = b.at(c, r) == PictureCache::kOpaque;
+      if (covers)
+        clear_pending_ = false;
+      else
+        flush_clear();
+    }
+    SDL_SetTextureColorMod(from, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(from, a);
+    // Runs of blocks that show, row by row; a row with the same runs as the row above
+    // lengthens them instead of starting its own.
+    struct Run {
+      int c, e;
+      bool solid;
+      int r0;
+    };
+    std::vector<Run> open, now;
+    auto flush = [&](int r_end) {
+      for (const Run& run : open) {
+        SDL_Rect rect{d.x + run.c * B, d.y + run.r0 * B, std::min(b.w, run.e * B) - run.c * B,
+                      std::min(b.h, r_end * B) - run.r0 * B};
+        SDL_Rect cut;
+        if (!overlap(rect, seen, cut)) continue;
+        SDL_Rect from_rect{fx + cut.x - d.x, fy + cut.y - d.y, cut.w, cut.h};
+        SDL_SetTextureBlendMode(from, run.solid ? SDL_BLENDMODE_NONE : blend);
+        SDL_RenderCopy(renderer_, from, &from_rect, &cut);
+      }
+      open.clear();
+    };
+    auto solid_at = [&](int c, int r) {
+      return b.at(c, r) == PictureCache::kOpaque && a == 255 && !additive;
+    };
+    for (int r = r0; r < r1; ++r) {
+      now.clear();
+      int c = c0;
+      while (c < c1) {
+        if (b.at(c, r) == PictureCache::kEmpty) {
+          ++c;
+          continue;
+        }
+        const bool solid = solid_at(c, r);
+        int e = c + 1;
+        while (e < c1 && b.at(e, r) != PictureCache::kEmpty && solid_at(e, r) == solid) ++e;
+        now.push_back({c, e, solid, r});
+        c = e;
+      }
+      bool same = now.size() == open.size();
+      for (std::size_t i = 0; same && i < now.size(); ++i)
+        same = now[i].c == open[i].c && now[i].e == open[i].e && now[i].solid == open[i].solid;
+      if (same) continue;
+      flush(r);
+      open.swap(now);
+    }
+    flush(r1);
+  };
+
+  // Scaled, tinted or faded: the picture made once at its drawn size.
+  if (scaled || !plain) {
+    if (const PictureCache::Scaled* s = cache_->scaled(tex, src, d.w, d.h,
+                                                       SDL_Color{tint.r, tint.g, tint.b, 255},
+                                                       alpha)) {
+      copy_runs(s->texture, 0, 0, s->blocks, kWhite, 255);
+      return true;
+    }
+  }
+  const bool large = static_cast<long>(src.w) * src.h >= kBlocksFromArea;
+  if (!scaled) {
+    if (!large) return false;
+    const PictureCache::Blocks* b = cache_->source_blocks(tex, src, false);
+    if (!b) return false;
+    copy_runs(tex, src.x, src.y, *b, tint, alpha);
+    return true;
+  }
+  // Scaled on the fly (a picture changing size every frame): SDL does it inside the screen
+  // and only for the blocks that show something.
+  const bool inside = seen.x == d.x && seen.y == d.y && seen.w == d.w && seen.h == d.h;
+  if (inside && !large) return false;
+  flush_clear();
+  const PictureCache::Blocks* b = large ? cache_->source_blocks(tex, src, true) : nullptr;
+  Axis ax(src.w, d.w), ay(src.h, d.h);
+  const int lo_x = seen.x - d.x, hi_x = seen.x + seen.w - d.x;
+  const int lo_y = seen.y - d.y, hi_y = seen.y + seen.h - d.y;
+  const int sx0 = ax.sample(lo_x), sx1 = ax.sample(hi_x - 1) + 1;
+  const int sy0 = ay.sample(lo_y), sy1 = ay.sample(hi_y - 1) + 1;
+  const int B = b ? b->block : std::max(src.w, src.h);
+  const int cols = b ? b->cols : 1, rows = b ? b->rows : 1;
+  SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(tex, alpha);
+  SDL_SetTextureBlendMode(tex, blend);
+  for (int r = sy0 / B; r < rows && r * B < sy1; ++r) {
+    Span ys[3];
+    int ny = cut_spans(ay, std::max(sy0, r * B), std::min({sy1, (r + 1) * B, src.h}), lo_y,
+                       hi_y, ys);
+    if (ny == 0) continue;
+    int c = sx0 / B;
+    while (c < cols && c * B < sx1) {
+      if (b && b->at(c, r) == PictureCache::kEmpty) {
+        ++c;
+        continue;
+      }
+      int e = c + 1;
+      while (b && e < cols && e * B < sx1 && b->at(e, r) != PictureCache::kEmpty) ++e;
+      Span xs[3];
+      int nx = cut_spans(ax, std::max(sx0, c * B), std::min({sx1, e * B, src.w}), lo_x, hi_x, xs);
+      for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i) {
+          SDL_Rect from{src.x + xs[i].s0, src.y + ys[j].s0, xs[i].s1 - xs[i].s0,
+                        ys[j].s1 - ys[j].s0};
+          SDL_Rect to{d.x + xs[i].d0, d.y + ys[j].d0, xs[i].d1 - xs[i].d0, ys[j].d1 - ys[j].d0};
+          SDL_RenderCopy(renderer_, tex, &from, &to);
+        }
+      c = e;
+    }
+  }
+  return true;
 }
 
 void Renderer::draw_texture(SDL_Texture* tex, const SDL_Rect* src, double cx, double cy, double w,
                             double h, double angle, SDL_FPoint centre, Colour tint, double alpha,
                             bool additive, SDL_RendererFlip flip) {
   if (!tex || alpha <= 0) return;
+  SDL_FRect dst{static_cast<float>((cx - ox_) * zoom_), static_cast<float>((cy - oy_) * zoom_),
+                static_cast<float>(w * zoom_), static_cast<float>(h * zoom_)};
+  if (fast() && angle == 0 && flip == SDL_FLIP_NONE &&
+      draw_fast(tex, src, dst, tint, to_byte(alpha), additive))
+    return;
+  flush_clear();
   SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(tex, to_byte(alpha));
   SDL_SetTextureBlendMode(tex, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-  SDL_FRect dst{static_cast<float>((cx - ox_) * zoom_), static_cast<float>((cy - oy_) * zoom_),
-                static_cast<float>(w * zoom_), static_cast<float>(h * zoom_)};
   centre.x = static_cast<float>(centre.x * zoom_);
   centre.y = static_cast<float>(centre.y * zoom_);
   // The plain copy where nothing turns: the software renderer's rotating path adds a row of
@@ -145,6 +404,7 @@ void Renderer::draw_picture_part(const Picture& pic, int frame, int sx, int sy, 
 }
 
 void Renderer::fill_rect(double x1, double y1, double x2, double y2, Colour c, double alpha) {
+  flush_clear();
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, to_byte(alpha));
   SDL_FRect r{static_cast<float>((x1 - ox_) * zoom_), static_cast<float>((y1 - oy_) * zoom_),
               static_cast<float>((x2 - x1) * zoom_), static_cast<float>((y2 - y1) * zoom_)};
@@ -152,6 +412,7 @@ void Renderer::fill_rect(double x1, double y1, double x2, double y2, Colour c, d
 }
 
 void Renderer::draw_rect(double x1, double y1, double x2, double y2, Colour c, double alpha) {
+  flush_clear();
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, to_byte(alpha));
   SDL_FRect r{static_cast<float>((x1 - ox_) * zoom_), static_cast<float>((y1 - oy_) * zoom_),
               static_cast<float>((x2 - x1) * zoom_), static_cast<float>((y2 - y1) * zoom_)};
@@ -159,6 +420,7 @@ void Renderer::draw_rect(double x1, double y1, double x2, double y2, Colour c, d
 }
 
 void Renderer::draw_line(double x1, double y1, double x2, double y2, Colour c, double alpha) {
+  flush_clear();
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, to_byte(alpha));
   SDL_RenderDrawLineF(
       renderer_, static_cast<float>((x1 - ox_) * zoom_), static_cast<float>((y1 - oy_) * zoom_),
@@ -166,6 +428,7 @@ void Renderer::draw_line(double x1, double y1, double x2, double y2, Colour c, d
 }
 
 void Renderer::fill_circle(double cx, double cy, double r, Colour c, double alpha) {
+  flush_clear();
   const int segments = std::max(12, static_cast<int>(r));
   std::vector<SDL_Vertex> v;
   v.reserve(static_cast<std::size_t>(segments) * 3);
@@ -211,6 +474,7 @@ void Renderer::draw_text(FontBank& fonts, const std::string& font, const std::st
 }
 
 void Renderer::begin_capture() {
+  flush_clear();
   if (!capture_) {
     capture_ =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w_, h_);
@@ -222,6 +486,7 @@ void Renderer::begin_capture() {
 
 void Renderer::present_capture(Colour tint, double alpha, double ox, double oy) {
   if (!capturing_) return;
+  flush_clear();
   SDL_SetRenderTarget(renderer_, nullptr);
   if (windowed_) {
     SDL_RenderSetLogicalSize(renderer_, w_, h_);
@@ -230,6 +495,15 @@ void Renderer::present_capture(Colour tint, double alpha, double ox, double oy) 
     SDL_RenderSetViewport(renderer_, &vp);
   }
   capturing_ = false;
+  // The copy is opaque: unfaded and in place, it covers the whole screen on its own.
+  const bool covers = alpha >= 1 && ox == 0 && oy == 0;
+  if (fast() && covers) {
+    SDL_SetTextureColorMod(capture_, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(capture_, 255);
+    SDL_SetTextureBlendMode(capture_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, capture_, nullptr, nullptr);
+    return;
+  }
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   double keep_x = ox_, keep_y = oy_, keep_zoom = zoom_;
@@ -241,11 +515,125 @@ void Renderer::present_capture(Colour tint, double alpha, double ox, double oy) 
   zoom_ = keep_zoom;
 }
 
+void Renderer::split_channels(const ChannelCopy* copies, int n) {
+  if (!capturing_ || !capture_ || n <= 0) return;
+  flush_clear();
+  if (fast())
+    split_channels_software(copies, n);
+  else
+    split_channels_sdl(copies, n);
+}
+
+void Renderer::split_channels_sdl(const ChannelCopy* copies, int n) {
+  int w = 0, h = 0;
+  SDL_QueryTexture(capture_, nullptr, nullptr, &w, &h);
+  int cw = 0, ch = 0;
+  if (split_copy_) SDL_QueryTexture(split_copy_, nullptr, nullptr, &cw, &ch);
+  if (split_copy_ && (cw != w || ch != h)) {
+    SDL_DestroyTexture(split_copy_);
+    split_copy_ = nullptr;
+  }
+  if (!split_copy_)
+    split_copy_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!split_copy_) return;
+  SDL_SetRenderTarget(renderer_, split_copy_);
+  SDL_SetTextureBlendMode(capture_, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(capture_, 255, 255, 255);
+  SDL_SetTextureAlphaMod(capture_, 255);
+  SDL_RenderCopy(renderer_, capture_, nullptr, nullptr);
+  SDL_SetRenderTarget(renderer_, capture_);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  // Copies added together: channels that do not overlap add up to their screen blend.
+  SDL_SetTextureBlendMode(split_copy_, SDL_BLENDMODE_ADD);
+  SDL_SetTextureAlphaMod(split_copy_, 255);
+  for (int i = 0; i < n; ++i) {
+    const ChannelCopy& p = copies[i];
+    SDL_SetTextureColorMod(split_copy_, p.r, p.g, p.b);
+    SDL_FRect dst{p.dx, p.dy, static_cast<float>(w), static_cast<float>(h)};
+    SDL_RenderCopyExF(renderer_, split_copy_, nullptr, &dst, p.angle, nullptr, SDL_FLIP_NONE);
+  }
+}
+
+void Renderer::split_channels_software(const ChannelCopy* copies, int n) {
+  int w = 0, h = 0;
+  SDL_QueryTexture(capture_, nullptr, nullptr, &w, &h);
+  if (w <= 0 || h <= 0) return;
+  const std::size_t count = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+  frame_pixels_.resize(count);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, frame_pixels_.data(),
+                           w * 4) != 0) {
+    split_channels_sdl(copies, n);
+    return;
+  }
+  split_pixels_.assign(count, 0xFF000000u);
+  const Uint32* in = frame_pixels_.data();
+  Uint32* out = split_pixels_.data();
+  Uint32 taken = 0;  // channels some copy already brought
+  for (int k = 0; k < n; ++k) {
+    const ChannelCopy& p = copies[k];
+    // Each screen pixel's centre, turned back about the copy's centre, lands on the frame
+    // pixel it shows (nearest neighbour, as SDL turns): stepped in 16.16 fixed point.
+    const double a = p.angle * kPi / 180, c = std::cos(a), s = std::sin(a);
+    const double half_w = w / 2.0, half_h = h / 2.0;
+    const auto fixed = [](double v) { return static_cast<std::int64_t>(std::llround(v * 65536)); };
+    const std::int64_t step_x = fixed(c), step_y = fixed(-s);
+    const Uint32 mask = (p.r ? 0xFF0000u : 0) | (p.g ? 0xFF00u : 0) | (p.b ? 0xFFu : 0);
+    // Whole channels no other copy brings add up by a plain OR.
+    const bool masks = (p.r == 0 || p.r == 255) && (p.g == 0 || p.g == 255) &&
+                       (p.b == 0 || p.b == 255) && (taken & mask) == 0;
+    taken |= mask;
+    for (int y = 0; y < h; ++y) {
+      const double qx = 0.5 - p.dx - half_w, qy = y + 0.5 - p.dy - half_h;
+      std::int64_t fx = fixed(qx * c + qy * s + half_w - 0.5);
+      std::int64_t fy = fixed(-qx * s + qy * c + half_h - 0.5);
+      Uint32* row = out + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+      for (int x = 0; x < w; ++x, fx += step_x, fy += step_y) {
+        const std::int64_t sx = fx >> 16, sy = fy >> 16;
+        if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
+        const Uint32 px = in[sy * w + sx];
+        if (masks) {
+          row[x] |= px & mask;
+        } else {
+          Uint32 r = std::min<Uint32>(255, ((row[x] >> 16) & 255) + ((px >> 16) & 255) * p.r / 255);
+          Uint32 g = std::min<Uint32>(255, ((row[x] >> 8) & 255) + ((px >> 8) & 255) * p.g / 255);
+          Uint32 b = std::min<Uint32>(255, (row[x] & 255) + (px & 255) * p.b / 255);
+          row[x] = 0xFF000000u | (r << 16) | (g << 8) | b;
+        }
+      }
+    }
+  }
+  SDL_UpdateTexture(capture_, nullptr, split_pixels_.data(), w * 4);
+}
+
 void Renderer::present() {
+  flush_clear();
+  if (cache_) cache_->end_frame();
   if (windowed_) SDL_RenderPresent(renderer_);
 }
 
+std::vector<Uint32> Renderer::read_pixels() {
+  flush_clear();
+  if (!surface_) return {};
+  std::vector<Uint32> px(static_cast<std::size_t>(w_) * static_cast<std::size_t>(h_));
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w_, h_, 32, w_ * 4,
+                                                         SDL_PIXELFORMAT_ARGB8888);
+  if (!shot) return {};
+  SDL_RenderFlush(renderer_);
+  SDL_BlendMode keep;
+  SDL_GetSurfaceBlendMode(surface_, &keep);
+  SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
+  SDL_Rect area{0, 0, w_, h_};
+  bool ok = SDL_BlitSurface(surface_, &area, shot, nullptr) == 0;
+  SDL_SetSurfaceBlendMode(surface_, keep);
+  SDL_FreeSurface(shot);
+  if (!ok) px.clear();
+  return px;
+}
+
 bool Renderer::save_png(const std::filesystem::path& file) {
+  flush_clear();
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!shot) return false;
   bool ok = false;

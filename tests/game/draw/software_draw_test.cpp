@@ -1,0 +1,222 @@
+// The software renderer's shortcuts (pictures kept at their drawn size, empty blocks
+// skipped, pictures cut to the screen, the clear left out under an opaque backdrop, the
+// shake's channel copies made on the CPU) draw what SDL draws without them: the same frame
+// drawn both ways, on the screens that lean on them most, at three display shapes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render.h"
+#include "engine/runtime.h"
+#include "game/frame/geometry.h"
+#include "game/frame/screens.h"
+#include "game/game.h"
+#include "game/sector/camera.h"
+#include "game/sector/hero.h"
+#include "game/sector/hud/hud_kinds.h"
+#include "game/sector/sector_kinds.h"
+#include "game/store/profile_io.h"
+#include "game/store/temp_dir.h"
+
+namespace {
+
+// A game with its real content, drawn by the software renderer.
+struct Drawn {
+  Drawn(int display_w, int display_h) {
+    engine::RuntimeConfig rc;
+    rc.seed = 7;
+    rc.manual_clock_second = 1000;
+    rc.height = static_cast<int>(std::lround(game::logical_height(display_w, display_h)));
+    rt = std::make_unique<engine::Runtime>(rc);
+    rt->init_video();
+    game::GameConfig cfg;
+    cfg.data_dir = STARLANE_BUILD_DATA_DIR;
+    cfg.save_dir = dir.path();
+    cfg.display_w = display_w;
+    cfg.display_h = display_h;
+    g = std::make_unique<game::Game>(*rt, cfg);
+    g->load_content();
+    game::register_screens(*g);
+  }
+  void sector(int n) {
+    g->profile.Set_Hero_Current_Level(n);
+    g->profile.Set_Hero_Last_Level(n);
+    game::Pref_Yaz(g->save, g->profile);
+    g->state.bolum_save.clear();
+    rt->enter_screen(game::kGame);
+    step(10);
+  }
+  void step(int frames) {
+    for (int i = 0; i < frames; ++i) rt->step();
+  }
+  void touch(bool down) {
+    engine::InputEvent e;
+    e.type = down ? engine::InputEvent::Type::Down : engine::InputEvent::Type::Up;
+    e.x = 270;
+    e.y = 700;
+    rt->push_input(e);
+  }
+  bool step_until(const char* kind, int limit) {
+    for (int i = 0; i < limit && !rt->first(kind); ++i) rt->step();
+    return rt->first(kind) != nullptr;
+  }
+
+  test::TempDir dir;
+  std::unique_ptr<engine::Runtime> rt;
+  std::unique_ptr<game::Game> g;
+};
+
+struct Difference {
+  double mean = 0;  // per channel, in 255ths
+  // The worst channel difference of a pixel from the nearest match among the other
+  // picture's 3 × 3 pixels around it: nearest-neighbour scaling may move an edge by a pixel,
+  // nothing may change colour.
+  int worst_near = 0;
+  int worst_x = 0, worst_y = 0;
+};
+
+int channel_gap(Uint32 a, Uint32 b) {
+  int m = 0;
+  for (int s = 0; s < 24; s += 8)
+    m = std::max(m, std::abs(static_cast<int>((a >> s) & 255) - static_cast<int>((b >> s) & 255)));
+  return m;
+}
+
+Difference compare(const std::vector<Uint32>& a, const std::vector<Uint32>& b, int w, int h) {
+  Difference d;
+  double sum = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      Uint32 p = a[static_cast<std::size_t>(y * w + x)];
+      Uint32 q = b[static_cast<std::size_t>(y * w + x)];
+      for (int s = 0; s < 24; s += 8)
+        sum += std::abs(static_cast<int>((p >> s) & 255) - static_cast<int>((q >> s) & 255));
+      int best = 255;
+      for (int dy = -1; dy <= 1 && best > 0; ++dy)
+        for (int dx = -1; dx <= 1 && best > 0; ++dx) {
+          int nx = std::clamp(x + dx, 0, w - 1), ny = std::clamp(y + dy, 0, h - 1);
+          best = std::min(best, channel_gap(p, b[static_cast<std::size_t>(ny * w + nx)]));
+        }
+      if (best > d.worst_near) {
+        d.worst_near = best;
+        d.worst_x = x;
+        d.worst_y = y;
+      }
+    }
+  d.mean = sum / (3.0 * w * h);
+  return d;
+}
+
+// Draws the frame as it stands with the shortcuts, then again without them.
+Difference fast_against_exact(Drawn& s) {
+  engine::Renderer& r = *s.rt->renderer();
+  // A few frames first, as in play: a picture is kept once it is drawn the same way twice.
+  for (int i = 0; i < 3; ++i) {
+    s.rt->step();
+    s.rt->draw();
+  }
+  r.set_exact(false);
+  s.rt->draw();
+  std::vector<Uint32> fast = r.read_pixels();
+  r.set_exact(true);
+  s.rt->draw();
+  std::vector<Uint32> exact = r.read_pixels();
+  r.set_exact(false);
+  if (const char* dbg = std::getenv("DRAWDBG")) {
+    static int n = 0;
+    for (auto* v : {&fast, &exact}) {
+      SDL_Surface* sf = SDL_CreateRGBSurfaceWithFormatFrom(v->data(), r.width(), r.height(), 32, r.width() * 4, SDL_PIXELFORMAT_ARGB8888);
+      SDL_SaveBMP(sf, (std::string(dbg) + "/" + std::to_string(n) + (v == &fast ? "_fast" : "_exact") + ".bmp").c_str());
+      SDL_FreeSurface(sf);
+    }
+    ++n;
+  }
+  EXPECT_EQ(fast.size(), static_cast<std::size_t>(r.width() * r.height()));
+  if (fast.size() != exact.size() || fast.empty()) return {255, 255};
+  return compare(fast, exact, r.width(), r.height());
+}
+
+struct Display {
+  int w, h;
+};
+constexpr Display kDisplays[] = {{540, 960}, {1080, 2340}, {1536, 2048}};
+
+struct Scene {
+  const char* name;
+  // Brings the game to the frame; false if it could not.
+  bool (*reach)(Drawn&);
+};
+
+bool largest_sector(Drawn& s) {
+  s.sector(35);
+  return game::find_hero(*s.rt) != nullptr;
+}
+
+bool cleared_mid_warp(Drawn& s) {
+  s.sector(1);
+  s.touch(true);
+  if (!s.step_until(game::kind::o_level_kac_saniye, 900)) return false;
+  s.touch(false);
+  s.step(90);
+  return true;
+}
+
+bool burnt(Drawn& s) {
+  s.sector(35);
+  game::Hero* h = game::find_hero(*s.rt);
+  if (!h) return false;
+  h->burn();
+  s.rt->step();
+  return s.rt->first(game::kind::o_Shake) != nullptr;
+}
+
+bool shaking(Drawn& s) {
+  if (!burnt(s)) return false;
+  // Held on: the comparison steps a few frames more.
+  s.rt->first(game::kind::o_Shake)->alarm[0] = 20;
+  s.step(4);
+  return true;
+}
+
+bool failed(Drawn& s) {
+  if (!burnt(s) || !s.step_until(game::kind::o_level_failed, 300)) return false;
+  s.step(30);
+  return true;
+}
+
+bool map(Drawn& s) {
+  s.g->profile.Set_Hero_Last_Level(40);
+  s.g->profile.Set_Hero_Current_Level(40);
+  game::Pref_Yaz(s.g->save, s.g->profile);
+  s.rt->enter_screen(game::kMap);
+  s.step(3);
+  return true;
+}
+
+constexpr Scene kScenes[] = {{"sector in flight", largest_sector},
+                             {"cleared screen mid-warp", cleared_mid_warp},
+                             {"death shake", shaking},
+                             {"failed screen", failed},
+                             {"galaxy map", map}};
+
+TEST(SoftwareDraw, ShortcutsDrawWhatSdlDraws) {
+  for (const Display& d : kDisplays)
+    for (const Scene& scene : kScenes) {
+      SCOPED_TRACE(std::string(scene.name) + " at " + std::to_string(d.w) + "x" +
+                   std::to_string(d.h));
+      Drawn s(d.w, d.h);
+      ASSERT_TRUE(scene.reach(s));
+      Difference diff = fast_against_exact(s);
+      EXPECT_LE(diff.mean, 1.0);
+      EXPECT_LE(diff.worst_near, 24) << "at " << diff.worst_x << ", " << diff.worst_y;
+      std::printf("%s %dx%d mean %.3f worst_near %d at %d,%d\n", scene.name, d.w, d.h, diff.mean,
+                  diff.worst_near, diff.worst_x, diff.worst_y);
+    }
+}
+
+}  // namespace
