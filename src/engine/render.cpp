@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/picture_cache.h"
+#include "engine/pixel_ops.h"
 #include "engine/sprites.h"
 #include "engine/text.h"
 
@@ -31,7 +33,7 @@ constexpr int kSoftwareMinHeight = 2400;
 constexpr int kSoftwareMinWidth = 1800;
 
 // What the software renderer may keep of pictures drawn at their drawn size.
-constexpr std::size_t kCacheBudget = std::size_t{20} << 20;
+constexpr std::size_t kCacheBudget = std::size_t{24} << 20;
 // Unscaled pictures smaller than this go to SDL whole: its plain copy is quick for them.
 constexpr int kBlocksFromArea = 96 * 96;
 
@@ -82,6 +84,14 @@ int cut_spans(const Axis& ax, int a, int b, int lo, int hi, Span out[3]) {
     if (d1 > d0) out[n++] = {a, b, d0, d1};
   }
   return n;
+}
+
+// Steps of `slope` from the 16.16 position `v` that stay within its whole pixel (at least 1).
+std::int64_t steps_in_pixel(std::int64_t v, std::int64_t slope) {
+  const std::int64_t lower = (v >> 16) * 65536;
+  if (slope > 0) return (lower + 65536 - v - 1) / slope + 1;
+  if (slope < 0) return (v - lower) / -slope + 1;
+  return std::numeric_limits<std::int64_t>::max();
 }
 
 }  // namespace
@@ -194,6 +204,100 @@ void Renderer::flush_clear() {
   if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
 }
 
+Uint32* Renderer::screen_row(int y) const {
+  return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) +
+                                   static_cast<std::ptrdiff_t>(y) * surface_->pitch);
+}
+
+bool Renderer::draws_on_surface() const {
+  return surface_ && !SDL_GetRenderTarget(renderer_);
+}
+
+void Renderer::compose(const PictureCache::Pixels& p, const SDL_Rect& d, const SDL_Rect& seen,
+                       const SDL_Rect& clip) {
+  const int B = PictureCache::kBlock;
+  const int c0 = (seen.x - d.x) / B, c1 = (seen.x + seen.w - d.x - 1) / B + 1;
+  const int r0 = (seen.y - d.y) / B, r1 = (seen.y + seen.h - d.y - 1) / B + 1;
+  if (clear_pending_) {
+    bool covers = seen.x == clip.x && seen.y == clip.y && seen.w == clip.w && seen.h == clip.h;
+    for (int r = r0; covers && r < r1; ++r)
+      for (int c = c0; covers && c < c1; ++c) covers = p.at(c, r) == PictureCache::kOpaque;
+    if (covers)
+      clear_pending_ = false;
+    else
+      flush_clear();
+  }
+  SDL_RenderFlush(renderer_);
+  for (int r = r0; r < r1; ++r) {
+    const int y0 = std::max(seen.y, d.y + r * B), y1 = std::min(seen.y + seen.h, d.y + (r + 1) * B);
+    int c = c0;
+    while (c < c1) {
+      const PictureCache::Coverage kind = p.at(c, r);
+      if (kind == PictureCache::kEmpty) {
+        ++c;
+        continue;
+      }
+      int e = c + 1;
+      while (e < c1 && p.at(e, r) == kind) ++e;
+      const int x0 = std::max(seen.x, d.x + c * B), x1 = std::min(seen.x + seen.w, d.x + e * B);
+      for (int y = y0; y < y1; ++y) {
+        Uint32* to = screen_row(y) + x0;
+        const Uint32* from = p.row(y - d.y) + (x0 - d.x);
+        if (kind == PictureCache::kOpaque)
+          std::copy(from, from + (x1 - x0), to);
+        else
+          pixels::blend_row(to, from, x1 - x0);
+      }
+      c = e;
+    }
+  }
+}
+
+void Renderer::stretch(const PictureCache::Pixels& p, const SDL_Rect& d, const SDL_Rect& seen,
+                       Colour tint, Uint8 alpha) {
+  flush_clear();
+  SDL_RenderFlush(renderer_);
+  const Axis ax(p.w, d.w), ay(p.h, d.h);
+  const int lo_x = seen.x - d.x, hi_x = seen.x + seen.w - d.x;
+  const int c0 = ax.sample(lo_x), c1 = ax.sample(hi_x - 1) + 1;
+  std::vector<int>& starts = stretch_starts_;
+  starts.resize(static_cast<std::size_t>(c1 - c0 + 1));
+  for (int c = c0; c <= c1; ++c)
+    starts[static_cast<std::size_t>(c - c0)] = std::clamp(ax.start(c), lo_x, hi_x);
+  const bool tinted = !(tint == kWhite);
+  for (int y = seen.y; y < seen.y + seen.h; ++y) {
+    const int sy = ay.sample(y - d.y);
+    bool shows = false;
+    for (int bc = c0 / PictureCache::kBlock; !shows && bc <= (c1 - 1) / PictureCache::kBlock; ++bc)
+      shows = p.at(bc, sy / PictureCache::kBlock) != PictureCache::kEmpty;
+    if (!shows) continue;
+    const Uint32* from = p.row(sy);
+    Uint32* to = screen_row(y) + seen.x;  // at the picture's pixel lo_x
+    for (int c = c0; c < c1; ++c) {
+      const Uint32 px = from[c];
+      Uint32 a = px >> 24;
+      if (a == 0) continue;
+      const int x0 = starts[static_cast<std::size_t>(c - c0)];
+      const int x1 = starts[static_cast<std::size_t>(c - c0 + 1)];
+      if (x0 >= x1) continue;
+      // SDL's scaled blend: modulate, premultiply, then over what is there.
+      Uint32 r = (px >> 16) & 255, g = (px >> 8) & 255, b = px & 255;
+      if (tinted) {
+        r = r * tint.r / 255;
+        g = g * tint.g / 255;
+        b = b * tint.b / 255;
+      }
+      if (alpha != 255) a = a * alpha / 255;
+      if (a == 0) continue;
+      if (a == 255) {
+        std::fill(to + (x0 - lo_x), to + (x1 - lo_x), 0xFF000000u | (r << 16) | (g << 8) | b);
+        continue;
+      }
+      pixels::blend_span(to + (x0 - lo_x), x1 - x0, r * a / 255, g * a / 255, b * a / 255, a);
+    }
+  }
+}
+
 bool Renderer::draw_fast(SDL_Texture* tex, const SDL_Rect* src_in, const SDL_FRect& f,
                          Colour tint, Uint8 alpha, bool additive) {
   SDL_Rect src;
@@ -221,133 +325,49 @@ bool Renderer::draw_fast(SDL_Texture* tex, const SDL_Rect* src_in, const SDL_FRe
 
   const bool scaled = d.w != src.w || d.h != src.h;
   const bool plain = tint == kWhite && alpha == 255;
-  const SDL_BlendMode blend = additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-
-  // Copies runs of blocks 1:1 from `from` (blocks laid over the region at (fx, fy)), cut
-  // to the screen; opaque runs of an unfaded picture are copied without blending.
-  auto copy_runs = [&](SDL_Texture* from, int fx, int fy, const PictureCache::Blocks& b,
-                       Colour mod, Uint8 a) {
-    const int B = b.block;
-    const int c0 = (seen.x - d.x) / B, c1 = (seen.x + seen.w - d.x - 1) / B + 1;
-    const int r0 = (seen.y - d.y) / B, r1 = (seen.y + seen.h - d.y - 1) / B + 1;
-    if (clear_pending_) {
-      bool covers = !additive && a == 255 && seen.x == clip.x && seen.y == clip.y &&
-                    seen.w == clip.w && seen.h == clip.h;
-      for (int r = r0; covers && r < r1; ++r)
-        for (int c = c0; covers && c < c1; ++c)
-          covers = b.at(c, r) == PictureCache::kOpaque;
-      if (covers)
-        clear_pending_ = false;
-      else
-        flush_clear();
-    }
-    SDL_SetTextureColorMod(from, mod.r, mod.g, mod.b);
-    SDL_SetTextureAlphaMod(from, a);
-    // Runs of blocks that show, row by row; a row with the same runs as the row above
-    // lengthens them instead of starting its own.
-    struct Run {
-      int c, e;
-      bool solid;
-      int r0;
-    };
-    std::vector<Run> open, now;
-    auto flush = [&](int r_end) {
-      for (const Run& run : open) {
-        SDL_Rect rect{d.x + run.c * B, d.y + run.r0 * B, std::min(b.w, run.e * B) - run.c * B,
-                      std::min(b.h, r_end * B) - run.r0 * B};
-        SDL_Rect cut;
-        if (!overlap(rect, seen, cut)) continue;
-        SDL_Rect from_rect{fx + cut.x - d.x, fy + cut.y - d.y, cut.w, cut.h};
-        SDL_SetTextureBlendMode(from, run.solid ? SDL_BLENDMODE_NONE : blend);
-        SDL_RenderCopy(renderer_, from, &from_rect, &cut);
+  const bool large = static_cast<long>(src.w) * src.h >= kBlocksFromArea ||
+                     static_cast<long>(d.w) * d.h >= kBlocksFromArea;
+  // Large pictures are put together on the CPU, straight onto the surface: from the
+  // picture kept at its drawn size, or from its own pixels 1:1 or scaled on the fly.
+  if (large && !additive && vp.x == 0 && vp.y == 0 && draws_on_surface()) {
+    if (scaled || !plain) {
+      if (const PictureCache::Pixels* p = cache_->scaled(
+              tex, src, d.w, d.h, SDL_Color{tint.r, tint.g, tint.b, 255}, alpha)) {
+        compose(*p, d, seen, clip);
+        return true;
       }
-      open.clear();
-    };
-    auto solid_at = [&](int c, int r) {
-      return b.at(c, r) == PictureCache::kOpaque && a == 255 && !additive;
-    };
-    for (int r = r0; r < r1; ++r) {
-      now.clear();
-      int c = c0;
-      while (c < c1) {
-        if (b.at(c, r) == PictureCache::kEmpty) {
-          ++c;
-          continue;
+      if (scaled) {
+        if (const PictureCache::Pixels* p = cache_->source(tex, src)) {
+          stretch(*p, d, seen, tint, alpha);
+          return true;
         }
-        const bool solid = solid_at(c, r);
-        int e = c + 1;
-        while (e < c1 && b.at(e, r) != PictureCache::kEmpty && solid_at(e, r) == solid) ++e;
-        now.push_back({c, e, solid, r});
-        c = e;
       }
-      bool same = now.size() == open.size();
-      for (std::size_t i = 0; same && i < now.size(); ++i)
-        same = now[i].c == open[i].c && now[i].e == open[i].e && now[i].solid == open[i].solid;
-      if (same) continue;
-      flush(r);
-      open.swap(now);
-    }
-    flush(r1);
-  };
-
-  // Scaled, tinted or faded: the picture made once at its drawn size.
-  if (scaled || !plain) {
-    if (const PictureCache::Scaled* s = cache_->scaled(tex, src, d.w, d.h,
-                                                       SDL_Color{tint.r, tint.g, tint.b, 255},
-                                                       alpha)) {
-      copy_runs(s->texture, 0, 0, s->blocks, kWhite, 255);
+    } else if (const PictureCache::Pixels* p = cache_->source(tex, src)) {
+      compose(*p, d, seen, clip);
       return true;
     }
   }
-  const bool large = static_cast<long>(src.w) * src.h >= kBlocksFromArea;
-  if (!scaled) {
-    if (!large) return false;
-    const PictureCache::Blocks* b = cache_->source_blocks(tex, src, false);
-    if (!b) return false;
-    copy_runs(tex, src.x, src.y, *b, tint, alpha);
-    return true;
-  }
-  // Scaled on the fly (a picture changing size every frame): SDL does it inside the screen
-  // and only for the blocks that show something.
+  if (!scaled) return false;
+  // SDL scales what reaches past the screen whole into a scratch surface first: hand it
+  // only the part that shows, source pixels cut by an edge drawn on their own.
   const bool inside = seen.x == d.x && seen.y == d.y && seen.w == d.w && seen.h == d.h;
-  if (inside && !large) return false;
+  if (inside) return false;
   flush_clear();
-  const PictureCache::Blocks* b = large ? cache_->source_blocks(tex, src, true) : nullptr;
   Axis ax(src.w, d.w), ay(src.h, d.h);
   const int lo_x = seen.x - d.x, hi_x = seen.x + seen.w - d.x;
   const int lo_y = seen.y - d.y, hi_y = seen.y + seen.h - d.y;
-  const int sx0 = ax.sample(lo_x), sx1 = ax.sample(hi_x - 1) + 1;
-  const int sy0 = ay.sample(lo_y), sy1 = ay.sample(hi_y - 1) + 1;
-  const int B = b ? b->block : std::max(src.w, src.h);
-  const int cols = b ? b->cols : 1, rows = b ? b->rows : 1;
+  Span xs[3], ys[3];
+  const int nx = cut_spans(ax, ax.sample(lo_x), ax.sample(hi_x - 1) + 1, lo_x, hi_x, xs);
+  const int ny = cut_spans(ay, ay.sample(lo_y), ay.sample(hi_y - 1) + 1, lo_y, hi_y, ys);
   SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(tex, alpha);
-  SDL_SetTextureBlendMode(tex, blend);
-  for (int r = sy0 / B; r < rows && r * B < sy1; ++r) {
-    Span ys[3];
-    int ny = cut_spans(ay, std::max(sy0, r * B), std::min({sy1, (r + 1) * B, src.h}), lo_y,
-                       hi_y, ys);
-    if (ny == 0) continue;
-    int c = sx0 / B;
-    while (c < cols && c * B < sx1) {
-      if (b && b->at(c, r) == PictureCache::kEmpty) {
-        ++c;
-        continue;
-      }
-      int e = c + 1;
-      while (b && e < cols && e * B < sx1 && b->at(e, r) != PictureCache::kEmpty) ++e;
-      Span xs[3];
-      int nx = cut_spans(ax, std::max(sx0, c * B), std::min({sx1, e * B, src.w}), lo_x, hi_x, xs);
-      for (int j = 0; j < ny; ++j)
-        for (int i = 0; i < nx; ++i) {
-          SDL_Rect from{src.x + xs[i].s0, src.y + ys[j].s0, xs[i].s1 - xs[i].s0,
-                        ys[j].s1 - ys[j].s0};
-          SDL_Rect to{d.x + xs[i].d0, d.y + ys[j].d0, xs[i].d1 - xs[i].d0, ys[j].d1 - ys[j].d0};
-          SDL_RenderCopy(renderer_, tex, &from, &to);
-        }
-      c = e;
+  SDL_SetTextureBlendMode(tex, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  for (int j = 0; j < ny; ++j)
+    for (int i = 0; i < nx; ++i) {
+      SDL_Rect from{src.x + xs[i].s0, src.y + ys[j].s0, xs[i].s1 - xs[i].s0, ys[j].s1 - ys[j].s0};
+      SDL_Rect to{d.x + xs[i].d0, d.y + ys[j].d0, xs[i].d1 - xs[i].d0, ys[j].d1 - ys[j].d0};
+      SDL_RenderCopy(renderer_, tex, &from, &to);
     }
-  }
   return true;
 }
 
@@ -475,6 +495,11 @@ void Renderer::draw_text(FontBank& fonts, const std::string& font, const std::st
 
 void Renderer::begin_capture() {
   flush_clear();
+  // The software renderer keeps drawing onto its surface; the copy is made there.
+  if (fast()) {
+    capturing_ = direct_capture_ = true;
+    return;
+  }
   if (!capture_) {
     capture_ =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w_, h_);
@@ -487,22 +512,38 @@ void Renderer::begin_capture() {
 void Renderer::present_capture(Colour tint, double alpha, double ox, double oy) {
   if (!capturing_) return;
   flush_clear();
+  capturing_ = false;
+  if (direct_capture_) {
+    direct_capture_ = false;
+    const Uint8 a = to_byte(alpha);
+    const int dx = static_cast<int>(ox), dy = static_cast<int>(oy);
+    if (tint == kWhite && a == 255 && dx == 0 && dy == 0) return;
+    // Tinted, faded over black and moved, as SDL would draw the copy.
+    SDL_RenderFlush(renderer_);
+    copy_screen(frame_pixels_);
+    for (int y = 0; y < h_; ++y) {
+      Uint32* row = screen_row(y);
+      for (int x = 0; x < w_; ++x) {
+        const int sx = x - dx, sy = y - dy;
+        if (sx < 0 || sy < 0 || sx >= w_ || sy >= h_) {
+          row[x] = 0xFF000000u;
+          continue;
+        }
+        const Uint32 p = frame_pixels_[static_cast<std::size_t>(sy * w_ + sx)];
+        const Uint32 r = ((p >> 16) & 255) * tint.r / 255 * a / 255;
+        const Uint32 g = ((p >> 8) & 255) * tint.g / 255 * a / 255;
+        const Uint32 b = (p & 255) * tint.b / 255 * a / 255;
+        row[x] = 0xFF000000u | (r << 16) | (g << 8) | b;
+      }
+    }
+    return;
+  }
   SDL_SetRenderTarget(renderer_, nullptr);
   if (windowed_) {
     SDL_RenderSetLogicalSize(renderer_, w_, h_);
   } else {
     SDL_Rect vp{0, 0, w_, h_};
     SDL_RenderSetViewport(renderer_, &vp);
-  }
-  capturing_ = false;
-  // The copy is opaque: unfaded and in place, it covers the whole screen on its own.
-  const bool covers = alpha >= 1 && ox == 0 && oy == 0;
-  if (fast() && covers) {
-    SDL_SetTextureColorMod(capture_, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(capture_, 255);
-    SDL_SetTextureBlendMode(capture_, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, capture_, nullptr, nullptr);
-    return;
   }
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -515,12 +556,20 @@ void Renderer::present_capture(Colour tint, double alpha, double ox, double oy) 
   zoom_ = keep_zoom;
 }
 
+void Renderer::copy_screen(std::vector<Uint32>& out) const {
+  out.resize(static_cast<std::size_t>(w_) * static_cast<std::size_t>(h_));
+  for (int y = 0; y < h_; ++y) {
+    const Uint32* row = screen_row(y);
+    std::copy(row, row + w_, out.begin() + static_cast<std::ptrdiff_t>(y) * w_);
+  }
+}
+
 void Renderer::split_channels(const ChannelCopy* copies, int n) {
-  if (!capturing_ || !capture_ || n <= 0) return;
+  if (!capturing_ || n <= 0) return;
   flush_clear();
-  if (fast())
+  if (direct_capture_)
     split_channels_software(copies, n);
-  else
+  else if (capture_)
     split_channels_sdl(copies, n);
 }
 
@@ -557,24 +606,17 @@ void Renderer::split_channels_sdl(const ChannelCopy* copies, int n) {
 }
 
 void Renderer::split_channels_software(const ChannelCopy* copies, int n) {
-  int w = 0, h = 0;
-  SDL_QueryTexture(capture_, nullptr, nullptr, &w, &h);
-  if (w <= 0 || h <= 0) return;
-  const std::size_t count = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
-  frame_pixels_.resize(count);
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, frame_pixels_.data(),
-                           w * 4) != 0) {
-    split_channels_sdl(copies, n);
-    return;
-  }
-  split_pixels_.assign(count, 0xFF000000u);
+  const int w = w_, h = h_;
+  SDL_RenderFlush(renderer_);
+  copy_screen(frame_pixels_);
   const Uint32* in = frame_pixels_.data();
-  Uint32* out = split_pixels_.data();
+  for (int y = 0; y < h; ++y) std::fill(screen_row(y), screen_row(y) + w, 0xFF000000u);
   Uint32 taken = 0;  // channels some copy already brought
   for (int k = 0; k < n; ++k) {
     const ChannelCopy& p = copies[k];
-    // Each screen pixel's centre, turned back about the copy's centre, lands on the frame
-    // pixel it shows (nearest neighbour, as SDL turns): stepped in 16.16 fixed point.
+    // Each screen pixel, turned back about the copy's centre, lands on the frame pixel it
+    // shows (nearest neighbour, sampled half a pixel back as SDL turns pictures), stepped in
+    // 16.16 fixed point.
     const double a = p.angle * kPi / 180, c = std::cos(a), s = std::sin(a);
     const double half_w = w / 2.0, half_h = h / 2.0;
     const auto fixed = [](double v) { return static_cast<std::int64_t>(std::llround(v * 65536)); };
@@ -588,23 +630,41 @@ void Renderer::split_channels_software(const ChannelCopy* copies, int n) {
       const double qx = 0.5 - p.dx - half_w, qy = y + 0.5 - p.dy - half_h;
       std::int64_t fx = fixed(qx * c + qy * s + half_w - 0.5);
       std::int64_t fy = fixed(-qx * s + qy * c + half_h - 0.5);
-      Uint32* row = out + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
-      for (int x = 0; x < w; ++x, fx += step_x, fy += step_y) {
-        const std::int64_t sx = fx >> 16, sy = fy >> 16;
-        if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
-        const Uint32 px = in[sy * w + sx];
-        if (masks) {
-          row[x] |= px & mask;
-        } else {
+      Uint32* row = screen_row(y);
+      if (!masks) {
+        for (int x = 0; x < w; ++x, fx += step_x, fy += step_y) {
+          const std::int64_t sx = fx >> 16, sy = fy >> 16;
+          if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
+          const Uint32 px = in[sy * w + sx];
           Uint32 r = std::min<Uint32>(255, ((row[x] >> 16) & 255) + ((px >> 16) & 255) * p.r / 255);
           Uint32 g = std::min<Uint32>(255, ((row[x] >> 8) & 255) + ((px >> 8) & 255) * p.g / 255);
           Uint32 b = std::min<Uint32>(255, (row[x] & 255) + (px & 255) * p.b / 255);
           row[x] = 0xFF000000u | (r << 16) | (g << 8) | b;
         }
+        continue;
+      }
+      // A slight turn keeps long runs of a row on one source row, one pixel apart: copied
+      // run by run.
+      int x = 0;
+      while (x < w) {
+        const std::int64_t sx = fx >> 16, sy = fy >> 16;
+        const std::int64_t along = fx - static_cast<std::int64_t>(x) * 65536;
+        const std::int64_t run = std::min({static_cast<std::int64_t>(w - x),
+                                           steps_in_pixel(along, step_x - 65536),
+                                           steps_in_pixel(fy, step_y)});
+        if (sy >= 0 && sy < h) {
+          const std::int64_t first = std::max<std::int64_t>(0, -sx);
+          const std::int64_t last = std::min<std::int64_t>(run, w - sx);
+          if (last > first)
+            pixels::or_masked(row + x + first, in + sy * w + sx + first,
+                              static_cast<int>(last - first), mask);
+        }
+        x += static_cast<int>(run);
+        fx += run * step_x;
+        fy += run * step_y;
       }
     }
   }
-  SDL_UpdateTexture(capture_, nullptr, split_pixels_.data(), w * 4);
 }
 
 void Renderer::present() {

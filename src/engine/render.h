@@ -8,13 +8,13 @@
 
 #include <SDL.h>
 
+#include "engine/picture_cache.h"
 #include "engine/types.h"
 
 namespace engine {
 
 struct Picture;
 class FontBank;
-class PictureCache;
 
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
@@ -113,6 +113,17 @@ class Renderer {
                  Uint8 alpha, bool additive);
   void split_channels_sdl(const ChannelCopy* copies, int n);
   void split_channels_software(const ChannelCopy* copies, int n);
+  // The software surface: its rows, whether drawing goes onto it now, and a copy of the
+  // logical screen on it.
+  Uint32* screen_row(int y) const;
+  bool draws_on_surface() const;
+  void copy_screen(std::vector<Uint32>& out) const;
+  // Copies a kept picture 1:1 onto the surface at `d`, only `seen` of it.
+  void compose(const PictureCache::Pixels& p, const SDL_Rect& d, const SDL_Rect& seen,
+               const SDL_Rect& clip);
+  // Scales a kept picture onto the surface at `d` as SDL scales, only `seen` of it.
+  void stretch(const PictureCache::Pixels& p, const SDL_Rect& d, const SDL_Rect& seen,
+               Colour tint, Uint8 alpha);
 
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // software only
@@ -120,6 +131,8 @@ class Renderer {
   SDL_Texture* split_copy_ = nullptr;  // reused by every frame of split_channels()
   std::vector<Uint32> frame_pixels_, split_pixels_;
   std::unique_ptr<PictureCache> cache_;  // software only
+  std::vector<int> stretch_starts_;
+  bool direct_capture_ = false;  // capturing on the software surface itself
   bool clear_pending_ = false;
   Colour clear_colour_;
   bool capturing_ = false;
