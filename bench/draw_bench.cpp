@@ -9,12 +9,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
-#include <ctime>
 
 #include "engine/render.h"
 #include "engine/runtime.h"
@@ -133,6 +133,8 @@ void run_frames(benchmark::State& state, Play& p, const char* shot, F&& before_f
   }
   double cpu = thread_cpu_seconds() - begin;
   state.counters["budget_share"] = cpu / static_cast<double>(state.iterations()) / kBudgetSeconds;
+  state.counters["cache_peak_MiB"] =
+      static_cast<double>(p.rt->renderer()->cache_peak_bytes()) / (1 << 20);
 }
 
 void nothing() {}
@@ -206,16 +208,36 @@ void draw_map(benchmark::State& state, bool exact) {
   run_frames(state, p, "map", nothing);
 }
 
-void BM_Draw_LargestSector(benchmark::State& s) { draw_largest_sector(s, false); }
-void BM_Draw_Cleared(benchmark::State& s) { draw_cleared(s, false); }
-void BM_Draw_Failed(benchmark::State& s) { draw_failed(s, false); }
-void BM_Draw_DeathShake(benchmark::State& s) { draw_death_shake(s, false); }
-void BM_Draw_Map(benchmark::State& s) { draw_map(s, false); }
-void BM_DrawExact_LargestSector(benchmark::State& s) { draw_largest_sector(s, true); }
-void BM_DrawExact_Cleared(benchmark::State& s) { draw_cleared(s, true); }
-void BM_DrawExact_Failed(benchmark::State& s) { draw_failed(s, true); }
-void BM_DrawExact_DeathShake(benchmark::State& s) { draw_death_shake(s, true); }
-void BM_DrawExact_Map(benchmark::State& s) { draw_map(s, true); }
+void BM_Draw_LargestSector(benchmark::State& s) {
+  draw_largest_sector(s, false);
+}
+void BM_Draw_Cleared(benchmark::State& s) {
+  draw_cleared(s, false);
+}
+void BM_Draw_Failed(benchmark::State& s) {
+  draw_failed(s, false);
+}
+void BM_Draw_DeathShake(benchmark::State& s) {
+  draw_death_shake(s, false);
+}
+void BM_Draw_Map(benchmark::State& s) {
+  draw_map(s, false);
+}
+void BM_DrawExact_LargestSector(benchmark::State& s) {
+  draw_largest_sector(s, true);
+}
+void BM_DrawExact_Cleared(benchmark::State& s) {
+  draw_cleared(s, true);
+}
+void BM_DrawExact_Failed(benchmark::State& s) {
+  draw_failed(s, true);
+}
+void BM_DrawExact_DeathShake(benchmark::State& s) {
+  draw_death_shake(s, true);
+}
+void BM_DrawExact_Map(benchmark::State& s) {
+  draw_map(s, true);
+}
 
 BENCHMARK(BM_Draw_LargestSector)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Draw_Cleared)->Unit(benchmark::kMillisecond);

@@ -35,7 +35,7 @@ void sort_into_blocks(PictureCache::Pixels& p) {
   }
   p.cover.resize(n);
   for (std::size_t i = 0; i < n; ++i)
-    p.cover[i] = !any[i] ? PictureCache::kEmpty
+    p.cover[i] = !any[i]  ? PictureCache::kEmpty
                  : all[i] ? PictureCache::kOpaque
                           : PictureCache::kPartial;
 }
@@ -68,8 +68,8 @@ bool render_alone(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& 
     SDL_SetTextureAlphaMod(texture, alpha);
     SDL_RenderCopy(renderer, texture, &src, nullptr);
     pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
-                              w * 4) == 0;
+    ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) ==
+         0;
   }
   SDL_SetRenderTarget(renderer, target);
   SDL_RenderSetViewport(renderer, &viewport);
@@ -113,8 +113,7 @@ const PictureCache::Pixels* PictureCache::find(const Key& key) {
 
 const PictureCache::Pixels* PictureCache::make(const Key& key, SDL_Texture* texture,
                                                const SDL_Rect& src, SDL_Color tint, Uint8 alpha) {
-  const std::size_t bytes =
-      static_cast<std::size_t>(key.dw) * static_cast<std::size_t>(key.dh) * 4;
+  const std::size_t bytes = static_cast<std::size_t>(key.dw) * static_cast<std::size_t>(key.dh) * 4;
   if (bytes > budget_ / 3 || unreadable_.count(key)) return nullptr;
   Pixels p;
   p.w = key.dw;

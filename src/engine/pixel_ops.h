@@ -13,6 +13,10 @@ void blend_row(Uint32* to, const Uint32* from, int n);
 // scaled blend does.
 void blend_span(Uint32* to, int n, Uint32 r, Uint32 g, Uint32 b, Uint32 a);
 
+// Blends n pixels whose colour is already multiplied by their alpha over `to` as SDL's
+// scaled blend does.
+void blend_premultiplied_row(Uint32* to, const Uint32* from, int n);
+
 // ORs the `mask` channels of n pixels of `from` into `to`.
 void or_masked(Uint32* to, const Uint32* from, int n, Uint32 mask);
 

@@ -175,8 +175,12 @@ void Renderer::set_exact(bool exact) {
   exact_ = exact;
 }
 
-std::size_t Renderer::cache_bytes() const { return cache_ ? cache_->bytes() : 0; }
-std::size_t Renderer::cache_peak_bytes() const { return cache_ ? cache_->peak_bytes() : 0; }
+std::size_t Renderer::cache_bytes() const {
+  return cache_ ? cache_->bytes() : 0;
+}
+std::size_t Renderer::cache_peak_bytes() const {
+  return cache_ ? cache_->peak_bytes() : 0;
+}
 
 void Renderer::clear(Colour c) {
   if (fast()) {
@@ -265,41 +269,46 @@ void Renderer::stretch(const PictureCache::Pixels& p, const SDL_Rect& d, const S
   for (int c = c0; c <= c1; ++c)
     starts[static_cast<std::size_t>(c - c0)] = std::clamp(ax.start(c), lo_x, hi_x);
   const bool tinted = !(tint == kWhite);
+  // One source row scaled across, modulated and premultiplied as SDL's scaled blend does,
+  // then blended over every screen row that shows it.
+  std::vector<Uint32>& line = stretch_line_;
+  line.resize(static_cast<std::size_t>(seen.w));
+  int line_of = -1;
   for (int y = seen.y; y < seen.y + seen.h; ++y) {
     const int sy = ay.sample(y - d.y);
     bool shows = false;
     for (int bc = c0 / PictureCache::kBlock; !shows && bc <= (c1 - 1) / PictureCache::kBlock; ++bc)
       shows = p.at(bc, sy / PictureCache::kBlock) != PictureCache::kEmpty;
     if (!shows) continue;
-    const Uint32* from = p.row(sy);
-    Uint32* to = screen_row(y) + seen.x;  // at the picture's pixel lo_x
-    for (int c = c0; c < c1; ++c) {
-      const Uint32 px = from[c];
-      Uint32 a = px >> 24;
-      if (a == 0) continue;
-      const int x0 = starts[static_cast<std::size_t>(c - c0)];
-      const int x1 = starts[static_cast<std::size_t>(c - c0 + 1)];
-      if (x0 >= x1) continue;
-      // SDL's scaled blend: modulate, premultiply, then over what is there.
-      Uint32 r = (px >> 16) & 255, g = (px >> 8) & 255, b = px & 255;
-      if (tinted) {
-        r = r * tint.r / 255;
-        g = g * tint.g / 255;
-        b = b * tint.b / 255;
+    if (sy != line_of) {
+      line_of = sy;
+      const Uint32* from = p.row(sy);
+      for (int c = c0; c < c1; ++c) {
+        const int x0 = starts[static_cast<std::size_t>(c - c0)] - lo_x;
+        const int x1 = starts[static_cast<std::size_t>(c - c0 + 1)] - lo_x;
+        if (x0 >= x1) continue;
+        const Uint32 px = from[c];
+        Uint32 a = px >> 24, r = (px >> 16) & 255, g = (px >> 8) & 255, b = px & 255;
+        if (tinted) {
+          r = r * tint.r / 255;
+          g = g * tint.g / 255;
+          b = b * tint.b / 255;
+        }
+        if (alpha != 255) a = a * alpha / 255;
+        if (a < 255) {
+          r = r * a / 255;
+          g = g * a / 255;
+          b = b * a / 255;
+        }
+        std::fill(line.begin() + x0, line.begin() + x1, (a << 24) | (r << 16) | (g << 8) | b);
       }
-      if (alpha != 255) a = a * alpha / 255;
-      if (a == 0) continue;
-      if (a == 255) {
-        std::fill(to + (x0 - lo_x), to + (x1 - lo_x), 0xFF000000u | (r << 16) | (g << 8) | b);
-        continue;
-      }
-      pixels::blend_span(to + (x0 - lo_x), x1 - x0, r * a / 255, g * a / 255, b * a / 255, a);
     }
+    pixels::blend_premultiplied_row(screen_row(y) + seen.x, line.data(), seen.w);
   }
 }
 
-bool Renderer::draw_fast(SDL_Texture* tex, const SDL_Rect* src_in, const SDL_FRect& f,
-                         Colour tint, Uint8 alpha, bool additive) {
+bool Renderer::draw_fast(SDL_Texture* tex, const SDL_Rect* src_in, const SDL_FRect& f, Colour tint,
+                         Uint8 alpha, bool additive) {
   SDL_Rect src;
   if (src_in) {
     src = *src_in;
@@ -327,24 +336,27 @@ bool Renderer::draw_fast(SDL_Texture* tex, const SDL_Rect* src_in, const SDL_FRe
   const bool plain = tint == kWhite && alpha == 255;
   const bool large = static_cast<long>(src.w) * src.h >= kBlocksFromArea ||
                      static_cast<long>(d.w) * d.h >= kBlocksFromArea;
-  // Large pictures are put together on the CPU, straight onto the surface: from the
-  // picture kept at its drawn size, or from its own pixels 1:1 or scaled on the fly.
-  if (large && !additive && vp.x == 0 && vp.y == 0 && draws_on_surface()) {
+  // Pictures are put together on the CPU, straight onto the surface: from the picture
+  // kept at its drawn size (made by SDL's own scaling), or, for a large one, from its own
+  // pixels 1:1 or scaled on the fly.
+  if (!additive && vp.x == 0 && vp.y == 0 && draws_on_surface()) {
     if (scaled || !plain) {
-      if (const PictureCache::Pixels* p = cache_->scaled(
-              tex, src, d.w, d.h, SDL_Color{tint.r, tint.g, tint.b, 255}, alpha)) {
+      if (const PictureCache::Pixels* p =
+              cache_->scaled(tex, src, d.w, d.h, SDL_Color{tint.r, tint.g, tint.b, 255}, alpha)) {
         compose(*p, d, seen, clip);
         return true;
       }
-      if (scaled) {
+      if (scaled && large) {
         if (const PictureCache::Pixels* p = cache_->source(tex, src)) {
           stretch(*p, d, seen, tint, alpha);
           return true;
         }
       }
-    } else if (const PictureCache::Pixels* p = cache_->source(tex, src)) {
-      compose(*p, d, seen, clip);
-      return true;
+    } else if (large) {
+      if (const PictureCache::Pixels* p = cache_->source(tex, src)) {
+        compose(*p, d, seen, clip);
+        return true;
+      }
     }
   }
   if (!scaled) return false;
@@ -649,9 +661,9 @@ void Renderer::split_channels_software(const ChannelCopy* copies, int n) {
       while (x < w) {
         const std::int64_t sx = fx >> 16, sy = fy >> 16;
         const std::int64_t along = fx - static_cast<std::int64_t>(x) * 65536;
-        const std::int64_t run = std::min({static_cast<std::int64_t>(w - x),
-                                           steps_in_pixel(along, step_x - 65536),
-                                           steps_in_pixel(fy, step_y)});
+        const std::int64_t run =
+            std::min({static_cast<std::int64_t>(w - x), steps_in_pixel(along, step_x - 65536),
+                      steps_in_pixel(fy, step_y)});
         if (sy >= 0 && sy < h) {
           const std::int64_t first = std::max<std::int64_t>(0, -sx);
           const std::int64_t last = std::min<std::int64_t>(run, w - sx);
@@ -677,8 +689,8 @@ std::vector<Uint32> Renderer::read_pixels() {
   flush_clear();
   if (!surface_) return {};
   std::vector<Uint32> px(static_cast<std::size_t>(w_) * static_cast<std::size_t>(h_));
-  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w_, h_, 32, w_ * 4,
-                                                         SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* shot =
+      SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w_, h_, 32, w_ * 4, SDL_PIXELFORMAT_ARGB8888);
   if (!shot) return {};
   SDL_RenderFlush(renderer_);
   SDL_BlendMode keep;

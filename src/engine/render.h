@@ -122,8 +122,8 @@ class Renderer {
   void compose(const PictureCache::Pixels& p, const SDL_Rect& d, const SDL_Rect& seen,
                const SDL_Rect& clip);
   // Scales a kept picture onto the surface at `d` as SDL scales, only `seen` of it.
-  void stretch(const PictureCache::Pixels& p, const SDL_Rect& d, const SDL_Rect& seen,
-               Colour tint, Uint8 alpha);
+  void stretch(const PictureCache::Pixels& p, const SDL_Rect& d, const SDL_Rect& seen, Colour tint,
+               Uint8 alpha);
 
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // software only
@@ -132,6 +132,7 @@ class Renderer {
   std::vector<Uint32> frame_pixels_, split_pixels_;
   std::unique_ptr<PictureCache> cache_;  // software only
   std::vector<int> stretch_starts_;
+  std::vector<Uint32> stretch_line_;
   bool direct_capture_ = false;  // capturing on the software surface itself
   bool clear_pending_ = false;
   Colour clear_colour_;
