@@ -3,10 +3,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <dlfcn.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 namespace engine {
@@ -42,7 +44,78 @@ std::vector<unsigned> open_devices() {
   return ids;
 }
 
+bool is_ogg(const std::filesystem::path& file) {
+  std::string ext = file.extension().string();
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext == ".ogg";
+}
+
+// A chunk that owns `bytes` of SDL-allocated sound data.
+Mix_Chunk* own_chunk(Uint8* data, Uint32 bytes) {
+  auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
+  if (!chunk) {
+    SDL_free(data);
+    return nullptr;
+  }
+  chunk->allocated = 1;
+  chunk->abuf = data;
+  chunk->alen = bytes;
+  chunk->volume = MIX_MAX_VOLUME;
+  return chunk;
+}
+
 }  // namespace
+
+// A loaded sound: an effect in its file's own format (played as it is when that is the
+// device's), an effect SDL_mixer had to decode (held in the device's format), or music
+// streamed from its file.
+struct SdlMixerBackend::Sound {
+  SDL_AudioSpec spec{};
+  Uint8* pcm = nullptr;  // the effect's own samples, when they need converting to play
+  Uint32 bytes = 0;
+  Mix_Chunk* chunk = nullptr;  // ready to play as it is
+  std::string stream_file;     // music
+  ~Sound() {
+    if (chunk) Mix_FreeChunk(chunk);
+    SDL_free(pcm);
+  }
+};
+
+// One playing music file: its decoder, and a converter to the device's format.
+struct SdlMixerBackend::Stream {
+  int handle = -1;
+  const Sound* sound = nullptr;
+  bool loop = false;
+  bool pending = true;    // starts at the next advance()
+  bool finished = false;  // a one-shot that reached its end
+  float volume = 1;
+  OggVorbis_File vf{};
+  bool open = false;
+  SDL_AudioStream* convert = nullptr;
+  ~Stream() {
+    if (convert) SDL_FreeAudioStream(convert);
+    if (open) ov_clear(&vf);
+  }
+  // Fills `out` with `bytes` of device-format sound; short only at the end of a one-shot.
+  int read(Uint8* out, int bytes) {
+    char buf[4096];
+    while (!finished && SDL_AudioStreamAvailable(convert) < bytes) {
+      int section = 0;
+      long got = ov_read(&vf, buf, sizeof buf, SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1, &section);
+      if (got > 0) {
+        if (SDL_AudioStreamPut(convert, buf, static_cast<int>(got)) != 0) finished = true;
+      } else if (got == OV_HOLE) {
+        continue;  // a gap in the data: go on with what follows
+      } else if (loop && ov_pcm_seek(&vf, 0) == 0) {
+        continue;  // back to the first sample: the loop has no seam
+      } else {
+        finished = true;
+        SDL_AudioStreamFlush(convert);
+      }
+    }
+    return SDL_AudioStreamGet(convert, out, bytes);
+  }
+};
 
 std::unique_ptr<SdlMixerBackend> SdlMixerBackend::open(int channels, std::string* error) {
   bool owns = false;
@@ -65,7 +138,17 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::open(int channels, std::string
     if (std::find(before.begin(), before.end(), id) == before.end()) mine.push_back(id);
   channels = std::clamp(channels, 1, 256);
   Mix_AllocateChannels(channels);
-  return std::unique_ptr<SdlMixerBackend>(new SdlMixerBackend(channels, owns, std::move(mine)));
+  auto backend =
+      std::unique_ptr<SdlMixerBackend>(new SdlMixerBackend(channels, owns, std::move(mine)));
+  int freq = kRate, chans = 2;
+  Uint16 format = AUDIO_S16SYS;
+  Mix_QuerySpec(&freq, &format, &chans);
+  backend->device_.freq = freq;
+  backend->device_.format = format;
+  backend->device_.channels = static_cast<Uint8>(chans);
+  // The streams are mixed in 16-bit samples; SDL_mixer opens the device so unless it cannot.
+  if (format == AUDIO_S16SYS) Mix_HookMusic(&SdlMixerBackend::mix_streams, backend.get());
+  return backend;
 }
 
 SdlMixerBackend::SdlMixerBackend(int channels, bool owns_subsystem, std::vector<unsigned> devices)
@@ -74,34 +157,113 @@ SdlMixerBackend::SdlMixerBackend(int channels, bool owns_subsystem, std::vector<
       owns_subsystem_(owns_subsystem) {}
 
 SdlMixerBackend::~SdlMixerBackend() {
+  Mix_HookMusic(nullptr, nullptr);
   Mix_HaltChannel(-1);
-  for (auto& [name, chunk] : chunks_) Mix_FreeChunk(chunk);
+  for (int c = 0; c < channel_count(); ++c) release(c);
+  {
+    std::lock_guard<std::mutex> lock(stream_lock_);
+    streams_.clear();
+  }
+  sounds_.clear();
   Mix_CloseAudio();
   if (owns_subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void SdlMixerBackend::mix_streams(void* self, Uint8* out, int len) {
+  auto* me = static_cast<SdlMixerBackend*>(self);
+  std::lock_guard<std::mutex> lock(me->stream_lock_);
+  // SDL_mixer hands the music hook a silent buffer; the streams are added to it.
+  std::memset(out, 0, static_cast<std::size_t>(len));
+  static thread_local std::vector<Sint16> part;
+  auto* mix = reinterpret_cast<Sint16*>(out);
+  int samples = len / 2;
+  for (auto& s : me->streams_) {
+    if (s->pending || s->finished || !s->open) continue;
+    part.assign(static_cast<std::size_t>(samples), 0);
+    int got = s->read(reinterpret_cast<Uint8*>(part.data()), samples * 2) / 2;
+    float v = s->volume;
+    if (v <= 0) continue;
+    for (int i = 0; i < got; ++i) {
+      int sum = mix[i] + static_cast<int>(part[static_cast<std::size_t>(i)] * v);
+      mix[i] = static_cast<Sint16>(std::clamp(sum, -32768, 32767));
+    }
+  }
+}
+
 bool SdlMixerBackend::load(const std::string& name, const std::filesystem::path& file) {
-  // We close the file ourselves: SDL_mixer leaks it when a file is not a sound it knows.
-  SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
-  if (!rw) return false;
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
-  SDL_RWclose(rw);
-  if (!chunk) return false;
-  auto it = chunks_.find(name);
-  if (it != chunks_.end()) {
-    // Reloading a name: nothing may go on playing the chunk that is freed.
+  auto sound = std::make_unique<Sound>();
+  if (is_ogg(file)) {
+    // Music: the file is checked now and decoded as it plays.
+    FILE* f = std::fopen(file.string().c_str(), "rb");
+    if (!f) return false;
+    OggVorbis_File vf;
+    if (ov_test(f, &vf, nullptr, 0) != 0) {
+      std::fclose(f);  // a failed test leaves the file to us
+      return false;
+    }
+    ov_clear(&vf);
+    sound->stream_file = file.string();
+  } else {
+    // We close the file ourselves: SDL_mixer leaks it when a file is not a sound it knows.
+    SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
+    if (!rw) return false;
+    if (SDL_LoadWAV_RW(rw, 0, &sound->spec, &sound->pcm, &sound->bytes)) {
+      bool device_format = sound->spec.freq == device_.freq &&
+                           sound->spec.format == device_.format &&
+                           sound->spec.channels == device_.channels;
+      if (device_format) {
+        sound->chunk = own_chunk(sound->pcm, sound->bytes);
+        sound->pcm = nullptr;
+        if (!sound->chunk) {
+          SDL_RWclose(rw);
+          return false;
+        }
+      }
+    } else {
+      // Not a WAV file: SDL_mixer decodes whatever else it knows, to the device's format.
+      SDL_RWseek(rw, 0, RW_SEEK_SET);
+      sound->chunk = Mix_LoadWAV_RW(rw, 0);
+      if (!sound->chunk) {
+        SDL_RWclose(rw);
+        return false;
+      }
+    }
+    SDL_RWclose(rw);
+  }
+  auto it = sounds_.find(name);
+  if (it != sounds_.end()) {
+    // Reloading a name: nothing may go on playing the data that is freed.
     for (int c = 0; c < channel_count(); ++c) {
-      if (channels_[c].chunk == it->second) {
+      if (channels_[c].sound == it->second.get()) {
         if (!channels_[c].pending) Mix_HaltChannel(c);
         release(c);
       }
     }
-    Mix_FreeChunk(it->second);
-    it->second = chunk;
+    stop_streams_of(it->second.get());
+    it->second = std::move(sound);
   } else {
-    chunks_[name] = chunk;
+    sounds_[name] = std::move(sound);
   }
   return true;
+}
+
+void SdlMixerBackend::stop_streams_of(const Sound* sound) {
+  std::vector<std::unique_ptr<Stream>> gone;
+  {
+    std::lock_guard<std::mutex> lock(stream_lock_);
+    for (auto& s : streams_)
+      if (s->sound == sound) gone.push_back(std::move(s));
+    std::erase(streams_, nullptr);
+  }
+  // Decoders are closed outside the lock, so the audio thread never waits on a file.
+}
+
+std::size_t SdlMixerBackend::held_bytes() const {
+  std::size_t n = 0;
+  for (const auto& [name, s] : sounds_) n += s->chunk ? s->chunk->alen : s->bytes;
+  for (const Channel& ch : channels_)
+    if (ch.owns_chunk && ch.chunk) n += ch.chunk->alen;
+  return n;
 }
 
 bool SdlMixerBackend::busy(int channel) const {
@@ -117,12 +279,36 @@ int SdlMixerBackend::find(int handle) const {
 }
 
 void SdlMixerBackend::release(int channel) {
-  channels_[channel] = Channel{};
+  Channel& ch = channels_[channel];
+  if (ch.owns_chunk && ch.chunk) Mix_FreeChunk(ch.chunk);
+  ch = Channel{};
 }
 
 int SdlMixerBackend::play(const std::string& name, int priority, bool loop) {
-  auto it = chunks_.find(name);
-  if (it == chunks_.end()) return -1;
+  auto it = sounds_.find(name);
+  if (it == sounds_.end()) return -1;
+  const Sound& sound = *it->second;
+  if (!sound.stream_file.empty()) {
+    auto s = std::make_unique<Stream>();
+    // Opened here, on the game's thread: the audio thread only decodes.
+    if (ov_fopen(sound.stream_file.c_str(), &s->vf) != 0) return -1;
+    s->open = true;
+    vorbis_info* info = ov_info(&s->vf, -1);
+    if (!info) return -1;
+    s->convert = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(info->channels),
+                                    static_cast<int>(info->rate), device_.format, device_.channels,
+                                    device_.freq);
+    if (!s->convert) return -1;
+    s->handle = next_handle_++;
+    if (next_handle_ <= 0) next_handle_ = 1;
+    s->sound = &sound;
+    s->loop = loop;
+    std::lock_guard<std::mutex> lock(stream_lock_);
+    if (static_cast<int>(streams_.size()) >= kMaxStreams) return -1;
+    int handle = s->handle;
+    streams_.push_back(std::move(s));
+    return handle;
+  }
   int chosen = -1;
   for (int c = 0; c < channel_count() && chosen < 0; ++c)
     if (!busy(c)) chosen = c;
@@ -137,53 +323,112 @@ int SdlMixerBackend::play(const std::string& name, int priority, bool loop) {
     if (chosen < 0) return -1;
     if (!channels_[chosen].pending) Mix_HaltChannel(chosen);
   }
+  Mix_Chunk* chunk = sound.chunk;
+  bool owns = false;
+  if (!chunk) {
+    // An effect in its own format: this instance plays a copy in the device's.
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, sound.spec.format, sound.spec.channels, sound.spec.freq,
+                          device_.format, device_.channels, device_.freq) < 0)
+      return -1;
+    cvt.len = static_cast<int>(sound.bytes);
+    cvt.buf = static_cast<Uint8*>(SDL_malloc(static_cast<std::size_t>(cvt.len) * cvt.len_mult));
+    if (!cvt.buf) return -1;
+    std::memcpy(cvt.buf, sound.pcm, sound.bytes);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+      SDL_free(cvt.buf);
+      return -1;
+    }
+    chunk = own_chunk(cvt.buf, static_cast<Uint32>(cvt.needed ? cvt.len_cvt : cvt.len));
+    if (!chunk) return -1;
+    owns = true;
+  }
+  release(chosen);
   Channel& ch = channels_[chosen];
   ch.handle = next_handle_++;
   if (next_handle_ <= 0) next_handle_ = 1;
   ch.priority = priority;
   ch.loop = loop;
   ch.pending = true;
-  ch.chunk = it->second;
+  ch.sound = &sound;
+  ch.chunk = chunk;
+  ch.owns_chunk = owns;
   ch.serial = ++serial_;
   Mix_Volume(chosen, MIX_MAX_VOLUME);
   return ch.handle;
 }
 
 void SdlMixerBackend::advance(double) {
+  // Converted copies of effects that have ended go now.
+  for (int c = 0; c < channel_count(); ++c) {
+    const Channel& ch = channels_[c];
+    if (ch.handle >= 0 && ch.owns_chunk && !busy(c)) release(c);
+  }
+  std::vector<std::unique_ptr<Stream>> ended;
   bool any = false;
   for (const Channel& ch : channels_) any = any || ch.pending;
-  if (!any) return;
   for (unsigned id : devices_) SDL_LockAudioDevice(id);
-  for (int c = 0; c < channel_count(); ++c) {
-    Channel& ch = channels_[c];
-    if (!ch.pending) continue;
-    ch.pending = false;
-    if (Mix_PlayChannel(c, ch.chunk, ch.loop ? -1 : 0) < 0) release(c);
+  {
+    std::lock_guard<std::mutex> lock(stream_lock_);
+    for (auto& s : streams_) {
+      if (s->finished)
+        ended.push_back(std::move(s));
+      else
+        s->pending = false;
+    }
+    std::erase(streams_, nullptr);
+    for (int c = 0; any && c < channel_count(); ++c) {
+      Channel& ch = channels_[c];
+      if (!ch.pending) continue;
+      ch.pending = false;
+      if (Mix_PlayChannel(c, ch.chunk, ch.loop ? -1 : 0) < 0) release(c);
+    }
   }
   for (auto id = devices_.rbegin(); id != devices_.rend(); ++id) SDL_UnlockAudioDevice(*id);
 }
 
 void SdlMixerBackend::set_volume(int handle, double volume) {
+  double v = std::clamp(volume, 0.0, 1.0);
   int c = find(handle);
-  if (c < 0) return;
-  Mix_Volume(c, static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
+  if (c >= 0) {
+    Mix_Volume(c, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
+    return;
+  }
+  std::lock_guard<std::mutex> lock(stream_lock_);
+  for (auto& s : streams_)
+    if (s->handle == handle) s->volume = static_cast<float>(v);
 }
 
 void SdlMixerBackend::stop(int handle) {
   int c = find(handle);
-  if (c < 0) return;
-  if (!channels_[c].pending) Mix_HaltChannel(c);
-  release(c);
+  if (c >= 0) {
+    if (!channels_[c].pending) Mix_HaltChannel(c);
+    release(c);
+    return;
+  }
+  std::unique_ptr<Stream> gone;
+  std::lock_guard<std::mutex> lock(stream_lock_);
+  for (auto& s : streams_)
+    if (s && s->handle == handle) gone = std::move(s);
+  std::erase(streams_, nullptr);
 }
 
 bool SdlMixerBackend::playing(int handle) const {
   int c = find(handle);
-  return c >= 0 && busy(c);
+  if (c >= 0) return busy(c);
+  if (handle < 0) return false;
+  std::lock_guard<std::mutex> lock(stream_lock_);
+  for (const auto& s : streams_)
+    if (s->handle == handle) return !s->finished;
+  return false;
 }
 
 void SdlMixerBackend::stop_all() {
   Mix_HaltChannel(-1);
   for (int c = 0; c < channel_count(); ++c) release(c);
+  std::vector<std::unique_ptr<Stream>> gone;
+  std::lock_guard<std::mutex> lock(stream_lock_);
+  gone.swap(streams_);
 }
 
 }  // namespace engine

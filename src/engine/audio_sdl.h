@@ -3,8 +3,11 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
+
+#include <SDL_audio.h>
 
 #include "engine/audio.h"
 
@@ -12,9 +15,15 @@ struct Mix_Chunk;
 
 namespace engine {
 
-// Plays through SDL_mixer: every sound is a chunk, every instance a channel. Music is played
-// as chunks too, so tracks started in the same frame run sample-locked: every play asked for
-// during a frame starts together at the next advance(), under the audio device's lock.
+// Plays through SDL_mixer. Effects are kept in their file's own format (a mono effect stays
+// mono) and converted to the device's format as an instance starts, on its own channel; the
+// converted copy goes when the channel is done. Ogg Vorbis files are music: they are never
+// held whole but decoded from the file as they play, mixed through SDL_mixer's music hook, so
+// a minute of music costs a decoder and a few kilobytes, not ten megabytes.
+//
+// Every play asked for during a frame starts together at the next advance(), under the audio
+// device's lock (effects) and the stream lock (music): layers of a track started in one frame
+// run sample-locked.
 //
 // When every channel is busy, a new sound takes the channel of the lowest-priority sound
 // below its own (the oldest of equals); a one-shot never takes a looping sound's channel, so
@@ -38,23 +47,37 @@ class SdlMixerBackend final : public AudioBackend {
   void advance(double ms) override;
 
   int channel_count() const { return static_cast<int>(channels_.size()); }
+  // Music streams playing at once, at most.
+  static constexpr int kMaxStreams = 8;
+  // Bytes of sound data held: effects in their own format, converted copies playing now.
+  std::size_t held_bytes() const;
 
  private:
+  struct Sound;
+  struct Stream;
   struct Channel {
     int handle = -1;  // -1: free
     int priority = 0;
     bool loop = false;
     bool pending = false;  // asked for, starts at the next advance()
-    Mix_Chunk* chunk = nullptr;
-    std::uint64_t serial = 0;  // order of starting, to drop the oldest of equals
+    const Sound* sound = nullptr;
+    Mix_Chunk* chunk = nullptr;  // what the channel plays
+    bool owns_chunk = false;     // a converted copy, freed with the channel
+    std::uint64_t serial = 0;    // order of starting, to drop the oldest of equals
   };
   SdlMixerBackend(int channels, bool owns_subsystem, std::vector<unsigned> devices);
   bool busy(int channel) const;
   int find(int handle) const;
   void release(int channel);
+  void stop_streams_of(const Sound* sound);
+  static void mix_streams(void* self, Uint8* out, int len);
 
-  std::map<std::string, Mix_Chunk*> chunks_;
+  std::map<std::string, std::unique_ptr<Sound>> sounds_;
   std::vector<Channel> channels_;
+  SDL_AudioSpec device_{};  // the format the device mixes in
+  // Music: touched by the audio thread under stream_lock_.
+  mutable std::mutex stream_lock_;
+  std::vector<std::unique_ptr<Stream>> streams_;
   std::vector<unsigned> devices_;  // SDL audio devices to lock while starting sounds
   bool owns_subsystem_ = false;
   int next_handle_ = 1;

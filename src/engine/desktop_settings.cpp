@@ -105,4 +105,14 @@ void set_fullscreen(SDL_Window* window, bool on) {
   if (window) SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+bool has_graphics_device(const std::filesystem::path& dev_dir) {
+  std::error_code ec;
+  if (std::filesystem::exists(dev_dir / "nvidia0", ec)) return true;
+  for (const auto& e : std::filesystem::directory_iterator(dev_dir / "dri", ec)) {
+    std::string name = e.path().filename().string();
+    if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return true;
+  }
+  return false;
+}
+
 }  // namespace engine

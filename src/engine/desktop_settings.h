@@ -35,6 +35,10 @@ struct DesktopSettings {
 // largest 9:16 window that fits with room for the window frame.
 void fit_window(int usable_w, int usable_h, int remembered_w, int remembered_h, int& w, int& h);
 
+// Whether the machine has a graphics device OpenGL could draw on (a DRM node under
+// `dev_dir`/dri, or NVIDIA's own device). Without one, OpenGL is only a software rasteriser.
+bool has_graphics_device(const std::filesystem::path& dev_dir = "/dev");
+
 // Switches the window between fullscreen (on the desktop's own mode) and windowed.
 void set_fullscreen(SDL_Window* window, bool on);
 

@@ -28,6 +28,7 @@ bool Entity::is(std::string_view family) const {
 void Entity::destroy() {
   if (destroyed_) return;
   destroyed_ = true;
+  if (rt_) rt_->forget_lookups();
   on_destroy();
 }
 

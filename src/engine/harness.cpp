@@ -7,6 +7,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -27,12 +29,17 @@ int parse_options(int argc, char** argv, Options& out) {
   app.add_option("--save-dir", out.save_dir, "Directory of the save file");
   app.add_option("--data-dir", out.data_dir, "Directory of the game data");
   app.add_option("--display", display, "Run as on a display of W x H pixels (e.g. 1080x2340)");
+  app.add_flag("--display-pixels", out.display_pixels,
+               "Headless: draw and take screenshots at the --display's pixels, not the logical "
+               "size");
   app.add_option("--seed", seed_text, "Seed of the random source");
   app.add_flag("--headless", out.headless, "Run without a window or audio device");
-  app.add_option("--frames", frames_text, "Frames to run headless");
+  app.add_option("--frames", frames_text, "Frames to run headless (in a window: then close)");
   app.add_option("--input", out.input, "Input script");
   app.add_option("--screenshot", shots, "FRAME:FILE.png, the frame drawn at FRAME as a PNG");
   app.add_option("--dump-state", out.dump_state, "Write the state as JSON after the last frame");
+  app.add_option("--probe", out.probe,
+                 "Write the first frame's time and the peak memory as JSON at the end");
   auto* start_opt = app.add_option("--start-screen", start, "Enter this screen id after start-up");
   std::int64_t calendar = 0;
   auto* calendar_opt =
@@ -121,6 +128,7 @@ int parse_options(int argc, char** argv, Options& out) {
   if (start_opt->count()) out.start_screen = start;
   if (calendar_opt->count()) out.calendar_second = calendar;
   if (out.headless && out.frames <= 0) return fail("--headless needs --frames N");
+  if (out.display_pixels && out.display_w <= 0) return fail("--display-pixels needs --display WxH");
   std::error_code ec;
   if (!out.data_dir.empty() && !std::filesystem::is_directory(out.data_dir, ec))
     return fail("--data-dir " + out.data_dir + " is not a folder");
@@ -147,6 +155,36 @@ std::string load_input_script(const Options& o, InputScript& out) {
   if (!parsed.error.empty()) return o.input + ": " + parsed.error;
   out = InputScript(std::move(parsed.events));
   return "";
+}
+
+namespace {
+
+// A "Name:   1234 kB" line of /proc/self/status, in kB; -1 where there is none.
+long status_kb(const char* name) {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  std::size_t n = std::strlen(name);
+  while (std::getline(in, line))
+    if (line.compare(0, n, name) == 0 && line.size() > n && line[n] == ':')
+      return std::atol(line.c_str() + n + 1);
+  return -1;
+}
+
+}  // namespace
+
+bool write_probe(const std::filesystem::path& file, std::int64_t first_frame_unix_ns,
+                 std::int64_t frames) {
+  nlohmann::json j = {{"first_frame_unix_ns", first_frame_unix_ns},
+                      {"peak_kb", status_kb("VmHWM")},
+                      {"rss_kb", status_kb("VmRSS")},
+                      {"frames", frames}};
+  std::ofstream out(file);
+  out << j.dump() << '\n';
+  if (!out) {
+    std::fprintf(stderr, "starlane: cannot write %s\n", file.c_str());
+    return false;
+  }
+  return true;
 }
 
 bool write_dump(Runtime& rt, const std::filesystem::path& file,
@@ -219,6 +257,7 @@ int run_headless(Runtime& rt, const Options& o, InputScript& script,
     if (!take_shots(rt, o, f, drawn)) code = 1;
   }
   if (!o.dump_state.empty() && !write_dump(rt, o.dump_state, dump_game)) code = 1;
+  if (!o.probe.empty() && !write_probe(o.probe, 0, rt.frame())) code = 1;
   if (int sig = stop_signal()) {
     std::fprintf(stderr, "starlane: stopped by signal %d after frame %lld\n", sig,
                  static_cast<long long>(rt.frame()));
@@ -305,7 +344,8 @@ int run_window(Runtime& rt, SDL_Window* window, const Options& o, InputScript& s
     ly = y;
   };
   int stick_x = 0, stick_y = 0;
-  while (!rt.ended()) {
+  std::int64_t first_frame_ns = 0;
+  while (!rt.ended() && (o.frames <= 0 || f < o.frames)) {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
       InputEvent in;
@@ -436,7 +476,7 @@ int run_window(Runtime& rt, SDL_Window* window, const Options& o, InputScript& s
     last = now;
     if (lag > frame_time * 5) lag = frame_time * 5;  // after a stall, do not race to catch up
     bool stepped = false;
-    while (lag >= frame_time && !rt.ended()) {
+    while (lag >= frame_time && !rt.ended() && (o.frames <= 0 || f < o.frames)) {
       for (const InputEvent& e : script.take(f)) rt.push_input(e);
       rt.step();
       bool drawn = false;
@@ -445,15 +485,21 @@ int run_window(Runtime& rt, SDL_Window* window, const Options& o, InputScript& s
       lag -= frame_time;
       stepped = true;
     }
-    if (stepped)
+    if (stepped) {
       rt.draw();
-    else
+      if (first_frame_ns == 0)
+        first_frame_ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count();
+    } else {
       SDL_Delay(1);
+    }
   }
   SDL_StopTextInput();
   for (auto& [id, pad] : pads()) SDL_GameControllerClose(pad);
   pads().clear();
   if (!o.dump_state.empty()) write_dump(rt, o.dump_state, dump_game);
+  if (!o.probe.empty()) write_probe(o.probe, first_frame_ns, f);
   return 0;
 }
 

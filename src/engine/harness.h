@@ -19,19 +19,25 @@ namespace engine {
 class Runtime;
 
 // The command line, shared by the windowed game and headless runs:
-//   starlane [--save-dir DIR] [--data-dir DIR] [--display WxH] [--seed N]
+//   starlane [--save-dir DIR] [--data-dir DIR] [--display WxH [--display-pixels]] [--seed N]
 //            [--headless --frames N] [--input SCRIPT] [--screenshot FRAME:FILE.png]...
-//            [--dump-state FILE.json] [--start-screen ID]
+//            [--dump-state FILE.json] [--start-screen ID] [--probe FILE.json]
+// A window run given --frames N closes after N frames.
 struct Options {
   std::string save_dir;
   std::string data_dir;
   int display_w = 0, display_h = 0;  // 0: the desktop rule
+  // Headless: draw at the display's own pixels (sharp art and text, screenshots of that
+  // size) rather than one pixel per unit.
+  bool display_pixels = false;
   std::optional<std::uint64_t> seed;
   bool headless = false;
   std::int64_t frames = 0;
   std::string input;
   std::vector<std::pair<std::int64_t, std::string>> screenshots;
   std::string dump_state;
+  // Written when the run ends: when the first frame was shown and the peak resident memory.
+  std::string probe;
   std::optional<int> start_screen;
   // Headless runs: the calendar second of the year their clock starts at.
   std::optional<std::int64_t> calendar_second;
@@ -95,6 +101,12 @@ int run_window(Runtime& rt, SDL_Window* window, const Options& o, InputScript& s
 void catch_stop_signals();
 // The stop signal that arrived, 0 for none.
 int stop_signal();
+
+// Writes the probe file: `first_frame_unix_ns`, the wall-clock time at which the first frame
+// was drawn (0 if none was), `peak_kb`, the peak resident memory so far (VmHWM), `rss_kb`,
+// the resident memory now, and `frames`. Returns false (and says why on stderr) on failure.
+bool write_probe(const std::filesystem::path& file, std::int64_t first_frame_unix_ns,
+                 std::int64_t frames);
 
 // Writes the state dump to a file. Returns false (and says why on stderr) on failure.
 bool write_dump(Runtime& rt, const std::filesystem::path& file,

@@ -8,6 +8,7 @@ void KindRegistry::add(std::string name, std::string parent,
                        std::function<std::unique_ptr<Entity>()> make) {
   Kind k{name, std::move(parent), std::move(make), nullptr};
   kinds_.insert_or_assign(std::move(name), std::move(k));
+  ++version_;
   for (auto& [n, kind] : kinds_) kind.parent_kind = nullptr;  // re-resolve lazily
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -32,9 +33,12 @@ class KindRegistry {
 
   const Kind* find(std::string_view name) const;
   bool is(const Kind& kind, std::string_view family) const;
+  // Counts registrations: what was learnt about families before a change no longer holds.
+  std::uint64_t version() const { return version_; }
 
  private:
   std::map<std::string, Kind, std::less<>> kinds_;
+  std::uint64_t version_ = 0;
 };
 
 }  // namespace engine

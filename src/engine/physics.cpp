@@ -186,30 +186,38 @@ Body* Physics::create_body(Entity& owner, const BodyDef& def, double x, double y
     }
     body->body_->CreateFixture(&fd);
   }
+  body->index_ = bodies_.size();
   bodies_.push_back(std::move(body));
   return bodies_.back().get();
 }
 
 void Physics::destroy_body(Body* body) {
-  if (!body) return;
-  auto it = std::find_if(bodies_.begin(), bodies_.end(),
-                         [body](const auto& b) { return b.get() == body; });
-  if (it == bodies_.end()) return;
+  // A screen's teardown removes every body one by one: each removal is constant time (the
+  // last body takes the freed place), or a sector of n objects tears down in n² steps.
+  if (!body || body->index_ >= bodies_.size() || bodies_[body->index_].get() != body) return;
   const b2Body* gone = body->body_;
-  std::erase_if(kinematic_touching_,
-                [gone](const BodyPair& p) { return p.first == gone || p.second == gone; });
-  kinematic_known_.erase(gone);
+  if (kinematic_known_.erase(gone))
+    std::erase_if(kinematic_touching_,
+                  [gone](const BodyPair& p) { return p.first == gone || p.second == gone; });
   world_->DestroyBody(body->body_);
-  bodies_.erase(it);
+  std::size_t at = body->index_;
+  if (at + 1 != bodies_.size()) {
+    bodies_[at] = std::move(bodies_.back());
+    bodies_[at]->index_ = at;
+  }
+  bodies_.pop_back();
 }
 
 void Physics::clear() {
-  for (auto& b : bodies_) world_->DestroyBody(b->body_);
+  // A new world rather than one body at a time: see destroy_body.
+  world_->SetContactListener(nullptr);
+  world_ = std::make_unique<b2World>(b2Vec2(0, 0));
+  world_->SetContactListener(listener_.get());
   bodies_.clear();
   contacts_.clear();
   kinematic_touching_.clear();
   kinematic_known_.clear();
-  accumulator_ = 0;
+  // The step keeps its phase: a lower update rate steps on the same frames as before.
 }
 
 void Physics::step() {

@@ -63,7 +63,8 @@ class Body {
   friend class Physics;
   b2Body* body_ = nullptr;
   Entity* owner_ = nullptr;
-  double scale_ = 1;  // units per metre
+  double scale_ = 1;       // units per metre
+  std::size_t index_ = 0;  // its place in the world's list, so that removal takes no search
 };
 
 // The physics world: no gravity, fixed step, contact-begin reports once per new contact.
@@ -77,6 +78,7 @@ class Physics {
 
   Body* create_body(Entity& owner, const BodyDef& def, double x, double y, double rotation = 0);
   void destroy_body(Body* body);
+  // Removes every body at once; whatever pointed at one must forget it.
   void clear();
 
   // Steps per second of game time; 0 freezes the world. 60 steps once per frame.

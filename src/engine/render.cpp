@@ -98,21 +98,46 @@ std::int64_t steps_in_pixel(std::int64_t v, std::int64_t slope) {
 
 Renderer::Renderer() = default;
 
-std::unique_ptr<Renderer> Renderer::create_software(int w, int h) {
+std::unique_ptr<Renderer> Renderer::create_software(int w, int h, double pixel_scale) {
   std::unique_ptr<Renderer> r(new Renderer());
-  r->surface_ =
-      SDL_CreateRGBSurfaceWithFormat(0, std::max(w, kSoftwareMinWidth),
-                                     std::max(h, kSoftwareMinHeight), 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!r->surface_) return nullptr;
-  r->renderer_ = SDL_CreateSoftwareRenderer(r->surface_);
-  if (!r->renderer_) return nullptr;
+  r->pixel_scale_ = pixel_scale > 0 ? pixel_scale : 1;
   r->w_ = w;
   r->h_ = h;
-  SDL_Rect vp{0, 0, w, h};
-  SDL_RenderSetViewport(r->renderer_, &vp);
-  SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
-  r->cache_ = std::make_unique<PictureCache>(r->renderer_, kCacheBudget);
+  if (!r->make_surface()) return nullptr;
   return r;
+}
+
+int Renderer::pixel_width() const {
+  return static_cast<int>(std::lround(w_ * pixel_scale_));
+}
+
+int Renderer::pixel_height() const {
+  return static_cast<int>(std::lround(h_ * pixel_scale_));
+}
+
+// A software surface with its renderer; drawing is in units, scaled to its pixels.
+bool Renderer::make_surface() {
+  cache_.reset();  // its pictures were read from the old renderer's textures
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  renderer_ = nullptr;
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(pixel_width(), kSoftwareMinWidth),
+                                            std::max(pixel_height(), kSoftwareMinHeight), 32,
+                                            SDL_PIXELFORMAT_ARGB8888);
+  if (!surface_) return false;
+  renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (!renderer_) return false;
+  set_software_viewport();
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  cache_ = std::make_unique<PictureCache>(renderer_, kCacheBudget);
+  return true;
+}
+
+void Renderer::set_software_viewport() {
+  // The viewport is given in units once the scale is set.
+  SDL_RenderSetScale(renderer_, static_cast<float>(pixel_scale_), static_cast<float>(pixel_scale_));
+  SDL_Rect vp{0, 0, w_, h_};
+  SDL_RenderSetViewport(renderer_, &vp);
 }
 
 std::unique_ptr<Renderer> Renderer::create_for_window(SDL_Window* window, int w, int h) {
@@ -151,23 +176,22 @@ void Renderer::resize(int w, int h) {
   }
   if (windowed_) {
     SDL_RenderSetLogicalSize(renderer_, w, h);
-  } else if (surface_ && w <= surface_->w && h <= surface_->h) {
-    SDL_Rect vp{0, 0, w, h};
-    SDL_RenderSetViewport(renderer_, &vp);
+    // Output pixels per unit (the letterboxed fit), for sharp art and text.
+    int ow = 0, oh = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) == 0 && w > 0 && h > 0 && ow > 0)
+      pixel_scale_ = std::min(static_cast<double>(ow) / w, static_cast<double>(oh) / h);
+  } else if (surface_ && pixel_width() <= surface_->w && pixel_height() <= surface_->h) {
+    set_software_viewport();
   } else if (surface_) {
     // Larger than the surface: a new pair of the new size (textures made before are lost).
-    cache_.reset();
-    SDL_DestroyRenderer(renderer_);
-    SDL_FreeSurface(surface_);
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, kSoftwareMinWidth),
-                                              std::max(h, kSoftwareMinHeight), 32,
-                                              SDL_PIXELFORMAT_ARGB8888);
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    SDL_Rect vp{0, 0, w, h};
-    SDL_RenderSetViewport(renderer_, &vp);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    cache_ = std::make_unique<PictureCache>(renderer_, kCacheBudget);
+    make_surface();
   }
+}
+
+bool Renderer::keeps_textures_at(int w, int h) const {
+  if (windowed_ || !surface_) return true;
+  return std::lround(w * pixel_scale_) <= surface_->w &&
+         std::lround(h * pixel_scale_) <= surface_->h;
 }
 
 void Renderer::set_exact(bool exact) {
@@ -175,11 +199,8 @@ void Renderer::set_exact(bool exact) {
   exact_ = exact;
 }
 
-std::size_t Renderer::cache_bytes() const {
-  return cache_ ? cache_->bytes() : 0;
-}
-std::size_t Renderer::cache_peak_bytes() const {
-  return cache_ ? cache_->peak_bytes() : 0;
+std::size_t Renderer::cache_bytes() const { return cache_ ? cache_->bytes() : 0; }
+std::size_t Renderer::cache_peak_bytes() const { return cache_ ? cache_->peak_bytes() : 0;
 }
 
 void Renderer::clear(Colour c) {
@@ -412,7 +433,8 @@ void Renderer::draw_picture(const Picture& pic, int frame, double x, double y, d
   int n = pic.frame_count();
   frame = ((frame % n) + n) % n;
   const Picture::Frame& f = pic.frames[static_cast<std::size_t>(frame)];
-  SDL_Rect src{f.x, f.y, pic.w, pic.h};
+  const int k = f.scale();  // a sharp page has k pixels per unit
+  SDL_Rect src{f.x * k, f.y * k, pic.w * k, pic.h * k};
   double sx = std::fabs(xscale), sy = std::fabs(yscale);
   double ox = xscale < 0 ? pic.w - pic.origin_x : pic.origin_x;
   double oy = yscale < 0 ? pic.h - pic.origin_y : pic.origin_y;
@@ -431,7 +453,8 @@ void Renderer::draw_picture_part(const Picture& pic, int frame, int sx, int sy, 
   int n = pic.frame_count();
   frame = ((frame % n) + n) % n;
   const Picture::Frame& f = pic.frames[static_cast<std::size_t>(frame)];
-  SDL_Rect src{f.x + sx, f.y + sy, sw, sh};
+  const int k = f.scale();
+  SDL_Rect src{(f.x + sx) * k, (f.y + sy) * k, sw * k, sh * k};
   draw_texture(f.texture(), &src, x, y, w, h, 0, SDL_FPoint{0, 0}, tint, alpha, false);
 }
 
@@ -512,12 +535,16 @@ void Renderer::begin_capture() {
     capturing_ = direct_capture_ = true;
     return;
   }
+  // The copy has the output's pixels, so a sharp frame stays sharp while it shakes.
+  const float k = windowed_ ? 1.0f : static_cast<float>(pixel_scale_);
   if (!capture_) {
-    capture_ =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w_, h_);
+    capture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                 static_cast<int>(std::lround(w_ * k)),
+                                 static_cast<int>(std::lround(h_ * k)));
     if (!capture_) return;
   }
   SDL_SetRenderTarget(renderer_, capture_);
+  SDL_RenderSetScale(renderer_, k, k);
   capturing_ = true;
 }
 
@@ -554,8 +581,7 @@ void Renderer::present_capture(Colour tint, double alpha, double ox, double oy) 
   if (windowed_) {
     SDL_RenderSetLogicalSize(renderer_, w_, h_);
   } else {
-    SDL_Rect vp{0, 0, w_, h_};
-    SDL_RenderSetViewport(renderer_, &vp);
+    set_software_viewport();
   }
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -606,15 +632,18 @@ void Renderer::split_channels_sdl(const ChannelCopy* copies, int n) {
   SDL_SetRenderTarget(renderer_, capture_);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  // Copies added together: channels that do not overlap add up to their screen blend.
+  // Copies added together: channels that do not overlap add up to their screen blend. The
+  // copy is placed in the capture's pixels, then its units are back for what follows.
+  const float k = windowed_ ? 1.0f : static_cast<float>(pixel_scale_);
   SDL_SetTextureBlendMode(split_copy_, SDL_BLENDMODE_ADD);
   SDL_SetTextureAlphaMod(split_copy_, 255);
   for (int i = 0; i < n; ++i) {
     const ChannelCopy& p = copies[i];
     SDL_SetTextureColorMod(split_copy_, p.r, p.g, p.b);
-    SDL_FRect dst{p.dx, p.dy, static_cast<float>(w), static_cast<float>(h)};
+    SDL_FRect dst{p.dx * k, p.dy * k, static_cast<float>(w), static_cast<float>(h)};
     SDL_RenderCopyExF(renderer_, split_copy_, nullptr, &dst, p.angle, nullptr, SDL_FLIP_NONE);
   }
+  SDL_RenderSetScale(renderer_, k, k);
 }
 
 void Renderer::split_channels_software(const ChannelCopy* copies, int n) {
@@ -688,15 +717,16 @@ void Renderer::present() {
 std::vector<Uint32> Renderer::read_pixels() {
   flush_clear();
   if (!surface_) return {};
-  std::vector<Uint32> px(static_cast<std::size_t>(w_) * static_cast<std::size_t>(h_));
+  const int pw = pixel_width(), ph = pixel_height();
+  std::vector<Uint32> px(static_cast<std::size_t>(pw) * static_cast<std::size_t>(ph));
   SDL_Surface* shot =
-      SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w_, h_, 32, w_ * 4, SDL_PIXELFORMAT_ARGB8888);
+      SDL_CreateRGBSurfaceWithFormatFrom(px.data(), pw, ph, 32, pw * 4, SDL_PIXELFORMAT_ARGB8888);
   if (!shot) return {};
   SDL_RenderFlush(renderer_);
   SDL_BlendMode keep;
   SDL_GetSurfaceBlendMode(surface_, &keep);
   SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
-  SDL_Rect area{0, 0, w_, h_};
+  SDL_Rect area{0, 0, pw, ph};
   bool ok = SDL_BlitSurface(surface_, &area, shot, nullptr) == 0;
   SDL_SetSurfaceBlendMode(surface_, keep);
   SDL_FreeSurface(shot);
@@ -706,12 +736,15 @@ std::vector<Uint32> Renderer::read_pixels() {
 
 bool Renderer::save_png(const std::filesystem::path& file) {
   flush_clear();
-  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_ARGB8888);
+  // A software surface is shot at its own pixels (the logical size unless it draws at a
+  // display's pixels); a window at the logical size.
+  const int sw = surface_ ? pixel_width() : w_, sh = surface_ ? pixel_height() : h_;
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, sw, sh, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!shot) return false;
   bool ok = false;
   if (surface_) {
     SDL_RenderFlush(renderer_);
-    SDL_Rect area{0, 0, w_, h_};
+    SDL_Rect area{0, 0, sw, sh};
     ok = SDL_BlitSurface(surface_, &area, shot, nullptr) == 0;
   } else {
     // In a window the logical screen is scaled: read back at window size and scale down.

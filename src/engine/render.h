@@ -28,8 +28,9 @@ enum class VAlign { Top, Middle, Bottom };
 // cuts what it hands SDL to the screen, so that SDL's slow paths stay out of a frame.
 class Renderer {
  public:
-  // A renderer drawing onto an off-screen surface of w × h pixels.
-  static std::unique_ptr<Renderer> create_software(int w, int h);
+  // A renderer drawing onto an off-screen surface of w × h units, at `pixel_scale` pixels
+  // per unit (1: one pixel per unit; a display's own pixels for sharp screenshots).
+  static std::unique_ptr<Renderer> create_software(int w, int h, double pixel_scale = 1);
   // A renderer for a window; the logical size letterboxes into it.
   static std::unique_ptr<Renderer> create_for_window(SDL_Window* window, int w, int h);
   ~Renderer();
@@ -39,8 +40,13 @@ class Renderer {
   SDL_Renderer* sdl() const { return renderer_; }
   int width() const { return w_; }
   int height() const { return h_; }
+  // Output pixels per unit: what a software renderer was made with, or a window's fit.
+  double pixel_scale() const { return pixel_scale_; }
   // Changes the logical size (the game calls this when it applies its screen geometry).
   void resize(int w, int h);
+  // False when resize(w, h) would make a new SDL renderer (a software surface too small),
+  // which takes every texture made so far with the old one.
+  bool keeps_textures_at(int w, int h) const;
 
   // World drawing: screen = (world - offset) × zoom. The overlay uses offset 0, zoom 1.
   void set_offset(double ox, double oy, double zoom = 1) {
@@ -96,15 +102,21 @@ class Renderer {
 
   // Shows the frame in the window (no-op for software renderers).
   void present();
-  // What the software renderer has drawn on the logical screen, row by row (ARGB); empty
-  // for a window's renderer.
+  // What the software renderer has drawn on the logical screen (at its pixels when it
+  // draws at more than one pixel per unit), row by row (ARGB); empty for a window's.
   std::vector<Uint32> read_pixels();
-  // Writes what has been drawn as a PNG of the logical screen.
+  // Writes what has been drawn as a PNG of the logical screen (of its pixels when a software
+  // renderer draws at more than one pixel per unit).
   bool save_png(const std::filesystem::path& file);
 
  private:
   Renderer();
-  bool fast() const { return cache_ && !exact_; }
+  bool make_surface();
+  void set_software_viewport();
+  int pixel_width() const;
+  int pixel_height() const;
+  // The shortcuts work on a software surface at one pixel per unit.
+  bool fast() const { return cache_ && !exact_ && pixel_scale_ == 1; }
   // The screen's clear waits for the first drawing, which may cover the whole screen.
   void flush_clear();
   // The software shortcuts of draw_texture() for an unturned picture; false leaves the
@@ -142,6 +154,7 @@ class Renderer {
   int w_ = 0, h_ = 0;
   double ox_ = 0, oy_ = 0;
   double zoom_ = 1;
+  double pixel_scale_ = 1;
 };
 
 }  // namespace engine

@@ -35,6 +35,7 @@ Runtime::Runtime(const RuntimeConfig& config, std::unique_ptr<AudioBackend> audi
     : headless_(config.headless),
       width_(config.width),
       height_(config.height),
+      pixel_scale_(config.pixel_scale),
       random_(std::make_unique<Random>(config.seed)),
       clock_(clock ? std::move(clock) : std::make_unique<SystemClock>()),
       audio_(
@@ -54,10 +55,12 @@ Runtime::Runtime(const RuntimeConfig& config, std::unique_ptr<AudioBackend> audi
   }
   view = {0, 0, static_cast<double>(width_), static_cast<double>(height_)};
   world = {0, 0, static_cast<double>(width_), static_cast<double>(height_)};
+  particles_->set_pictures(sprites_.get());
 }
 
 Runtime::~Runtime() {
   // Entities first: they hand their bodies back to the physics world.
+  forget_lookups();
   entities_.clear();
   if (cursor_) SDL_FreeCursor(cursor_);
 }
@@ -77,9 +80,11 @@ void Runtime::set_cursor(SDL_SystemCursor cursor) {
 
 bool Runtime::init_video(SDL_Window* window) {
   renderer_ = window ? Renderer::create_for_window(window, width_, height_)
-                     : Renderer::create_software(width_, height_);
+                     : Renderer::create_software(width_, height_, pixel_scale_);
   if (!renderer_) return false;
   fonts_->set_renderer(renderer_->sdl());
+  // Text is rasterised at the output's pixels, so it is as sharp as the display allows.
+  fonts_->set_raster_scale(renderer_->pixel_scale());
   particles_->set_renderer(renderer_->sdl());
   return true;
 }
@@ -96,11 +101,18 @@ void Runtime::set_screen_size(int w, int h) {
   height_ = h;
   view.w = w;
   view.h = h;
+  // A software renderer that outgrows its surface is made anew, and its textures go with
+  // it: they are let go while the old one still stands, and made again when next drawn.
+  if (renderer_ && !renderer_->keeps_textures_at(w, h)) {
+    fonts_->set_renderer(nullptr);
+    particles_->set_renderer(nullptr);
+    sprites_->set_renderer(nullptr);
+  }
   if (renderer_) renderer_->resize(w, h);
-  // A software renderer is recreated on resize: textures made for the old one are gone.
   if (renderer_) {
     fonts_->set_renderer(renderer_->sdl());
     particles_->set_renderer(renderer_->sdl());
+    sprites_->set_renderer(renderer_->sdl());
   }
 }
 
@@ -140,8 +152,19 @@ void Runtime::restart_screen() {
 }
 
 void Runtime::leave_screen() {
-  for (auto& e : entities_)
+  bool bodies_stay = false;
+  for (auto& e : entities_) {
     if (!e->persistent) e->destroyed_ = true;
+    bodies_stay = bodies_stay || (e->persistent && e->body);
+  }
+  forget_lookups();
+  if (!bodies_stay) {
+    // Every body goes: the world is dropped whole. Box2D removes one body by scanning the
+    // proxies moved since its last step, so a sector torn down right after it was built
+    // (a retry in the loader's frame) would go in n² steps.
+    for (auto& e : entities_) e->body = nullptr;
+    physics_->clear();
+  }
   remove_destroyed();
   particles_->clear();
   backdrop_->reset();
@@ -156,6 +179,9 @@ void Runtime::enter_screen(int id) {
   leave_screen();
   screen_id_ = id;
   world = {0, 0, def->width, def->height};
+  // Pages the new screen does not draw in its first frame are released after it.
+  sprites_->begin_screen();
+  release_idle_pages_ = true;
   if (on_screen_enter) on_screen_enter(id);
   // Copy: a set-up may register screens.
   ScreenDef copy = *def;
@@ -184,6 +210,7 @@ Entity* Runtime::create(std::string_view kind, double x, double y) {
   e->y = e->ystart = e->yprevious = y;
   Entity* raw = e.get();
   entities_.push_back(std::move(e));
+  forget_lookups();
   raw->on_create();
   return raw;
 }
@@ -204,9 +231,20 @@ std::vector<Entity*> Runtime::all(std::string_view family) const {
 }
 
 Entity* Runtime::first(std::string_view family) const {
+  if (first_cache_kinds_ != kinds_->version()) {
+    first_cache_.clear();
+    first_cache_kinds_ = kinds_->version();
+  }
+  auto it = first_cache_.find(family);
+  if (it != first_cache_.end()) return it->second;
+  Entity* found = nullptr;
   for (const auto& e : entities_)
-    if (!e->destroyed_ && e->is(family)) return e.get();
-  return nullptr;
+    if (!e->destroyed_ && e->is(family)) {
+      found = e.get();
+      break;
+    }
+  first_cache_.emplace(std::string(family), found);
+  return found;
 }
 
 std::size_t Runtime::count(std::string_view family) const {
@@ -229,9 +267,18 @@ void Runtime::destroy_all(std::string_view family) {
 }
 
 void Runtime::remove_destroyed() {
+  bool any = false;
   for (auto& e : entities_)
-    if (e->destroyed_) physics_->forget(*e);
+    if (e->destroyed_) {
+      physics_->forget(*e);
+      any = true;
+    }
+  if (!any) return;
+  // Nothing remembered may point at what goes now (all of it was destroyed, so nothing
+  // should; this keeps it so if a destructor's work ever changes that).
+  forget_lookups();
   std::erase_if(entities_, [](const std::unique_ptr<Entity>& e) { return e->destroyed_; });
+  forget_lookups();
 }
 
 // Runs f on every live entity that existed when the pass began; entities created during
@@ -519,6 +566,10 @@ void Runtime::draw() {
   if (on_draw_overlay_top) on_draw_overlay_top(r);
   if (dialogs_->open()) dialogs_->draw(r, *fonts_, dialog_font_, width_, height_);
   r.present();
+  if (release_idle_pages_) {
+    sprites_->release_idle();
+    release_idle_pages_ = false;
+  }
 }
 
 void Runtime::dump(nlohmann::json& out) const {
@@ -540,6 +591,13 @@ void Runtime::dump(nlohmann::json& out) const {
                     {"vars", vars}});
   }
   out["entities"] = list;
+  // The atlas pages in memory: what this screen has drawn since it began.
+  nlohmann::json pages = nlohmann::json::array();
+  for (const AtlasPage* page : sprites_->resident_pages())
+    pages.push_back(page->file().filename().string());
+  out["art"] = {{"scale", sprites_->scale()},
+                {"resident_pages", pages},
+                {"resident_bytes", sprites_->resident_bytes()}};
 }
 
 }  // namespace engine

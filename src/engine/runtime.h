@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -64,6 +65,8 @@ struct RuntimeConfig {
   // Headless runs use a clock that moves with game time (1/60 s per frame) from this
   // calendar second, so that they repeat; -1 keeps the system clock.
   std::int64_t manual_clock_second = -1;
+  // Headless: pixels per unit of the software surface (1: screenshots of the logical size).
+  double pixel_scale = 1;
 };
 
 // Our 2D runtime: screens, entities and their reactions, input, physics, drawing, audio.
@@ -109,6 +112,9 @@ class Runtime {
   std::vector<Entity*> entities() const;
   // Live entities of a kind or family.
   std::vector<Entity*> all(std::string_view family) const;
+  // The first live entity of a kind or family. Answers are remembered until an entity is
+  // created, destroyed or removed, so that asking every frame for every object (the hero,
+  // the camera) costs one scan per change, not one per question.
   Entity* first(std::string_view family) const;
   std::size_t count(std::string_view family) const;
   // Entities whose touch area contains the point (world units; ui entities in screen units).
@@ -203,11 +209,15 @@ class Runtime {
   void apply_screen_change();
   void leave_screen();
   void remove_destroyed();
+  friend class Entity;
+  void forget_lookups() const { first_cache_.clear(); }
   template <class F>
   void each(F&& f);
 
   bool headless_;
   int width_, height_;
+  double pixel_scale_ = 1;
+  bool release_idle_pages_ = false;
   std::unique_ptr<Random> random_;
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<Audio> audio_;
@@ -222,6 +232,8 @@ class Runtime {
   std::unique_ptr<KindRegistry> kinds_;
   std::vector<ScreenDef> screens_;
   std::vector<std::unique_ptr<Entity>> entities_;
+  mutable std::map<std::string, Entity*, std::less<>> first_cache_;
+  mutable std::uint64_t first_cache_kinds_ = 0;  // the kind registry's version it holds for
   std::vector<InputEvent> pending_input_;
   int screen_id_ = kNone;
   int pending_screen_ = kNone;

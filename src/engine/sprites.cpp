@@ -10,66 +10,55 @@
 
 namespace engine {
 
-namespace {
-
-// Decoded atlases, kept for the whole process: every screen change of a test run or a
-// benchmark builds a new runtime, and decoding the atlases is most of its start-up.
-// A file is decoded again when its size or time stamp changes.
-struct DecodedAtlas {
-  std::uintmax_t size = 0;
-  std::filesystem::file_time_type stamp;
-  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{nullptr, SDL_FreeSurface};
-};
-
-SDL_Surface* decoded_atlas(const std::filesystem::path& path) {
-  static std::map<std::string, DecodedAtlas> cache;
-  std::error_code ec;
-  auto size = std::filesystem::file_size(path, ec);
-  auto stamp = std::filesystem::last_write_time(path, ec);
-  if (ec) return nullptr;
-  DecodedAtlas& d = cache[path.string()];
-  if (!d.surface || d.size != size || d.stamp != stamp) {
-    d.surface.reset(IMG_Load(path.c_str()));
-    d.size = size;
-    d.stamp = stamp;
-  }
-  return d.surface.get();
-}
-
-}  // namespace
-
 AtlasPage::~AtlasPage() {
   if (texture_) SDL_DestroyTexture(texture_);
 }
 
 SDL_Texture* AtlasPage::texture() const {
-  if (texture_ || failed_) return texture_;
-  SDL_Surface* decoded = decoded_atlas(file_);
-  texture_ = decoded ? SDL_CreateTextureFromSurface(renderer_, decoded) : nullptr;
+  drawn_on_ = *screen_;
+  if (texture_ || failed_ || !renderer_) return texture_;
+  // Decoded only for the upload: the texture keeps the pixels from then on.
+  SDL_Surface* decoded = IMG_Load(file_.c_str());
+  if (decoded) {
+    texture_ = SDL_CreateTextureFromSurface(renderer_, decoded);
+    if (texture_) bytes_ = static_cast<std::size_t>(decoded->w) * decoded->h * 4;
+    SDL_FreeSurface(decoded);
+  }
   if (!texture_) {
     failed_ = true;
-    std::fprintf(stderr, "starlane: cannot load %s: %s\n", file_.c_str(), IMG_GetError());
+    std::fprintf(stderr, "starlane: cannot load %s: %s\n", file_.c_str(), SDL_GetError());
   }
   return texture_;
+}
+
+void AtlasPage::release() {
+  if (texture_) SDL_DestroyTexture(texture_);
+  texture_ = nullptr;
+  bytes_ = 0;
 }
 
 SpriteBank::~SpriteBank() {
   for (SDL_Texture* t : textures_) SDL_DestroyTexture(t);
 }
 
-std::string SpriteBank::load(SDL_Renderer* renderer, const std::filesystem::path& dir) {
+std::string SpriteBank::load(SDL_Renderer* renderer, const std::filesystem::path& dir, int scale) {
   std::ifstream in(dir / "manifest.json");
   if (!in) return "cannot read " + (dir / "manifest.json").string();
   nlohmann::json doc = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
   if (doc.is_discarded() || !doc.is_object())
     return "malformed " + (dir / "manifest.json").string();
+  // The sharp set has the same pages at twice the size; frame positions stay in units.
+  const auto& plain = doc.value("atlases", nlohmann::json::array());
+  const auto& sharp = doc.value("atlases@2x", nlohmann::json::array());
+  scale_ = scale >= 2 && sharp.size() == plain.size() ? 2 : 1;
+  renderer_ = renderer;
   std::vector<const AtlasPage*> atlases;
-  for (const auto& name : doc.value("atlases", nlohmann::json::array())) {
+  for (const auto& name : scale_ == 2 ? sharp : plain) {
     if (!name.is_string()) return "malformed atlas list";
     auto path = dir / name.get<std::string>();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return "cannot load " + path.string();
-    pages_.push_back(std::make_unique<AtlasPage>(renderer, path));
+    pages_.push_back(std::make_unique<AtlasPage>(renderer, path, scale_, &screen_));
     atlases.push_back(pages_.back().get());
   }
   const auto& pictures = doc.value("pictures", nlohmann::json::object());
@@ -113,6 +102,30 @@ Picture& SpriteBank::add(const std::string& name, SDL_Texture* texture, int fram
   for (int i = 0; i < frames; ++i)
     pic.frames.push_back({texture, nullptr, (i % per_row) * frame_w, (i / per_row) * frame_h});
   return pictures_[name] = std::move(pic);
+}
+
+void SpriteBank::set_renderer(SDL_Renderer* renderer) {
+  if (renderer == renderer_) return;
+  renderer_ = renderer;
+  for (auto& page : pages_) page->set_renderer(renderer);
+}
+
+void SpriteBank::release_idle() {
+  for (auto& page : pages_)
+    if (page->resident() && page->last_drawn() != screen_) page->release();
+}
+
+std::vector<const AtlasPage*> SpriteBank::resident_pages() const {
+  std::vector<const AtlasPage*> out;
+  for (const auto& page : pages_)
+    if (page->resident()) out.push_back(page.get());
+  return out;
+}
+
+std::size_t SpriteBank::resident_bytes() const {
+  std::size_t sum = 0;
+  for (const auto& page : pages_) sum += page->bytes();
+  return sum;
 }
 
 const Picture* SpriteBank::find(const std::string& name) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -12,22 +13,42 @@
 
 namespace engine {
 
-// One atlas page, decoded and uploaded the first time something on it is drawn: runs that
-// never draw (most tests) never pay for it.
+// One atlas page, decoded and uploaded the first time something on it is drawn (runs that
+// never draw, most tests, never pay for it). The decoded pixels are freed once the texture
+// holds them. A page not drawn on a screen can be released and comes back when next drawn.
 class AtlasPage {
  public:
-  AtlasPage(SDL_Renderer* renderer, std::filesystem::path file)
-      : renderer_(renderer), file_(std::move(file)) {}
+  // `scale`: page pixels per unit; frame positions in the manifest are in units.
+  AtlasPage(SDL_Renderer* renderer, std::filesystem::path file, int scale, const int* screen)
+      : renderer_(renderer), file_(std::move(file)), scale_(scale), screen_(screen) {}
   ~AtlasPage();
   AtlasPage(const AtlasPage&) = delete;
   AtlasPage& operator=(const AtlasPage&) = delete;
-  // nullptr when the page cannot be read (reported once on stderr).
+  // nullptr when the page cannot be read (reported once on stderr). Marks the page as
+  // drawn on the current screen.
   SDL_Texture* texture() const;
+  int scale() const { return scale_; }
+  const std::filesystem::path& file() const { return file_; }
+  bool resident() const { return texture_ != nullptr; }
+  // Bytes of the uploaded page (four per pixel), 0 when not resident.
+  std::size_t bytes() const { return bytes_; }
+  // The screen (as counted by the bank) it was last drawn on.
+  int last_drawn() const { return drawn_on_; }
+  void release();
+  // Another renderer draws from now on: the page is released first.
+  void set_renderer(SDL_Renderer* renderer) {
+    release();
+    renderer_ = renderer;
+  }
 
  private:
   SDL_Renderer* renderer_;
   std::filesystem::path file_;
+  int scale_;
+  const int* screen_;
   mutable SDL_Texture* texture_ = nullptr;
+  mutable std::size_t bytes_ = 0;
+  mutable int drawn_on_ = -1;
   mutable bool failed_ = false;
 };
 
@@ -36,11 +57,13 @@ struct Picture {
   struct Frame {
     SDL_Texture* own = nullptr;       // pictures made in code
     const AtlasPage* page = nullptr;  // pictures of the atlases
-    int x = 0, y = 0;
+    int x = 0, y = 0;                 // in units
     SDL_Texture* texture() const { return own ? own : page ? page->texture() : nullptr; }
+    // Texture pixels per unit.
+    int scale() const { return page ? page->scale() : 1; }
   };
   std::string name;
-  int w = 0, h = 0;
+  int w = 0, h = 0;  // in units
   double origin_x = 0, origin_y = 0;
   Rect bbox;  // in picture pixels, right/bottom exclusive
   std::vector<Frame> frames;
@@ -55,8 +78,10 @@ class SpriteBank {
   SpriteBank(const SpriteBank&) = delete;
   SpriteBank& operator=(const SpriteBank&) = delete;
 
-  // Loads manifest.json and its atlases from `dir`. Returns an error text, empty on success.
-  std::string load(SDL_Renderer* renderer, const std::filesystem::path& dir);
+  // Loads manifest.json from `dir` and names its pages at `scale` pixels per unit (1, or 2
+  // when the build made a sharp set; a missing set falls back to 1). Returns an error text,
+  // empty on success.
+  std::string load(SDL_Renderer* renderer, const std::filesystem::path& dir, int scale = 1);
   // Adds a picture made in code (tests, generated shapes); the bank owns the texture.
   Picture& add(const std::string& name, SDL_Texture* texture, int frame_w, int frame_h, int frames,
                double origin_x, double origin_y);
@@ -65,12 +90,28 @@ class SpriteBank {
   const Picture* find(const std::string& name) const;
   bool has(const std::string& name) const { return pictures_.count(name) > 0; }
   std::size_t size() const { return pictures_.size(); }
+  int scale() const { return scale_; }
+  // Pages are uploaded to `renderer` from now on; those in memory are released (while the
+  // old renderer still stands).
+  void set_renderer(SDL_Renderer* renderer);
+
+  // A new screen starts: pages drawn from now on belong to it.
+  void begin_screen() { ++screen_; }
+  // Releases every page not drawn since the current screen began. The runtime calls it once
+  // the new screen has drawn its first frame, so a screen keeps only what it draws.
+  void release_idle();
+  // The pages in memory now and their bytes.
+  std::vector<const AtlasPage*> resident_pages() const;
+  std::size_t resident_bytes() const;
 
  private:
   std::map<std::string, Picture> pictures_;
   std::vector<SDL_Texture*> textures_;
   std::vector<std::unique_ptr<AtlasPage>> pages_;
   mutable std::map<std::string, bool> reported_;
+  SDL_Renderer* renderer_ = nullptr;
+  int screen_ = 0;
+  int scale_ = 1;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/text.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -15,25 +16,63 @@ FontBank::FontBank() {
 FontBank::~FontBank() {
   for (auto& [k, c] : cache_) SDL_DestroyTexture(c.texture);
   for (auto& [n, f] : fonts_) TTF_CloseFont(f);
+  for (auto& [n, f] : rasters_) TTF_CloseFont(f);
+}
+
+void FontBank::clear_cache() {
+  for (auto& [k, c] : cache_) SDL_DestroyTexture(c.texture);
+  cache_.clear();
+  ages_.clear();
 }
 
 void FontBank::set_renderer(SDL_Renderer* r) {
   if (r == renderer_) return;
-  for (auto& [k, c] : cache_) SDL_DestroyTexture(c.texture);
-  cache_.clear();
-  ages_.clear();
+  clear_cache();
   renderer_ = r;
+}
+
+TTF_Font* FontBank::open(const Face& face, int size) const {
+  TTF_Font* f = TTF_OpenFont(face.file.c_str(), size);
+  if (!f) return nullptr;
+  if (face.bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+  TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+  return f;
+}
+
+void FontBank::set_raster_scale(double scale) {
+  if (!(scale > 0) || scale == raster_scale_) return;
+  raster_scale_ = scale;
+  clear_cache();
+  for (auto& [n, f] : rasters_) TTF_CloseFont(f);
+  rasters_.clear();
+  for (const auto& [name, face] : faces_) {
+    const int size = static_cast<int>(std::lround(face.size * scale));
+    if (size == face.size) continue;
+    // A face that cannot open at that size keeps drawing at its unit size.
+    if (TTF_Font* f = open(face, size)) rasters_[name] = f;
+  }
 }
 
 std::string FontBank::add(const std::string& name, const std::filesystem::path& file, int size,
                           bool bold) {
-  TTF_Font* f = TTF_OpenFont(file.c_str(), size);
+  const Face face{file, size, bold};
+  TTF_Font* f = open(face, size);
   if (!f) return "cannot open font " + file.string() + ": " + TTF_GetError();
-  if (bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
-  TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
   auto it = fonts_.find(name);
   if (it != fonts_.end()) TTF_CloseFont(it->second);
   fonts_[name] = f;
+  faces_[name] = face;
+  auto raster = rasters_.find(name);
+  if (raster != rasters_.end()) {
+    TTF_CloseFont(raster->second);
+    rasters_.erase(raster);
+  }
+  const int raster_size = static_cast<int>(std::lround(size * raster_scale_));
+  if (raster_size != size) {
+    if (TTF_Font* r = open(face, raster_size)) rasters_[name] = r;
+  }
+  // Lines drawn with the old face are stale.
+  clear_cache();
   return "";
 }
 
@@ -54,11 +93,15 @@ SDL_Texture* FontBank::line(const std::string& font_name, const std::string& tex
   }
   TTF_Font* f = font(font_name);
   if (!f) return nullptr;
-  SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
+  auto raster = rasters_.find(font_name);
+  TTF_Font* rf = raster == rasters_.end() ? f : raster->second;
+  SDL_Surface* s = TTF_RenderUTF8_Blended(rf, text.c_str(), SDL_Color{255, 255, 255, 255});
   if (!s) return nullptr;
   SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, s);
   *w = s->w;
   *h = s->h;
+  // A sharp line keeps the size the unit face gives it, so layout is alike at every scale.
+  if (rf != f && TTF_SizeUTF8(f, text.c_str(), w, nullptr) == 0) *h = TTF_FontHeight(f);
   SDL_FreeSurface(s);
   if (!tex) return nullptr;
   evict();

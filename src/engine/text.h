@@ -11,7 +11,9 @@
 
 namespace engine {
 
-// Fonts by name, and a cache of rendered lines (white; tinted when drawn).
+// Fonts by name, and a cache of rendered lines (white; tinted when drawn). Sizes and
+// metrics are in units; lines are rasterised at the output's pixels (the raster scale), so
+// that text on a large display is as sharp as the display.
 class FontBank {
  public:
   FontBank();
@@ -20,6 +22,9 @@ class FontBank {
   FontBank& operator=(const FontBank&) = delete;
 
   void set_renderer(SDL_Renderer* r);
+  // Output pixels per unit for the lines rendered from now on (1 by default).
+  void set_raster_scale(double scale);
+  double raster_scale() const { return raster_scale_; }
   // Registers a font face at a pixel size. Returns an error text, empty on success.
   std::string add(const std::string& name, const std::filesystem::path& file, int size,
                   bool bold = false);
@@ -27,6 +32,8 @@ class FontBank {
   TTF_Font* font(const std::string& name) const;
 
   // A texture of one line of text (white), cached; nullptr for an unknown font or empty text.
+  // `w` and `h` are the line's size in units (the texture has raster_scale() times as many
+  // pixels).
   SDL_Texture* line(const std::string& font, const std::string& text, int* w, int* h);
   int line_height(const std::string& font) const;
   // Width of the widest line of a '#'-separated text.
@@ -38,9 +45,19 @@ class FontBank {
     int w, h;
     std::list<std::string>::iterator age;
   };
+  struct Face {
+    std::filesystem::path file;
+    int size = 0;
+    bool bold = false;
+  };
   void evict();
+  void clear_cache();
+  TTF_Font* open(const Face& face, int size) const;
   SDL_Renderer* renderer_ = nullptr;
-  std::map<std::string, TTF_Font*> fonts_;
+  double raster_scale_ = 1;
+  std::map<std::string, TTF_Font*> fonts_;    // at the unit size: metrics, and lines at scale 1
+  std::map<std::string, TTF_Font*> rasters_;  // at the output's size, when that differs
+  std::map<std::string, Face> faces_;
   std::unordered_map<std::string, Cached> cache_;
   std::list<std::string> ages_;
 };

@@ -21,6 +21,7 @@
 #include "game/frame/desktop.h"
 #include "game/frame/geometry.h"
 #include "game/frame/screens.h"
+#include "game/frame/services_view.h"
 #include "game/frame/state_dump.h"
 #include "game/sector/replay.h"
 #include "game/settings/fonts.h"
@@ -78,7 +79,7 @@ bool Game::post_achievement(std::string_view variable) {
   posted_.push_back({rt.frame(), id});
   // The name the achievements view lists.
   if (const AchievementInfo* a = PostList().find_achievement_by_id(id))
-    show_achievement_toast(*this, a->title);
+    show_achievement_toast(*this, achievement_title(text, *a));
   return true;
 }
 
@@ -113,8 +114,12 @@ std::string Game::load_content() {
     if (!e.empty()) error += e + "\n";
   }
   rt.set_dialog_font("fnt_def9");
+  rt.dialogs().set_ok_label([this] { return text.get("_OK"); });
   if (rt.renderer()) {
-    std::string e = rt.sprites().load(rt.renderer()->sdl(), config.data_dir / "art");
+    // The sharp pictures where the output has one and a half pixels per unit or more: drawn
+    // smaller they would only cost memory.
+    const int scale = rt.renderer()->pixel_scale() >= 1.5 ? 2 : 1;
+    std::string e = rt.sprites().load(rt.renderer()->sdl(), config.data_dir / "art", scale);
     if (!e.empty()) error += e + "\n";
   }
   SoundFiles sounds = load_sound_files(rt.audio(), config.data_dir);
@@ -178,6 +183,14 @@ int run(const engine::Options& o) {
 
   // Audio starts on its own after the window (SdlMixerBackend::open): a missing sound
   // device or driver leaves the game silent, never stops it.
+  // Without a graphics card, OpenGL is Mesa's software rasteriser: 60 MB of LLVM mapped in
+  // and a second copy of every texture, to draw no faster than SDL's own software renderer.
+  // SDL_RENDER_DRIVER in the environment still picks any renderer.
+  if (!o.headless && !engine::has_graphics_device()) {
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    // Else SDL would draw the window's own surface through OpenGL all the same.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  }
   Uint32 sdl_flags = o.headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
   if (SDL_Init(sdl_flags | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "starlane: cannot start SDL: %s\n", SDL_GetError());
@@ -191,6 +204,9 @@ int run(const engine::Options& o) {
   // loaded now are not lost to a resize.
   if (cfg.display_w > 0 && cfg.display_h > 0)
     rc.height = static_cast<int>(std::lround(logical_height(cfg.display_w, cfg.display_h)));
+  // Drawn at the display's pixels, a headless frame shows what that phone would.
+  if (o.headless && o.display_pixels)
+    rc.pixel_scale = static_cast<double>(cfg.display_w) / rc.width;
   // Windowed play is seeded by the clock unless a seed is given; headless runs default to 1
   // so that they repeat.
   cfg.seed =

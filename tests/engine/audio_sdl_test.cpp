@@ -141,6 +141,68 @@ TEST_F(SdlMixerTest, AOneShotEndsWhileALoopGoesOn) {
   EXPECT_FALSE(mixer_->playing(loop));
 }
 
+// Effects stay in their file's format: a mono effect on the stereo device is held at its
+// own size, and the stereo copy an instance plays goes once it has ended.
+TEST_F(SdlMixerTest, EffectsKeepTheirOwnFormatAndConvertedCopiesGoWhenTheyEnd) {
+  open(4);
+  const std::size_t own = 2u * 44100 * 5 + 2u * 44100 * 60 / 1000;  // long + short, mono
+  EXPECT_EQ(mixer_->held_bytes(), own);
+  int once = mixer_->play("short", 1, false);
+  mixer_->advance(16);
+  EXPECT_GT(mixer_->held_bytes(), own);
+  Uint32 start = SDL_GetTicks();
+  while (mixer_->playing(once) && SDL_GetTicks() - start < 5000) SDL_Delay(5);
+  mixer_->advance(16);
+  EXPECT_EQ(mixer_->held_bytes(), own);
+  // Stolen channels and stops free their copies too.
+  for (int i = 0; i < 6; ++i) mixer_->play("long", i, false);
+  mixer_->advance(16);
+  mixer_->stop_all();
+  EXPECT_EQ(mixer_->held_bytes(), own);
+}
+
+// Music plays from its file: it takes no mixing channel (a full mixer still starts it, and
+// a burst of effects cannot drop it), ends or loops, and stops like any sound.
+TEST_F(SdlMixerTest, MusicStreamsBesideTheChannels) {
+  open(1);
+  const auto tone =
+      std::filesystem::path(STARLANE_TEST_DATA_DIR) / "engine" / "quarter_second_tone.ogg";
+  ASSERT_TRUE(mixer_->load("tone", tone));
+  std::size_t held = mixer_->held_bytes();
+  int effect = mixer_->play("long", 5, false);
+  int once = mixer_->play("tone", 0, false);
+  int loop = mixer_->play("tone", 0, true);
+  ASSERT_GE(once, 0);
+  ASSERT_GE(loop, 0);
+  mixer_->advance(16);
+  EXPECT_EQ(mixer_->held_bytes(), held + 2 * 2 * 44100 * 5);  // the effect's copy, no music
+  EXPECT_EQ(mixer_->play("short", 10, false) >= 0, true);     // takes the effect's channel
+  EXPECT_FALSE(mixer_->playing(effect));
+  mixer_->set_volume(loop, 0.25);
+  Uint32 start = SDL_GetTicks();
+  while (mixer_->playing(once) && SDL_GetTicks() - start < 5000) SDL_Delay(5);
+  EXPECT_FALSE(mixer_->playing(once));
+  EXPECT_GE(SDL_GetTicks() - start, 150u);  // it played, not failed at once
+  mixer_->advance(16);
+  SDL_Delay(400);  // past the tone's end: the loop goes on
+  EXPECT_TRUE(mixer_->playing(loop));
+  mixer_->stop(loop);
+  EXPECT_FALSE(mixer_->playing(loop));
+  for (int i = 0; i < SdlMixerBackend::kMaxStreams; ++i)
+    EXPECT_GE(mixer_->play("tone", 0, true), 0);
+  EXPECT_EQ(mixer_->play("tone", 0, true), -1);  // no more decoders than that
+  mixer_->stop_all();
+  EXPECT_GE(mixer_->play("tone", 0, true), 0);
+  // Reloading the name stops what streams it; a file that is not Ogg Vorbis is refused.
+  int h = mixer_->play("tone", 0, true);
+  mixer_->advance(16);
+  ASSERT_TRUE(mixer_->load("tone", tone));
+  EXPECT_FALSE(mixer_->playing(h));
+  std::ofstream(dir_ / "junk.ogg") << "not a sound";
+  EXPECT_FALSE(mixer_->load("junk", dir_ / "junk.ogg"));
+  EXPECT_FALSE(mixer_->load("gone", dir_ / "missing.ogg"));
+}
+
 TEST_F(SdlMixerTest, UnknownSoundsAndUnreadableFilesAreRefused) {
   open(2);
   EXPECT_EQ(mixer_->play("nothing", 10, false), -1);

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -124,6 +125,32 @@ TEST_F(FrameModel, EnteringCreatesPlacedEntitiesInOrderThenRunsSetup) {
   EXPECT_EQ(rt->count("other"), 1u);
 }
 
+// first() remembers its answers; whatever changes the entities or the kinds must never
+// leave it answering with an entity that is gone, or missing one that came.
+TEST_F(FrameModel, FirstOfAFamilyFollowsEveryChange) {
+  rt->enter_screen(1);
+  engine::Entity* a = rt->first("FAMILY");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(rt->first("mover"), nullptr);
+  engine::Entity* m = rt->create("mover", 0, 0);  // came after a miss
+  EXPECT_EQ(rt->first("mover"), m);
+  engine::Entity* b = rt->create("probe", 0, 0);
+  EXPECT_EQ(rt->first("FAMILY"), a);  // still the first in screen order
+  a->destroy();
+  EXPECT_EQ(rt->first("FAMILY"), b);  // destroyed, not yet removed: skipped at once
+  frame();
+  EXPECT_EQ(rt->first("FAMILY"), b);
+  // A kind that joins the family later counts from then on.
+  EXPECT_EQ(rt->first("probe"), b);
+  rt->kinds().add<Probe>("other", "FAMILY");
+  rt->enter_screen(2);
+  EXPECT_NE(rt->first("FAMILY"), nullptr);
+  EXPECT_EQ(rt->first("FAMILY")->kind_name(), "other");
+  EXPECT_EQ(rt->first("probe"), nullptr);  // left with its screen
+  rt->enter_screen(3);
+  EXPECT_EQ(rt->first("FAMILY"), nullptr);
+}
+
 TEST_F(FrameModel, TimersCountFramesAndFireBeforeTheStep) {
   rt->enter_screen(3);
   auto* p = rt->create("probe", 0, 0);
@@ -163,6 +190,33 @@ TEST_F(FrameModel, RestartRebuildsFromScratchAndPersistentEntitiesSurvive) {
   rt->goto_screen(3);
   frame();
   EXPECT_EQ(rt->count("other"), 1u);
+}
+
+// A screen change takes the bodies of what it removes, whether the world goes whole (no
+// persistent body) or body by body (a persistent one keeps its own and its collisions).
+TEST_F(FrameModel, ScreenChangesTakeTheBodiesOfWhatTheyRemove) {
+  for (bool keep_one : {false, true}) {
+    SCOPED_TRACE(keep_one ? "a persistent body stays" : "every body goes");
+    rt->enter_screen(3);
+    engine::Entity* kept = nullptr;
+    if (keep_one) {
+      kept = rt->create("mover", 100, 100);
+      kept->persistent = true;
+    }
+    for (int i = 0; i < 5; ++i) rt->create("mover", 300 + 40.0 * i, 600);
+    rt->enter_screen(3);
+    EXPECT_EQ(rt->physics().body_count(), keep_one ? 1u : 0u);
+    auto* a = rt->create("mover", 100, 400);
+    a->body->set_velocity(0, -10);
+    log.clear();
+    for (int f = 0; f < 40; ++f) frame();
+    bool hit = std::find(log.begin(), log.end(), "mover:contact mover") != log.end();
+    EXPECT_EQ(hit, keep_one);  // only the kept body lies in its way
+    if (kept) {
+      EXPECT_EQ(kept->body->owner(), kept);
+      kept->persistent = false;
+    }
+  }
 }
 
 TEST_F(FrameModel, TouchesReachEntitiesUnderThePointAndLeaveFires) {

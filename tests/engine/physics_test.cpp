@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/kinds.h"
 #include "engine/physics.h"
@@ -94,6 +95,28 @@ TEST_F(PhysicsFixture, KinematicBodiesThatComeTogetherReportOneContact) {
     rt.step();
   }
   EXPECT_EQ(standing->contacts, 2);
+}
+
+// Bodies go in any order (a screen's teardown, a mine taking rocks with it): the rest keep
+// their own bodies and go on colliding.
+TEST_F(PhysicsFixture, BodiesRemovedInAnyOrderLeaveTheOthersWhole) {
+  std::vector<engine::Entity*> row;
+  for (int i = 0; i < 6; ++i) row.push_back(make(100.0 * i, 0, engine::BodyType::Static));
+  for (int i : {0, 5, 2}) {
+    row[static_cast<std::size_t>(i)]->destroy();
+    rt.step();
+  }
+  EXPECT_EQ(rt.physics().body_count(), 3u);
+  for (int i : {1, 3, 4}) {
+    engine::Entity* e = row[static_cast<std::size_t>(i)];
+    EXPECT_EQ(e->body->owner(), e);
+    EXPECT_DOUBLE_EQ(e->body->position().x, 100.0 * i);
+  }
+  auto* mover = make(300, -100, engine::BodyType::Dynamic);
+  mover->body->set_velocity(0, 20);
+  for (int f = 0; f < 20; ++f) rt.step();
+  EXPECT_EQ(static_cast<Block*>(mover)->contacts, 1);
+  EXPECT_EQ(static_cast<Block*>(row[3])->contacts, 1);
 }
 
 TEST_F(PhysicsFixture, ImpulseChangesVelocityByImpulseOverMass) {

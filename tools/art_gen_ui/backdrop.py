@@ -1,69 +1,383 @@
-"""Sector backdrops: the layer-0 sky pictures, the tiled dust layers, the drifting star
+"""Sector backdrops: the layer-0 sky pictures (one mood per planet of the galaxy map), the tiled dust layers, the drifting star
 layers and the distant planets."""
 
 import math
 import random
 
-from svg import (CORAL, CYAN, DEEP, GOLD, MINT, NAVY, PURPLE, PURE_WHITE, Svg, blob_points, el, f,
-                 g, lighten, mix, poly_d, smooth_d, star_points)
+from svg import (BRONZE, CORAL, CREAM, CYAN, DEEP, GOLD, INK, MINT, NAVY, PURPLE, PURE_WHITE,
+                 SILVER, Svg, blob_points, el, f, g, lighten, mix, poly_d, smooth_d, star_points)
+from palette import BLUE, ICE, LILAC, ORANGE, ROCK, VIOLET
 
 W, H = 540, 960
 
-# id -> (seed, top, middle, bottom, cloud colours, dust colour, features)
-SKIES = {
-    6: (606, "#1a0f38", "#3b1f5c", "#5a2d4a", ["#ff9a5a", "#c95aa8", "#ffc94a"], "#0b0618",
-        {"stars": 220}),
-    7: (707, "#070b26", "#0f1d4f", "#1b2f6b", ["#4ae3ff", "#5a6cff", "#7cc8ff"], "#050818",
-        {"stars": 200}),
-    8: (808, "#0b0e2a", "#1b1f4b", "#3a2e6e", ["#ff5a7a", "#7a5cff", "#4ae3ff"], "#07081c",
-        {"stars": 230}),
-    9: (909, "#1a0710", "#3d0f22", "#6a1c2a", ["#ff5a3a", "#ff9a5a", "#c02a5a"], "#100308",
-        {"stars": 150, "storm": True}),
-    10: (1010, "#06142a", "#0d2a48", "#2a2a66", ["#4ae3ff", "#7cff8a", "#8a6cff"], "#040a18",
-         {"stars": 240, "galaxy": (400, 250, 130)}),
-    11: (1111, "#140c24", "#3a2038", "#6a3a2a", ["#ffb45a", "#ff7a4a", "#b65ab0"], "#0c0610",
-         {"stars": 200, "bands": True}),
-    12: (1212, "#0a0820", "#2a1650", "#4a2a20", ["#ffc94a", "#ff7ab0", "#9a6cff"], "#080414",
-         {"stars": 220, "aurora": ["#ffc94a", "#ff7ab0"]}),
-    13: (1313, "#04141a", "#0a2a2e", "#123a34", ["#7cff8a", "#4ae3c0", "#2a8aff"], "#020a0c",
-         {"stars": 230}),
-    14: (1414, "#061226", "#0f2a4f", "#2a4a7a", ["#bff4ff", "#4ae3ff", "#8ab4ff"], "#030a16",
-         {"stars": 260, "dustbelt": True}),
-    15: (1515, "#1a0826", "#3a1046", "#5a1a4a", ["#ff5ab4", "#ff8aa0", "#b45aff"], "#0c0414",
-         {"stars": 220}),
-    16: (1616, "#05061c", "#12123e", "#22185a", ["#6a5cff", "#ffc94a", "#3a8aff"], "#03030e",
-         {"stars": 300, "cluster": (150, 300)}),
-    17: (1717, "#04161c", "#0a3038", "#2a5a5a", ["#9affea", "#4ae3ff", "#c8ff8a"], "#020c0e",
-         {"stars": 220}),
-    18: (1818, "#0c0418", "#2a0a36", "#3a0c22", ["#ff5a7a", "#a24aff", "#ff9a4a"], "#06020c",
-         {"stars": 240, "vortex": (270, 420)}),
-    19: (1919, "#080616", "#1a1040", "#2a1a4a", ["#ffd07a", "#ff5a7a", "#4ae3ff"], "#04030c",
-         {"stars": 240, "nova": (290, 360)}),
-    22: (2222, "#160a1a", "#3a1a30", "#5a2a22", ["#ffc94a", "#ff5a7a", "#ffe27a"], "#0a0408",
-         {"stars": 220, "coins": True}),
-    23: (2323, "#061426", "#123048", "#2a3a40", ["#ffc94a", "#4ae3ff", "#ffe27a"], "#030a14",
-         {"stars": 220, "coins": True}),
-    24: (2424, "#06160e", "#103a26", "#3a4a1a", ["#ffc94a", "#7cff8a", "#ffe27a"], "#030c06",
-         {"stars": 220, "coins": True}),
-    25: (2525, "#1a0620", "#3a1040", "#5a2a3a", ["#ffc94a", "#ff7ad0", "#ffe27a"], "#0c0410",
-         {"stars": 220, "coins": True}),
-    26: (2626, "#0c0828", "#22165a", "#3a2a5a", ["#ffc94a", "#8a6cff", "#ffe27a"], "#060414",
-         {"stars": 220, "coins": True}),
-    27: (2727, "#08081e", "#1a1a4a", "#2a1a3a", ["#ffc94a", "#4ae3ff", "#ff5a7a"], "#04040e",
-         {"stars": 240, "coins": True, "aurora": ["#7cff8a", "#4ae3ff"]}),
+# Every sky belongs to the planet whose sectors it lies under on the galaxy map; each planet
+# has its own mood and a few variants of it. The game picks the sky of a sector by its id
+# (the two digits of the picture name).
+#
+#   Mars     rust dust: veils of blown dust over a warm, low glow
+#   Jupiter  gas bands: slow banded clouds with eddies, and a great storm
+#   Saturn   gold haze: vast faint ring arcs sweeping across a lilac sky, star clusters
+#   Uranus   ice haze: pale cyan mist, hanging curtains of light, frost glints
+#   Neptune  deep storm: dark blue wind streaks around a slow vortex
+#   Pluto    frozen dark: the blackest sky, dense far stars, a distant galaxy
+#
+# The skies stay dark and calm behind play: broad shapes at low opacity, few bright spots,
+# so the outlined objects and the rocket read on every one of them.
+
+MOODS = {
+    "mars": {
+        "sky": [mix(DEEP, PURPLE, 0.35), mix(DEEP, CORAL, 0.16), mix(DEEP, ORANGE, 0.30)],
+        "accents": [CORAL, ORANGE, BRONZE, GOLD],
+        "stars": 150,
+    },
+    "jupiter": {
+        "sky": [mix(DEEP, NAVY, 0.6), mix(DEEP, BRONZE, 0.18), mix(DEEP, ORANGE, 0.20)],
+        "accents": [BRONZE, CREAM, ORANGE, ROCK, CORAL],
+        "stars": 120,
+    },
+    "saturn": {
+        "sky": [mix(DEEP, PURPLE, 0.55), mix(DEEP, LILAC, 0.16), mix(DEEP, GOLD, 0.14)],
+        "accents": [GOLD, CREAM, LILAC, BRONZE],
+        "stars": 190,
+    },
+    "uranus": {
+        "sky": [mix(DEEP, NAVY, 0.5), mix(DEEP, CYAN, 0.14), mix(DEEP, MINT, 0.10)],
+        "accents": [ICE, CYAN, MINT, SILVER],
+        "stars": 170,
+    },
+    "neptune": {
+        "sky": [mix(DEEP, INK, 0.5), mix(DEEP, BLUE, 0.22), mix(DEEP, VIOLET, 0.26)],
+        "accents": [BLUE, CYAN, VIOLET, LILAC],
+        "stars": 180,
+    },
+    "pluto": {
+        "sky": [mix(INK, DEEP, 0.4), mix(DEEP, PURPLE, 0.30), mix(DEEP, LILAC, 0.12)],
+        "accents": [LILAC, ICE, SILVER, CORAL],
+        "stars": 300,
+    },
 }
 
+# id -> (mood, seed, variant options)
+SKIES = {
+    # Mars: sectors 1 to 15
+    7: ("mars", 707, {"veils": 4, "glow": 0.7}),
+    8: ("mars", 808, {"veils": 6, "glow": 0.9, "cloud": (380, 330)}),
+    10: ("mars", 1010, {"veils": 5, "glow": 1.0, "tilt": -14, "cloud": (140, 620)}),
+    9: ("mars", 909, {"veils": 7, "glow": 1.1, "tilt": 10, "streaks": 26}),
+    # Jupiter: sectors 16 to 35
+    13: ("jupiter", 1313, {"bands": 9}),
+    6: ("jupiter", 606, {"bands": 11, "storm": (380, 640, 95)}),
+    11: ("jupiter", 1111, {"bands": 12, "tilt": -8, "storm": (150, 300, 70)}),
+    12: ("jupiter", 1212, {"bands": 13, "storm": (300, 450, 150)}),
+    # Saturn: sectors 36 to 50
+    14: ("saturn", 1414, {"rings": (620, 260, 700, -18), "cluster": (120, 720)}),
+    15: ("saturn", 1515, {"rings": (-80, 760, 640, 14), "cluster": (400, 230)}),
+    19: ("saturn", 1919, {"rings": (270, 480, 520, -8), "cluster": (270, 480), "shell": True}),
+    # Uranus: sectors 51 to 65
+    16: ("uranus", 1616, {"curtains": 7, "haze": 4}),
+    17: ("uranus", 1717, {"curtains": 10, "haze": 5, "frost": 26}),
+    18: ("uranus", 1818, {"curtains": 5, "haze": 6, "frost": 40, "tilt": 12}),
+    # Neptune: sectors 66 to 80 (and the bonus sectors that draw these ids)
+    22: ("neptune", 2222, {"streaks": 34, "vortex": (330, 420)}),
+    23: ("neptune", 2323, {"streaks": 44, "vortex": (170, 640)}),
+    24: ("neptune", 2424, {"streaks": 28, "vortex": (400, 260), "second": (120, 760)}),
+    # Pluto: sectors 81 to 90 (and the bonus sectors that draw these ids)
+    25: ("pluto", 2525, {"galaxy": (380, 300, 110)}),
+    26: ("pluto", 2626, {"cluster": (160, 380), "glacier": (360, 780)}),
+    27: ("pluto", 2727, {"galaxy": (150, 650, 130), "cluster": (420, 220)}),
+}
+
+SKY_TINTS = [PURE_WHITE, PURE_WHITE, PURE_WHITE, mix(PURE_WHITE, CYAN, 0.25),
+             mix(PURE_WHITE, GOLD, 0.25), mix(PURE_WHITE, CORAL, 0.2), mix(PURE_WHITE, MINT, 0.2)]
+# the drifting star layers' tints
 STAR_TINTS = [PURE_WHITE, PURE_WHITE, PURE_WHITE, "#cfe8ff", "#fff0c8", "#ffd6e0", "#c8fff0"]
 
 
-def star_field(rnd, n, w, h, big=0.04, wrap=False, rmin=0.5, rmax=1.6):
+def wave_d(rnd, y, amp, thick, waves, x0=-80, x1=W + 80, step=40):
+    """A closed band between two wavy lines across the sky, from y to y + thick."""
+    ph1, ph2 = rnd.uniform(0, 6.3), rnd.uniform(0, 6.3)
+    k1, k2 = waves * 2 * math.pi / (x1 - x0), waves * 1.7 * 2 * math.pi / (x1 - x0)
+    top, bottom = [], []
+    x = x0
+    while x <= x1:
+        t = x - x0
+        top.append((x, y + amp * math.sin(k1 * t + ph1) + amp * 0.4 * math.sin(k2 * t + ph2)))
+        bottom.append((x, y + thick + amp * math.sin(k1 * t + ph1 + 0.7) +
+                       amp * 0.5 * math.sin(k2 * t + ph2 + 1.3)))
+        x += step
+    pts_ = top + bottom[::-1]
+    return "M" + " L".join("%s %s" % (f(a), f(b)) for a, b in pts_) + "Z"
+
+
+def tilted(items, tilt, cx=W / 2, cy=H / 2):
+    return "rotate(%s %s %s)" % (f(tilt), f(cx), f(cy)) if tilt else None
+
+
+def dust_veils(s, rnd, n, cols, tilt=0):
+    """Mars: long veils of blown dust, soft and layered, denser towards the ground."""
+    items = []
+    for k in range(n):
+        y = 120 + (k + rnd.uniform(-0.3, 0.3)) * (780 / max(1, n - 1)) if n > 1 else 480
+        thick = rnd.uniform(40, 110) * (0.6 + y / H)
+        col = cols[k % len(cols)]
+        items.append(el("path", d=wave_d(rnd, y, rnd.uniform(14, 40), thick, rnd.uniform(1, 2.2)),
+                        fill=col, opacity=rnd.uniform(0.05, 0.10) * (0.6 + y / H)))
+    return g(*items, filter=s.blur(16, (-200, -200, W + 400, H + 400)), transform=tilted(items, tilt))
+
+
+def dust_streaks(s, rnd, n, cols, tilt):
+    """Grit carried by the storm: short soft strokes along the wind."""
+    items = []
+    a = math.radians(tilt)
+    for _ in range(n):
+        x, y = rnd.uniform(-60, W), rnd.uniform(0, H)
+        ln = rnd.uniform(60, 200)
+        items.append(el("path", d="M%s %s L%s %s" % (f(x), f(y), f(x + ln * math.cos(a)),
+                                                     f(y + ln * math.sin(a))),
+                        stroke=rnd.choice(cols), stroke_width=rnd.uniform(1.5, 4),
+                        opacity=rnd.uniform(0.08, 0.2), stroke_linecap="round"))
+    return g(*items, filter=s.blur(2.5))
+
+
+def ground_glow(s, cache, col, strength):
+    """A warm glow rising from below the bottom edge, as from a sunlit world out of sight."""
+    return el("ellipse", cx=W * 0.55, cy=H + 60, rx=W * 0.95, ry=H * 0.42,
+              fill=soft_grad(s, cache, col, 0.22 * strength))
+
+
+def dust_cloud(s, rnd, cx, cy, cols):
+    items = []
+    for k in range(9):
+        pts_ = blob_points(rnd, cx + rnd.gauss(0, 60), cy + rnd.gauss(0, 40), rnd.uniform(50, 110),
+                           rnd.uniform(30, 60), n=8, jitter=0.35)
+        items.append(el("path", d=smooth_d(pts_), fill=cols[k % len(cols)],
+                        opacity=rnd.uniform(0.07, 0.14)))
+    return g(*items, filter=s.blur(18))
+
+
+def gas_bands(s, rnd, n, cols, tilt=0):
+    """Jupiter: the sky filled with slow bands of cloud, light and dark in turn, with small
+    eddies curling at their edges."""
+    items, edges, eddies = [], [], []
+    y = -40
+    step = (H + 80) / n
+    for k in range(n):
+        thick = step * rnd.uniform(0.8, 1.3)
+        col = cols[k % len(cols)]
+        items.append(el("path", d=wave_d(rnd, y, rnd.uniform(8, 22), thick, rnd.uniform(1.5, 3)),
+                        fill=col, opacity=rnd.uniform(0.06, 0.12)))
+        edges.append(el("path", d=wave_d(rnd, y + thick * 0.9, rnd.uniform(6, 14), 8, 3),
+                        fill=lighten(col, 0.3), opacity=0.07))
+        if rnd.random() < 0.45:
+            # a pale oval riding the band's edge
+            ex, ey = rnd.uniform(40, W - 40), y + thick * rnd.uniform(0.75, 0.95)
+            rx = rnd.uniform(14, 26)
+            eddies.append(el("ellipse", cx=ex, cy=ey, rx=rx, ry=rx * 0.5, fill=CREAM,
+                             opacity=0.10))
+            eddies.append(el("ellipse", cx=ex + 1, cy=ey + 1, rx=rx * 0.55, ry=rx * 0.25,
+                             fill=CREAM, opacity=0.08))
+        y += step
+    region = (-200, -200, W + 400, H + 400)
+    return (g(*items, filter=s.blur(10, region), transform=tilted(items, tilt)) +
+            g(*edges, filter=s.blur(6, region), transform=tilted(items, tilt)) +
+            g(*eddies, filter=s.blur(3), transform=tilted(items, tilt)))
+
+
+def great_storm(s, rnd, cx, cy, r, cols):
+    """Jupiter's oval storm: nested soft ovals and a curl of cloud around them."""
+    rings = []
+    for k in range(5):
+        t = k / 4.0
+        rings.append(el("ellipse", cx=cx + t * 6, cy=cy - t * 3, rx=r * (1.0 - t * 0.7),
+                        ry=r * 0.55 * (1.0 - t * 0.7), fill=cols[k % len(cols)],
+                        opacity=0.07 + t * 0.04))
+    curl = el("path", d="M%s %s A%s %s 0 1 1 %s %s" % (
+        f(cx - r * 1.1), f(cy + r * 0.1), f(r * 1.1), f(r * 0.62), f(cx + r * 0.9), f(cy + r * 0.35)),
+        fill="none", stroke=lighten(cols[1], 0.2), stroke_width=r * 0.12, opacity=0.10,
+        stroke_linecap="round")
+    return g(*rings, curl, filter=s.blur(max(4, r * 0.08)),
+             transform="rotate(-6 %s %s)" % (f(cx), f(cy)))
+
+
+def ring_arcs(s, rnd, cx, cy, r, tilt, cols):
+    """Saturn: vast ring arcs seen from inside the ring plane's haze, sweeping across the sky."""
+    items = []
+    rr = r
+    for k in range(16):
+        rr += rnd.uniform(6, 22)
+        col = cols[k % len(cols)]
+        items.append(el("ellipse", cx=cx, cy=cy, rx=rr, ry=rr * 0.34, fill="none", stroke=col,
+                        stroke_width=rnd.uniform(2, 9), opacity=rnd.uniform(0.05, 0.14)))
+    plane = el("ellipse", cx=cx, cy=cy, rx=r + 150, ry=(r + 150) * 0.34, fill="none",
+               stroke=cols[0], stroke_width=120, opacity=0.07)
+    turn = "rotate(%s %s %s)" % (f(tilt), f(cx), f(cy))
+    region = (-400, -400, W + 800, H + 800)
+    return (g(g(plane, transform=turn), filter=s.blur(30, region)) +
+            g(g(*items, transform=turn), filter=s.blur(2.2, region)))
+
+
+def ring_shell(s, cx, cy, cols):
+    """A soft shell of light round a young star (the last sector before the planet)."""
+    core = s.rad([(0, PURE_WHITE, 0.35), (0.2, mix(PURE_WHITE, GOLD, 0.5), 0.18), (1, GOLD, 0)])
+    shell = el("circle", cx=cx, cy=cy, r=150, fill="none", stroke=cols[0], stroke_width=26,
+               opacity=0.12)
+    return (g(shell, filter=s.blur(14)) + el("circle", cx=cx, cy=cy, r=80, fill=core) +
+            glint(cx, cy, 12, PURE_WHITE, 0.7))
+
+
+def haze(s, rnd, n, cols, tilt=0):
+    """Uranus: broad layers of pale mist."""
+    items = []
+    for k in range(n):
+        y = rnd.uniform(0, H)
+        items.append(el("path", d=wave_d(rnd, y, rnd.uniform(20, 50), rnd.uniform(90, 200),
+                                         rnd.uniform(0.6, 1.4)),
+                        fill=cols[k % len(cols)], opacity=rnd.uniform(0.04, 0.08)))
+    return g(*items, filter=s.blur(26, (-200, -200, W + 400, H + 400)),
+             transform=tilted(items, tilt))
+
+
+def curtains(s, rnd, n, cols):
+    """Hanging curtains of cold light: tall soft strokes fading downwards."""
+    out = []
+    for k in range(n):
+        x = rnd.uniform(-20, W + 20)
+        top = rnd.uniform(-60, 300)
+        ln = rnd.uniform(260, 560)
+        col = cols[k % len(cols)]
+        grad = s.lin([(0, col, 0), (0.25, col, 0.13), (1, col, 0)])
+        sway = rnd.uniform(-60, 60)
+        d = "M%s %s C%s %s %s %s %s %s" % (f(x), f(top), f(x + sway), f(top + ln * 0.3),
+                                           f(x - sway), f(top + ln * 0.7), f(x + sway * 0.5),
+                                           f(top + ln))
+        out.append(el("path", d=d + " L%s %s C%s %s %s %s %s %sZ" % (
+            f(x + sway * 0.5 + 26), f(top + ln), f(x - sway + 26), f(top + ln * 0.7),
+            f(x + sway + 26), f(top + ln * 0.3), f(x + 26), f(top)), fill=grad))
+    return g(*out, filter=s.blur(9, (-200, -200, W + 400, H + 400)))
+
+
+def frost(s, rnd, n):
+    out = []
+    for _ in range(n):
+        x, y = rnd.uniform(0, W), rnd.uniform(0, H)
+        sz = rnd.uniform(1.5, 3.2)
+        out.append(el("path", d=poly_d([(x, y - sz * 2), (x + sz * 0.6, y), (x, y + sz * 2),
+                                        (x - sz * 0.6, y)]),
+                      fill=rnd.choice([ICE, PURE_WHITE, mix(ICE, CYAN, 0.4)]),
+                      opacity=rnd.uniform(0.35, 0.7)))
+    return "".join(out)
+
+
+def wind_streaks(s, rnd, n, cols, cx, cy):
+    """Neptune: long thin streaks of high cloud bent round the storm's eye."""
+    items = []
+    for _ in range(n):
+        r = rnd.uniform(90, 620)
+        a0 = rnd.uniform(0, 2 * math.pi)
+        span = rnd.uniform(0.25, 0.7)
+        a1 = a0 + span
+        ry = r * 0.55
+        x0, y0 = cx + r * math.cos(a0), cy + ry * math.sin(a0)
+        x1, y1 = cx + r * math.cos(a1), cy + ry * math.sin(a1)
+        items.append(el("path", d="M%s %s A%s %s 0 0 1 %s %s" % (f(x0), f(y0), f(r), f(ry),
+                                                                 f(x1), f(y1)),
+                        fill="none", stroke=rnd.choice(cols), stroke_width=rnd.uniform(2, 7),
+                        opacity=rnd.uniform(0.06, 0.16), stroke_linecap="round"))
+    return g(g(*items, transform="rotate(-20 %s %s)" % (f(cx), f(cy))),
+             filter=s.blur(3.5, (-400, -400, W + 800, H + 800)))
+
+
+def dark_eye(s, cx, cy, r):
+    """The storm's eye: a darker hollow, so the sky there is calmest of all."""
+    return el("ellipse", cx=cx, cy=cy, rx=r, ry=r * 0.6, fill=s.rad([(0, INK, 0.45), (1, INK, 0)]),
+              transform="rotate(-20 %s %s)" % (f(cx), f(cy)))
+
+
+def far_nebula(s, rnd, cols):
+    """Pluto: faint far nebulae, barely lighter than the dark."""
+    items = []
+    for k in range(7):
+        pts_ = blob_points(rnd, rnd.uniform(0, W), rnd.uniform(0, H), rnd.uniform(80, 170),
+                           rnd.uniform(50, 100), n=8, jitter=0.4, rot=rnd.uniform(0, 3.1))
+        items.append(el("path", d=smooth_d(pts_), fill=cols[k % len(cols)],
+                        opacity=rnd.uniform(0.06, 0.12)))
+    return g(*items, filter=s.blur(30, (-200, -200, W + 400, H + 400)))
+
+
+def glacier_glow(s, cache, cx, cy):
+    """Pluto: the pale glow of a nitrogen plain far below, a soft heart of light."""
+    return (el("ellipse", cx=cx - 40, cy=cy, rx=150, ry=120, fill=soft_grad(s, cache, ICE, 0.10)) +
+            el("ellipse", cx=cx + 50, cy=cy + 10, rx=130, ry=110,
+               fill=soft_grad(s, cache, mix(ICE, LILAC, 0.4), 0.09)))
+
+
+def sky(pid):
+    mood, seed, opt = SKIES[pid]
+    m = MOODS[mood]
+    top, mid, bot = m["sky"]
+    cols = m["accents"]
+    rnd = random.Random(seed)
+    s = Svg(W, H)
+    cache = {}
+    bg = s.lin([(0, top), (0.55, mid), (1, bot)])
+    s.add(el("rect", x=0, y=0, width=W, height=H, fill=bg))
+    for k in range(3):
+        s.add(glow_spot(s, cache, rnd.uniform(0, W), rnd.uniform(0, H), rnd.uniform(220, 360),
+                        cols[k % len(cols)], 0.12))
+    tilt = opt.get("tilt", 0)
+    if mood == "mars":
+        s.add(ground_glow(s, cache, ORANGE, opt["glow"]))
+        s.add(dust_veils(s, rnd, opt["veils"], cols, tilt))
+        if "cloud" in opt:
+            s.add(dust_cloud(s, rnd, *opt["cloud"], cols))
+        if "streaks" in opt:
+            s.add(dust_streaks(s, rnd, opt["streaks"], [ORANGE, GOLD, CORAL], tilt))
+    elif mood == "jupiter":
+        s.add(gas_bands(s, rnd, opt["bands"], cols, tilt))
+        if "storm" in opt:
+            cx, cy, r = opt["storm"]
+            s.add(great_storm(s, rnd, cx, cy, r, [CORAL, CREAM, ORANGE, BRONZE, CREAM]))
+    elif mood == "saturn":
+        cx, cy, r, rt = opt["rings"]
+        s.add(ring_arcs(s, rnd, cx, cy, r, rt, cols))
+        s.add(cluster(s, rnd, *opt["cluster"]))
+        if opt.get("shell"):
+            s.add(ring_shell(s, *opt["cluster"], cols))
+    elif mood == "uranus":
+        s.add(haze(s, rnd, opt["haze"], cols, tilt))
+        s.add(curtains(s, rnd, opt["curtains"], [CYAN, MINT, ICE]))
+        if "frost" in opt:
+            s.add(frost(s, rnd, opt["frost"]))
+    elif mood == "neptune":
+        cx, cy = opt["vortex"]
+        s.add(wind_streaks(s, rnd, opt["streaks"], cols, cx, cy))
+        s.add(vortex(s, rnd, cx, cy, cols))
+        s.add(dark_eye(s, cx, cy, 70))
+        if "second" in opt:
+            s.add(vortex(s, rnd, *opt["second"], cols[::-1]))
+    elif mood == "pluto":
+        s.add(far_nebula(s, rnd, [PURPLE, LILAC, mix(LILAC, CORAL, 0.3)]))
+        if "galaxy" in opt:
+            s.add(galaxy(s, rnd, *opt["galaxy"], [LILAC, ICE, CORAL]))
+        if "cluster" in opt:
+            s.add(cluster(s, rnd, *opt["cluster"]))
+        if "glacier" in opt:
+            s.add(glacier_glow(s, cache, *opt["glacier"]))
+    s.add(star_field(rnd, m["stars"], W, H, big=0.035, tints=SKY_TINTS))
+    # soft light from the top-left
+    light = s.rad([(0, PURE_WHITE, 0.06), (1, PURE_WHITE, 0)], cx=0.0, cy=0.0, r=0.9)
+    s.add(el("rect", x=0, y=0, width=W, height=H, fill=light))
+    return s
+
+
+def star_field(rnd, n, w, h, big=0.04, wrap=False, rmin=0.5, rmax=1.6, tints=STAR_TINTS):
     out = []
     for _ in range(n):
         x, y = rnd.uniform(0, w), rnd.uniform(0, h)
         r = rnd.uniform(rmin, rmax) ** 1.0
         if rnd.random() < 0.7:
             r = rmin + (r - rmin) * 0.4
-        col = rnd.choice(STAR_TINTS)
+        col = rnd.choice(tints)
         op = rnd.uniform(0.45, 1.0)
         offs = wrap_offsets(x, y, w, h, 12) if wrap else [(0, 0)]
         for dx, dy in offs:
@@ -96,31 +410,6 @@ def wrap_offsets(x, y, w, h, margin):
     return [(a, b) for a in xs for b in ys]
 
 
-def clouds(s, rnd, colours, n, w, h, rmin, rmax, op, sd, wrap=False):
-    """Soft nebula clouds: many blobs blurred together as one group."""
-    items = []
-    for i in range(n):
-        cx, cy = rnd.uniform(0, w), rnd.uniform(0, h)
-        rx, ry = rnd.uniform(rmin, rmax), rnd.uniform(rmin, rmax) * rnd.uniform(0.4, 0.9)
-        rot = rnd.uniform(0, math.pi)
-        col = colours[i % len(colours)]
-        pts_ = blob_points(rnd, 0, 0, rx, ry, n=8, jitter=0.35, rot=rot)
-        d = smooth_d(pts_)
-        offs = [(a, b) for a in (-w, 0, w) for b in (-h, 0, h)] if wrap else [(0, 0)]
-        for dx, dy in offs:
-            items.append(el("path", d=d, fill=col, opacity=rnd.uniform(op * 0.6, op),
-                            transform="translate(%s %s)" % (f(cx + dx), f(cy + dy))))
-    region = (-3 * sd, -3 * sd, w + 6 * sd, h + 6 * sd)
-    return g(*items, filter=s.blur(sd, region))
-
-
-def bezier(p, t):
-    (x0, y0), (x1, y1), (x2, y2), (x3, y3) = p
-    u = 1 - t
-    return (u ** 3 * x0 + 3 * u * u * t * x1 + 3 * u * t * t * x2 + t ** 3 * x3,
-            u ** 3 * y0 + 3 * u * u * t * y1 + 3 * u * t * t * y2 + t ** 3 * y3)
-
-
 def soft_grad(s, cache, col, op):
     key = (col, op)
     if key not in cache:
@@ -128,107 +417,8 @@ def soft_grad(s, cache, col, op):
     return cache[key]
 
 
-def ribbon(s, rnd, ctrl, cols, width, n, op, cache, stars=0, lane=None, core_p=0.5):
-    """A nebula band along a Bezier curve: soft puffs, a brighter core, a dark dust lane."""
-    puffs, cores, lanes, dots = [], [], [], []
-    for i in range(n):
-        t = i / (n - 1.0)
-        x, y = bezier(ctrl, t)
-        x2, y2 = bezier(ctrl, min(1.0, t + 0.01))
-        dx, dy = x2 - x, y2 - y
-        ln = math.hypot(dx, dy) or 1.0
-        nx, ny = -dy / ln, dx / ln
-        wob = math.sin(t * 9 + rnd.uniform(0, 0.6)) * width * 0.25
-        for _ in range(2):
-            o = rnd.gauss(0, width * 0.35) + wob
-            r = rnd.uniform(0.45, 1.0) * width
-            col = cols[int(t * len(cols) * 0.999 + rnd.uniform(-0.4, 0.4)) % len(cols)]
-            puffs.append(el("circle", cx=x + nx * o, cy=y + ny * o, r=r,
-                            fill=soft_grad(s, cache, col, op)))
-        if rnd.random() < core_p:
-            cores.append(el("circle", cx=x + nx * wob * 0.5, cy=y + ny * wob * 0.5,
-                            r=width * rnd.uniform(0.2, 0.4),
-                            fill=soft_grad(s, cache, lighten(cols[i % len(cols)], 0.6), op * 1.2)))
-        if lane and rnd.random() < 0.45:
-            o = wob + width * 0.12 + rnd.gauss(0, width * 0.1)
-            lanes.append(el("ellipse", cx=x + nx * o, cy=y + ny * o, rx=width * rnd.uniform(0.2, 0.45),
-                            ry=width * rnd.uniform(0.04, 0.1), fill=lane, opacity=0.32,
-                            transform="rotate(%s %s %s)" % (f(math.degrees(math.atan2(dy, dx))),
-                                                            f(x + nx * o), f(y + ny * o))))
-    for _ in range(stars):
-        t = rnd.uniform(0, 1)
-        x, y = bezier(ctrl, t)
-        o = rnd.gauss(0, width * 0.45)
-        x2, y2 = bezier(ctrl, min(1.0, t + 0.01))
-        dx, dy = x2 - x, y2 - y
-        ln = math.hypot(dx, dy) or 1.0
-        dots.append(el("circle", cx=x - dy / ln * o, cy=y + dx / ln * o, r=rnd.uniform(0.4, 1.1),
-                       fill=rnd.choice(STAR_TINTS), opacity=rnd.uniform(0.4, 0.95)))
-    out = g(*puffs) + g(*cores)
-    if lanes:
-        out += g(*lanes, filter=s.blur(9))
-    return out + "".join(dots)
-
-
 def glow_spot(s, cache, x, y, r, col, op):
     return el("circle", cx=x, cy=y, r=r, fill=soft_grad(s, cache, col, op))
-
-
-def sky(pid):
-    seed, top, mid, bot, cols, dust, feat = SKIES[pid]
-    rnd = random.Random(seed)
-    s = Svg(W, H)
-    cache = {}
-    bg = s.lin([(0, top), (0.55, mid), (1, bot)])
-    s.add(el("rect", x=0, y=0, width=W, height=H, fill=bg))
-    for k in range(4):
-        s.add(glow_spot(s, cache, rnd.uniform(0, W), rnd.uniform(0, H), rnd.uniform(220, 380),
-                        cols[k % len(cols)], 0.22))
-    # one main band crossing the screen, and a fainter second one
-    orient = pid % 3
-    if orient == 2:
-        a = (-120, rnd.uniform(200, 400))
-        b = (rnd.uniform(100, 220), rnd.uniform(100, 300))
-        c = (rnd.uniform(300, 440), rnd.uniform(600, 800))
-        d = (660, rnd.uniform(560, 780))
-    else:
-        a = (rnd.uniform(-120, 80), rnd.uniform(600, 1100))
-        d = (rnd.uniform(460, 660), rnd.uniform(-140, 300))
-        b = (rnd.uniform(60, 260), rnd.uniform(300, 700))
-        c = (rnd.uniform(280, 480), rnd.uniform(200, 600))
-    a2 = (rnd.uniform(300, 640), rnd.uniform(800, 1100))
-    d2 = (rnd.uniform(-100, 200), rnd.uniform(-120, 200))
-    main = [a, b, c, d]
-    second = [a2, (a2[0] - 60, a2[1] - 300), (d2[0] + 80, d2[1] + 250), d2]
-    if orient == 1:
-        main = [(W - x, y) for x, y in main]
-        second = [(W - x, y) for x, y in second]
-    s.add(ribbon(s, rnd, main, cols, 120, 34, 0.27, cache, stars=110, lane=dust))
-    if pid % 2 == 0 or orient == 2:
-        s.add(ribbon(s, rnd, second, cols[::-1], 80, 40, 0.13, cache, stars=40, core_p=0.0))
-    if feat.get("galaxy"):
-        s.add(galaxy(s, rnd, *feat["galaxy"], cols))
-    if feat.get("bands"):
-        s.add(bands(s, rnd, cols))
-    if feat.get("aurora"):
-        s.add(aurora(s, rnd, feat["aurora"]))
-    if feat.get("storm"):
-        s.add(storm(s, rnd))
-    if feat.get("dustbelt"):
-        s.add(dust_belt(s, rnd))
-    if feat.get("cluster"):
-        s.add(cluster(s, rnd, *feat["cluster"]))
-    if feat.get("vortex"):
-        s.add(vortex(s, rnd, *feat["vortex"], cols))
-    if feat.get("nova"):
-        s.add(nova(s, rnd, *feat["nova"], cols))
-    if feat.get("coins"):
-        s.add(gold_dust(s, rnd, cols))
-    s.add(star_field(rnd, feat["stars"], W, H, big=0.05))
-    # soft light from the top-left
-    light = s.rad([(0, PURE_WHITE, 0.10), (1, PURE_WHITE, 0)], cx=0.0, cy=0.0, r=0.9)
-    s.add(el("rect", x=0, y=0, width=W, height=H, fill=light))
-    return s
 
 
 def galaxy(s, rnd, cx, cy, r, cols):
@@ -249,57 +439,6 @@ def galaxy(s, rnd, cx, cy, r, cols):
     return (g(g(*dots, transform=rot), filter=s.blur(6)) +
             g(*items, transform=rot, filter=s.blur(8)) +
             glint(cx, cy, 10, PURE_WHITE, 0.8))
-
-
-def bands(s, rnd, cols):
-    items = []
-    for k in range(5):
-        y = rnd.uniform(100, 860)
-        items.append(el("path", d="M-40 %s C150 %s 380 %s 580 %s" % (
-            f(y), f(y + rnd.uniform(-80, 80)), f(y + rnd.uniform(-80, 80)), f(y + rnd.uniform(-60, 60))),
-            fill="none", stroke=cols[k % len(cols)], stroke_width=rnd.uniform(20, 50),
-            opacity=0.14))
-    return g(*items, filter=s.blur(14))
-
-
-def aurora(s, rnd, cols):
-    items = []
-    for k in range(3):
-        y = 160 + k * 260 + rnd.uniform(-40, 40)
-        pts_ = [(-40, y)]
-        for i in range(1, 7):
-            pts_.append((i * 100 - 40, y + rnd.uniform(-70, 70)))
-        d = "M" + " ".join("%s %s" % (f(x), f(yy)) for x, yy in pts_)
-        grad = s.lin([(0, cols[k % len(cols)], 0), (0.7, cols[k % len(cols)], 0.35),
-                      (1, PURE_WHITE, 0.5)])
-        items.append(el("path", d=d + " L580 %s L-40 %sZ" % (f(y - 150), f(y - 150)),
-                        fill=grad))
-    return g(*items, filter=s.blur(18), opacity=0.8)
-
-
-def storm(s, rnd):
-    items = []
-    for k in range(30):
-        y = rnd.uniform(0, 960)
-        x = rnd.uniform(-100, 500)
-        ln = rnd.uniform(80, 260)
-        items.append(el("path", d="M%s %s L%s %s" % (f(x), f(y), f(x + ln), f(y - ln * 0.35)),
-                        stroke=rnd.choice(["#ff9a5a", "#ffc94a", "#ff5a3a"]),
-                        stroke_width=rnd.uniform(2, 7), opacity=rnd.uniform(0.1, 0.3),
-                        stroke_linecap="round"))
-    return g(*items, filter=s.blur(3))
-
-
-def dust_belt(s, rnd):
-    items = []
-    for k in range(140):
-        t = rnd.uniform(-0.1, 1.1)
-        x = t * 540
-        y = 640 - t * 320 + rnd.gauss(0, 26)
-        items.append(el("circle", cx=x, cy=y, r=rnd.uniform(1, 3.5), fill="#cfefff",
-                        opacity=rnd.uniform(0.2, 0.6)))
-    haze = el("path", d="M-40 660 L580 300", stroke="#8ad4ff", stroke_width=90, opacity=0.12)
-    return g(haze, filter=s.blur(26)) + "".join(items)
 
 
 def cluster(s, rnd, cx, cy):
@@ -330,39 +469,9 @@ def vortex(s, rnd, cx, cy, cols):
                                                                  f(x1), f(y1)),
                         fill="none", stroke=cols[k % len(cols)], stroke_width=sw, opacity=0.22,
                         transform="rotate(-15 %s %s)" % (f(cx), f(cy))))
-    core = s.rad([(0, PURE_WHITE, 0.55), (0.3, "#ffb0c0", 0.25), (1, CORAL, 0)])
+    core = s.rad([(0, mix(PURE_WHITE, cols[1], 0.4), 0.22), (0.3, cols[0], 0.10), (1, cols[0], 0)])
     return (g(*items, filter=s.blur(12)) +
             el("circle", cx=cx, cy=cy, r=120, fill=core))
-
-
-def nova(s, rnd, cx, cy, cols):
-    ring = el("circle", cx=cx, cy=cy, r=150, fill="none", stroke=cols[0], stroke_width=30,
-              opacity=0.35)
-    ring2 = el("circle", cx=cx + 8, cy=cy - 6, r=120, fill="none", stroke=cols[1],
-               stroke_width=16, opacity=0.3)
-    core = s.rad([(0, PURE_WHITE, 0.9), (0.15, "#fff0c0", 0.6), (1, cols[0], 0)])
-    out = g(ring, ring2, filter=s.blur(14))
-    wisps = []
-    for k in range(24):
-        a = math.radians(k * 15 + rnd.uniform(-5, 5))
-        r0, r1 = 130 + rnd.uniform(-10, 10), 175 + rnd.uniform(0, 40)
-        wisps.append(el("path", d="M%s %s L%s %s" % (f(cx + r0 * math.cos(a)), f(cy + r0 * math.sin(a)),
-                                                     f(cx + r1 * math.cos(a)), f(cy + r1 * math.sin(a))),
-                        stroke=cols[k % 3], stroke_width=rnd.uniform(3, 8), opacity=0.3,
-                        stroke_linecap="round"))
-    return (out + g(*wisps, filter=s.blur(4)) +
-            el("circle", cx=cx, cy=cy, r=90, fill=core) + glint(cx, cy, 26, PURE_WHITE, 0.9))
-
-
-def gold_dust(s, rnd, cols):
-    out = []
-    for k in range(26):
-        x, y = rnd.uniform(0, 540), rnd.uniform(0, 960)
-        out.append(glint(x, y, rnd.uniform(3, 8), rnd.choice(["#ffe27a", "#fff3c8", GOLD]),
-                         rnd.uniform(0.4, 0.8)))
-    haze = [el("circle", cx=rnd.uniform(0, 540), cy=rnd.uniform(0, 960), r=rnd.uniform(60, 140),
-               fill=GOLD, opacity=0.12) for _ in range(5)]
-    return g(*haze, filter=s.blur(30)) + "".join(out)
 
 
 # ---------------------------------------------------------------- tiled layers
@@ -398,9 +507,11 @@ def dust_tile(seed, cols, wisps=True, motes=40, mote_cols=None, shards=False):
     s = Svg(TILE, TILE)
     cache = {}
     if wisps:
-        s.add(soft_clouds(s, rnd, cols, 6, TILE, TILE, 70, 150, 0.11, cache))
+        # Faint and greyed, so that the sky under them keeps its planet's colours.
+        cols = [mix(c, SILVER, 0.5) for c in cols]
+        s.add(soft_clouds(s, rnd, cols, 6, TILE, TILE, 70, 150, 0.03, cache))
         s.add(soft_clouds(s, rnd, [lighten(c, 0.3) for c in cols], 5, TILE, TILE, 20, 45,
-                          0.08, cache))
+                          0.025, cache))
     mote_cols = mote_cols or [PURE_WHITE]
     items = []
     for _ in range(motes):
@@ -447,11 +558,11 @@ def planet(kind):
         r, base, lit, dark, atmo = 150, "#8a5ad8", "#d8b8ff", "#2a1650", "#c8a8ff"
     else:
         r, base, lit, dark, atmo = 200, "#e0904a", "#ffe0a8", "#4a2418", "#ffd0a0"
-    if kind == 3:
-        s.add(ring(s, cx, cy, r, back=True))
     glow = s.rad([(0, atmo, 0), (0.82, atmo, 0), (0.88, atmo, 0.5), (1, atmo, 0)],
                  cx=cx, cy=cy, r=r * 1.16, user=True)
     s.add(el("circle", cx=cx, cy=cy, r=r * 1.16, fill=glow))
+    if kind == 3:
+        s.add(ring(s, cx, cy, r, back=True))
     clip = s.clip(el("circle", cx=cx, cy=cy, r=r))
     body = s.rad([(0, lit), (0.55, base), (1, mix(base, dark, 0.5))], cx=0.38, cy=0.34, r=0.75)
     inner = [el("circle", cx=cx, cy=cy, r=r, fill=body)]
@@ -518,17 +629,22 @@ def planet(kind):
 
 
 def ring(s, cx, cy, r, back):
-    rx, ry = r * 1.7, r * 0.42
+    """The tilted ring: drawn whole behind the planet, and its near half again over the
+    planet's disc. Outside the disc only the one ring shows, so there is no seam and no notch
+    where the ring passes the planet's edge; the ring is sized to end inside the canvas."""
+    rx, ry = r * 1.58, r * 0.42
     tr = "rotate(-16 %s %s)" % (f(cx), f(cy))
-    clip = s.clip(el("rect", x=0, y=0 if back else cy, width=PW, height=cy if back else PW))
     col = s.lin([(0, "#e8d8ff"), (0.5, "#b8a0f0"), (1, "#7a5ac0")], 0, 0, 1, 0)
     parts = [
-        el("ellipse", cx=cx, cy=cy, rx=rx, ry=ry, fill="none", stroke=col, stroke_width=22,
-           opacity=0.85),
-        el("ellipse", cx=cx, cy=cy, rx=rx * 0.86, ry=ry * 0.86, fill="none", stroke="#d0c0ff",
-           stroke_width=8, opacity=0.6),
+        el("ellipse", cx=cx, cy=cy, rx=rx, ry=ry, fill="none", stroke=col, stroke_width=22),
+        el("ellipse", cx=cx, cy=cy, rx=rx * 0.86, ry=ry * 0.86, fill="none", stroke="#a894e0",
+           stroke_width=8),
     ]
-    return g(g(*parts, transform=tr), clip_path=clip)
+    if back:
+        return g(*parts, transform=tr)
+    near = s.clip(el("rect", x=-PW, y=cy, width=3 * PW, height=2 * PW))
+    disc = s.clip(el("circle", cx=cx, cy=cy, r=r + 3))  # past the planet's soft edge
+    return g(g(*parts, transform=tr, clip_path=near), clip_path=disc)
 
 
 def build(w):

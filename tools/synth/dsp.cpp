@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <numbers>
 
 namespace synth {
@@ -150,6 +151,49 @@ void echo(Buffer& buf, double seconds, double feedback, double level, int rate) 
   for (size_t i = d; i < buf.size(); ++i)
     wet[i] = static_cast<float>((buf[i - d] + wet[i - d] * feedback));
   for (size_t i = 0; i < buf.size(); ++i) buf[i] += static_cast<float>(wet[i] * level);
+}
+
+double limit_circular(Buffer& buf, double ceiling, double lookahead, double release, int rate) {
+  size_t n = buf.size();
+  if (n == 0) return 0;
+  size_t ahead = std::clamp<size_t>(size_t(lookahead * rate), 1, n);
+  // The gain each sample needs on its own.
+  std::vector<double> need(n);
+  for (size_t i = 0; i < n; ++i) {
+    double a = std::fabs(buf[i]);
+    need[i] = a > ceiling ? ceiling / a : 1.0;
+  }
+  // The least of them over the next `ahead` samples, round the loop (a sliding minimum).
+  std::vector<double> hold(n);
+  std::deque<size_t> window;  // indices into the doubled sequence, their needs rising
+  for (size_t j = 0; j < n + ahead; ++j) {
+    while (!window.empty() && need[window.back() % n] >= need[j % n]) window.pop_back();
+    window.push_back(j);
+    if (j >= ahead) {
+      size_t i = j - ahead;
+      while (window.front() < i) window.pop_front();
+      hold[i] = need[window.front() % n];
+    }
+  }
+  // Recover towards 1 after each cut, the second pass starting from the end of the first.
+  double recover = 1 - std::exp(-1.0 / (std::max(release, 1e-3) * rate));
+  std::vector<double> gain(n);
+  double g = 1;
+  for (int pass = 0; pass < 2; ++pass)
+    for (size_t i = 0; i < n; ++i) gain[i] = g = std::min(hold[i], g + (1 - g) * recover);
+  // Average over the last `ahead` samples: each sample's gain is then no more than what any
+  // peak in the next `ahead` samples needs, and the cut ramps in instead of stepping.
+  double sum = 0, deepest = 1;
+  for (size_t k = n - ahead; k < n; ++k) sum += gain[k];
+  Buffer out(n);
+  for (size_t i = 0; i < n; ++i) {
+    sum += gain[i] - gain[(i + n - ahead) % n];
+    double smooth = std::min(1.0, sum / double(ahead));
+    deepest = std::min(deepest, smooth);
+    out[i] = static_cast<float>(buf[i] * smooth);
+  }
+  buf.swap(out);
+  return 20 * std::log10(deepest);
 }
 
 double peak(const Buffer& buf) {

@@ -46,6 +46,11 @@ void dc_block(Buffer& buf, int rate);
 // One-shot echo for effects (not looped).
 void echo(Buffer& buf, double seconds, double feedback, double level, int rate);
 
+// Look-ahead peak limiter for a loop: no sample passes `ceiling` (linear), the gain falls
+// over `lookahead` seconds before a peak and recovers over `release` seconds after it, and
+// the gain at the loop's end runs on into its start. Returns the deepest cut in dB (<= 0).
+double limit_circular(Buffer& buf, double ceiling, double lookahead, double release, int rate);
+
 double peak(const Buffer& buf);
 // Scales so the peak is `db` dBFS (a negative number); returns the factor used.
 double normalise(Buffer& buf, double db);

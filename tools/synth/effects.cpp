@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dsp.h"
+#include "measure.h"
 #include "params.h"
 #include "voice.h"
 #include "wav.h"
@@ -14,6 +15,16 @@
 namespace synth {
 
 namespace {
+
+constexpr double kCeilingDb = -1;
+// What the true peak is held to: a little under the ceiling, so 16-bit rounding cannot
+// carry it over.
+constexpr double kTrueCeilingDb = kCeilingDb - 0.05;
+
+void scale(Buffer& buf, double db) {
+  auto factor = static_cast<float>(std::pow(10.0, db / 20));
+  for (float& v : buf) v *= factor;
+}
 
 struct Effect {
   std::string name;
@@ -103,6 +114,9 @@ bool render_one(const Effect& fx, const std::string& out_dir, int rate, std::str
     return false;
   }
   normalise(buf, fx.peak_db);
+  // A peak between the samples must stay clear of -1 dBFS as well: a converter rebuilding
+  // the wave would clip there.
+  if (double over = true_peak_db(buf) - kTrueCeilingDb; over > 0) scale(buf, -over);
   return write_wav(std::filesystem::path(out_dir) / (fx.name + ".wav"), buf, rate, 1, error);
 }
 
@@ -140,7 +154,7 @@ bool render_effects(const std::string& recipe_file, const std::string& out_dir, 
       fx.echo_mix = kv.number("echomix", fx.echo_s > 0 ? 0.3 : 0);
       double bright = kv.number("bright", 1);  // scales every filter of a copied recipe
       if (!kv.check_used(line, error)) return false;
-      fx.peak_db = std::min(fx.peak_db, -1.0);  // never closer to full scale than -1 dBFS
+      fx.peak_db = std::min(fx.peak_db, kCeilingDb);  // never closer to full scale
       if (!like.empty()) {
         auto it = index.find(like);
         if (it == index.end()) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dsp.h"
+#include "measure.h"
 #include "params.h"
 #include "voice.h"
 #include "wav.h"
@@ -46,6 +47,11 @@ struct Score {
   double swing = 0;
   double rev_room = 0.84, rev_damp = 0.3, rev_level = 1;
   double dly_beats = 0.75, dly_fb = 0.35, dly_level = 0.5;
+  // Loudness of every render as the game plays it (its file's loudness plus the game's
+  // gain for it, `played=` on its render line); 0: no target, the renders share one gain
+  // that brings the loudest peak to -1 dBFS.
+  double lufs = 0;
+  std::map<std::string, double> played;
   std::map<std::string, Instrument> instruments;
   std::map<std::string, Pattern> patterns;
   std::vector<std::pair<std::string, std::vector<Item>>> lanes;
@@ -239,6 +245,14 @@ bool parse_score(const std::vector<Line>& lines, Score* score, std::string* erro
       score->dly_fb = kv.number("fb", score->dly_fb);
       score->dly_level = kv.number("level", score->dly_level);
       if (!kv.check_used(line, error)) return false;
+    } else if (w[0] == "loudness") {
+      if (!kv.parse(line, 1, error)) return false;
+      score->lufs = kv.number("lufs", score->lufs);
+      if (!kv.check_used(line, error)) return false;
+      if (score->lufs >= 0 || score->lufs < -60) {
+        *error = line.where() + ": loudness needs lufs between -60 and 0";
+        return false;
+      }
     } else if (w[0] == "inst" || w[0] == "layer") {
       Instrument* inst = nullptr;
       size_t first = 1;
@@ -295,7 +309,20 @@ bool parse_score(const std::vector<Line>& lines, Score* score, std::string* erro
       block = Block::Song;
     } else if (w[0] == "render") {
       if (!need(2)) return false;
-      score->renders.emplace_back(w[1], std::vector<std::string>(w.begin() + 2, w.end()));
+      std::vector<std::string> lanes;
+      for (size_t i = 2; i < w.size(); ++i) {
+        if (w[i].rfind("played=", 0) != 0) {
+          lanes.push_back(w[i]);
+          continue;
+        }
+        auto gain = parse_number_or_note(w[i].substr(7));
+        if (!gain || *gain <= 0 || *gain > 1) {
+          *error = line.where() + ": played= needs the game's gain, above 0 and at most 1";
+          return false;
+        }
+        score->played[w[1]] = *gain;
+      }
+      score->renders.emplace_back(w[1], std::move(lanes));
     } else {
       *error = line.where() + ": unknown word '" + w[0] + "'";
       return false;
@@ -305,7 +332,48 @@ bool parse_score(const std::vector<Line>& lines, Score* score, std::string* erro
     *error = "missing 'end' at the end of the score";
     return false;
   }
+  if (!score->played.empty() && score->lufs >= 0) {
+    *error = "played= on a render line needs a loudness line";
+    return false;
+  }
   return true;
+}
+
+constexpr double kCeilingDb = -1;
+
+// Brings each render to the score's loudness as the game plays it, and holds its true peak
+// under the ceiling with the loop-aware limiter. The limiter takes a little loudness off, so
+// the loudness is measured again and the gain corrected until it lands. A score's renders
+// are alternatives the game switches between (a full and a reduced layer), so each meets
+// the target on its own.
+bool reach_loudness(const Score& score, int rate, const std::string& name, Buffer* mix,
+                    ScoreReport* report, std::string* error) {
+  auto played = score.played.find(name);
+  double file_lufs =
+      score.lufs - 20 * std::log10(played == score.played.end() ? 1.0 : played->second);
+  // The sample ceiling sits under the true-peak ceiling by the overshoot found between
+  // samples, lowered until the result is clear.
+  double sample_ceiling_db = kCeilingDb - 0.3;
+  double gain_db = file_lufs - integrated_loudness(*mix, rate);
+  for (int round = 0; round < 8; ++round) {
+    Buffer out = *mix;
+    auto g = static_cast<float>(std::pow(10.0, gain_db / 20));
+    for (float& v : out) v *= g;
+    double cut = limit_circular(out, std::pow(10.0, sample_ceiling_db / 20), 0.004, 0.12, rate);
+    double over = true_peak_db(out) - (kCeilingDb - 0.05);
+    double miss = file_lufs - integrated_loudness(out, rate);
+    if (over <= 0 && std::fabs(miss) < 0.05) {
+      mix->swap(out);
+      report->limited_db = cut;
+      report->lufs = score.lufs;
+      return true;
+    }
+    if (over > 0) sample_ceiling_db -= over + 0.02;
+    gain_db += miss;
+  }
+  *error = "render " + name + " cannot reach " + std::to_string(score.lufs) +
+           " LUFS under the peak ceiling";
+  return false;
 }
 
 }  // namespace
@@ -423,11 +491,20 @@ bool render_score(const std::string& score_file, const std::string& out_dir, int
       return false;
     }
     (*report)[name] = {name, double(length) / rate, p};
-    shared = std::min(shared, std::pow(10.0, -1.0 / 20.0) / p);
+    shared = std::min(shared, std::pow(10.0, kCeilingDb / 20.0) / p);
     mixes.emplace_back(name, std::move(mix));
   }
+  if (score.lufs < 0) {
+    for (auto& [name, mix] : mixes)
+      if (!reach_loudness(score, rate, name, &mix, &(*report)[name], error)) {
+        *error = score_file + ": " + *error;
+        return false;
+      }
+  } else {
+    for (auto& [name, mix] : mixes)
+      for (float& s : mix) s = static_cast<float>(s * shared);
+  }
   for (auto& [name, mix] : mixes) {
-    for (float& s : mix) s = static_cast<float>(s * shared);
     if (!write_wav(std::filesystem::path(out_dir) / (name + ".wav"), mix, rate, 1, error))
       return false;
     (*files)[name] = name + ".wav";

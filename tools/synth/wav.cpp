@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 
 namespace synth {
@@ -65,6 +66,43 @@ bool write_wav(const std::filesystem::path& file, const std::vector<float>& samp
     return false;
   }
   return true;
+}
+
+bool read_wav(const std::filesystem::path& file, std::vector<float>* samples, int* rate,
+              int* channels) {
+  std::ifstream in(file, std::ios::binary);
+  char head[12];
+  if (!in.read(head, 12) || std::memcmp(head, "RIFF", 4) || std::memcmp(head + 8, "WAVE", 4))
+    return false;
+  std::uint16_t format = 0, ch = 0, bits = 0;
+  std::uint32_t sr = 0;
+  // Walk the chunks: the format first, then the samples.
+  for (char id[4]; in.read(id, 4);) {
+    std::uint32_t size = 0;
+    if (!in.read(reinterpret_cast<char*>(&size), 4)) return false;
+    if (!std::memcmp(id, "fmt ", 4)) {
+      char fmt[16];
+      if (size < 16 || !in.read(fmt, 16)) return false;
+      std::memcpy(&format, fmt, 2);
+      std::memcpy(&ch, fmt + 2, 2);
+      std::memcpy(&sr, fmt + 4, 4);
+      std::memcpy(&bits, fmt + 14, 2);
+      in.seekg(std::streamoff(size - 16 + (size & 1)), std::ios::cur);
+    } else if (!std::memcmp(id, "data", 4)) {
+      if (format != 1 || bits != 16 || ch == 0 || sr == 0) return false;
+      std::vector<std::int16_t> pcm(size / 2);
+      if (!in.read(reinterpret_cast<char*>(pcm.data()), std::streamsize(pcm.size() * 2)))
+        return false;
+      samples->resize(pcm.size());
+      for (size_t i = 0; i < pcm.size(); ++i) (*samples)[i] = pcm[i] / 32768.0f;
+      *rate = int(sr);
+      *channels = ch;
+      return true;
+    } else {
+      in.seekg(std::streamoff(size + (size & 1)), std::ios::cur);
+    }
+  }
+  return false;
 }
 
 }  // namespace synth

@@ -30,6 +30,8 @@ class SectorNode : public TapNode {
   void on_step() override;
   void on_draw(engine::Renderer& r) override;
   void dump_vars(nlohmann::json& vars) const override;
+  // A tap on a locked node only plays the refusal, so the keyboard passes over it.
+  bool focusable() const override { return ready && durum != 0 && usable(); }
 
   double b = 0;
   int durum = 0;

@@ -47,6 +47,8 @@ class ArmedButton : public GameEntity {
   bool armed() const { return armed_; }
   // Whether a press would arm it now (keyboard focus passes over buttons that would not).
   bool usable() const { return may_arm(); }
+  // Whether keyboard focus stops on it; by default wherever a press would arm it.
+  virtual bool focusable() const { return usable(); }
   bool pressed() const { return pressed_; }
   // Where the button rests; the press offset is applied from here.
   void rest_at(double rx, double ry);

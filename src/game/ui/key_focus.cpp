@@ -156,7 +156,7 @@ class KeyFocus final : public GameEntity {
     const engine::Rect screen{0, 0, s.en, s.boy};
     for (engine::Entity* e : rt().entities()) {
       auto* b = dynamic_cast<ArmedButton*>(e);
-      if (!b || !b->visible || !b->touchable || b->destroyed() || !b->usable()) continue;
+      if (!b || !b->visible || !b->touchable || b->destroyed() || !b->focusable()) continue;
       engine::Rect box = b->bounds();
       if (!b->ui) {
         box.left -= rt().view.x;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "game/frame/screens.h"
 #include "game/map/map_hud.h"
@@ -11,6 +12,7 @@
 #include "game/map/map_layout.h"
 #include "game/map/planets.h"
 #include "game/store/profile_io.h"
+#include "game/ui/key_focus.h"
 #include "map_fixture.h"
 
 namespace {
@@ -300,3 +302,35 @@ TEST(Map, GarageAndShopButtonsAndTheGarageTutorial) {
 }
 
 }  // namespace
+
+// The keyboard focus stops on open nodes and the map's buttons, never on a locked node.
+TEST(Map, KeyboardFocusPassesOverLockedNodes) {
+  MapRun run;
+  run.progress(3, 3, {3, 2});
+  run.enter_map();
+  engine::Entity* focus = run.rt.create(game::kind::o_key_focus, 0, 0);
+  ASSERT_NE(focus, nullptr);
+  std::vector<double> nodes_visited;
+  int stops = 0;
+  for (int i = 0; i < 16; ++i) {
+    for (auto type : {engine::InputEvent::Type::KeyDown, engine::InputEvent::Type::KeyUp}) {
+      engine::InputEvent e;
+      e.type = type;
+      e.text = "Tab";
+      run.rt.push_input(e);
+      run.step();
+    }
+    nlohmann::json vars;
+    focus->dump_vars(vars);
+    int id = vars["focus"];
+    if (id >= 0) ++stops;
+    for (engine::Entity* e : run.rt.entities())
+      if (auto* n = dynamic_cast<game::SectorNode*>(e); n && n->id() == id) {
+        EXPECT_NE(n->durum, 0) << "focus on locked node " << n->b;
+        nodes_visited.push_back(n->b);
+      }
+  }
+  EXPECT_GT(stops, 0);
+  for (double b : {1.0, 2.0, 3.0})
+    EXPECT_NE(std::find(nodes_visited.begin(), nodes_visited.end(), b), nodes_visited.end()) << b;
+}

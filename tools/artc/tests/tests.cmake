@@ -7,7 +7,9 @@ set(artc_cases
   "duplicate|duplicate picture name 'same'"
   "nosize|needs a pixel width"
   "malformed|cannot render[^:]*broken.svg: XML parse error"
-  "badsidecar|bbox .* is empty")
+  "badsidecar|bbox .* is empty"
+  "nogroup|picture 'lost' in stray/ fits no atlas group"
+  "badrule|rule 0: \"match\" is not a valid pattern")
 foreach(entry ${artc_cases})
   string(REPLACE "|" ";" parts "${entry}")
   list(GET parts 0 name)

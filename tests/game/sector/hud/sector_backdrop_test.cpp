@@ -2,7 +2,14 @@
 // flies, after it is gone at the exit, after it leaves the world, and on tall screens.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 #include "engine/backdrop.h"
+#include "engine/render.h"
 #include "engine/sprites.h"
 #include "hud_fixture.h"
 
@@ -68,6 +75,58 @@ TEST(SectorBackdrop, CoversTheViewInEveryFrame) {
     if (c.display_h) {
       EXPECT_GT(run.rt.view.h, 1100) << "the tall screen's view";
     }
+  }
+}
+
+// The largest brightness step between two neighbouring rows of the backdrop as drawn now
+// (every entity hidden), as the median over the columns: a seam where a picture stops moves
+// every column, a star or a streak only a few.
+struct RowStep {
+  double size = 0;
+  int row = 0;
+};
+
+RowStep widest_row_step(HudRun& run) {
+  for (engine::Entity* e : run.rt.entities()) e->visible = false;
+  run.rt.draw();
+  SDL_Renderer* r = run.rt.renderer()->sdl();
+  int w = run.rt.renderer()->width(), h = run.rt.renderer()->height();
+  std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+  SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4);
+  auto luma = [&](int x, int y) {
+    std::uint32_t p =
+        px[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
+    return 0.299 * ((p >> 16) & 255) + 0.587 * ((p >> 8) & 255) + 0.114 * (p & 255);
+  };
+  RowStep worst;
+  std::vector<double> d(static_cast<std::size_t>(w));
+  for (int y = 1; y < h; ++y) {
+    for (int x = 0; x < w; ++x) d[static_cast<std::size_t>(x)] = luma(x, y) - luma(x, y - 1);
+    std::sort(d.begin(), d.end());
+    double step = std::abs(d[static_cast<std::size_t>(w / 2)]);
+    if (step > worst.size) worst = {step, y};
+  }
+  return worst;
+}
+
+// The cleared screen shows the sector's sky behind its panel from the top of the screen to
+// the bottom, on short and tall displays alike: no row where the picture stops.
+TEST(SectorBackdrop, TheClearedScreenHasNoSeamAcrossTheWidth) {
+  struct Display {
+    int w, h;
+  } displays[] = {{0, 0}, {1080, 2340}, {1536, 2048}};
+  for (const Display& d : displays) {
+    HudRun run;
+    run.g->config.display_w = d.w;
+    run.g->config.display_h = d.h;
+    run.build(test::straight_to_exit());
+    run.down();
+    ASSERT_TRUE(run.step_until("o_level_cleared", 900)) << d.w << "x" << d.h;
+    run.up();
+    run.step(30);
+    RowStep s = widest_row_step(run);
+    // A sky that stops 178 rows down steps by about 10 here; a whole sky by well under 1.
+    EXPECT_LT(s.size, 4) << d.w << "x" << d.h << ": row " << s.row;
   }
 }
 

@@ -1,0 +1,260 @@
+// starlane_bench_report [--runs N] [--quick]
+//
+// Prints every performance figure of the game as a ratio to its budget, in one table:
+//   - peak resident memory (VmHWM) of the windowed game with sound, at the main menu and in
+//     the largest sector, against 64 MiB;
+//   - the time from launch to the first windowed frame, against 250 ms (the median of N runs);
+//   - the Google Benchmark cases of starlane_bench: building a 400-object sector against
+//     1 ms, every frame figure against the 16.67 ms frame.
+// It needs a display (scripts/bench.sh starts Xvfb) and a sound driver; with no sound card,
+// SDL_AUDIODRIVER=dummy mixes into nothing but loads and plays everything as a card would.
+// The game runs as a child process with --probe, so what is measured is the game itself.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/frame/screens.h"
+#include "game/sector/level_table.h"
+#include "game/store/profile.h"
+#include "game/store/profile_io.h"
+#include "game/store/save_file.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kMemoryBudgetMiB = 64;
+constexpr double kStartupBudgetMs = 250;
+constexpr double kBuildBudgetMs = 1;
+constexpr double kFrameBudgetMs = 1000.0 / 60;
+
+struct Row {
+  std::string figure;
+  double value = 0;
+  double budget = 0;
+  std::string unit;
+  std::string note;
+};
+
+std::int64_t now_unix_ns() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+// Runs a program to its end; its exit code, or -1 when it could not start or was killed.
+int run(const std::vector<std::string>& args, const fs::path& out_file = {}) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (!out_file.empty())
+    posix_spawn_file_actions_addopen(&actions, 1, out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+  // The game's own notices (a missing sound device, say) would break up the table.
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) < 0) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::optional<nlohmann::json> read_json(const fs::path& file) {
+  std::ifstream in(file);
+  if (!in) return std::nullopt;
+  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  if (j.is_discarded()) return std::nullopt;
+  return j;
+}
+
+// The sector whose level record is the largest, as the sector benchmarks choose it.
+int largest_sector(const fs::path& data_dir) {
+  game::LevelTable table(data_dir / "levels");
+  int best = 1;
+  std::size_t size = 0;
+  for (int n = 1; n < 254; ++n) {
+    std::string r = table.Levellar(n);
+    if (r.size() > size) {
+      size = r.size();
+      best = n;
+    }
+  }
+  return best;
+}
+
+// A save folder of a player who has run the game before (no intro), at `sector`.
+void make_save(const fs::path& dir, int sector) {
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  game::Profile profile;
+  profile.daha_once_calistimi = 1;
+  profile.Set_Hero_Current_Level(sector);
+  game::SaveFile save(dir, 1);
+  game::Pref_Yaz(save, profile);
+}
+
+struct GameRun {
+  bool ok = false;
+  double startup_ms = 0;
+  double peak_mib = 0;
+  std::string screen;
+};
+
+GameRun run_game(const fs::path& game, const fs::path& save, const fs::path& work,
+                 std::int64_t frames, std::optional<int> start_screen) {
+  fs::path probe = work / "probe.json", dump = work / "dump.json";
+  fs::remove(probe);
+  fs::remove(dump);
+  std::vector<std::string> args = {game.string(),  "--save-dir",           save.string(),
+                                   "--frames",     std::to_string(frames), "--probe",
+                                   probe.string(), "--dump-state",         dump.string()};
+  if (start_screen) {
+    args.push_back("--start-screen");
+    args.push_back(std::to_string(*start_screen));
+  }
+  GameRun result;
+  std::int64_t launched = now_unix_ns();
+  if (run(args) != 0) return result;
+  auto p = read_json(probe);
+  auto d = read_json(dump);
+  if (!p || !d) return result;
+  result.ok = true;
+  result.startup_ms = ((*p)["first_frame_unix_ns"].get<std::int64_t>() - launched) / 1e6;
+  result.peak_mib = (*p)["peak_kb"].get<double>() / 1024;
+  result.screen = (*d)["screen"]["name"].get<std::string>();
+  return result;
+}
+
+void print(const std::vector<Row>& rows) {
+  std::printf("%-44s %12s %12s %8s\n", "figure", "value", "budget", "ratio");
+  for (const Row& r : rows) {
+    double ratio = r.budget > 0 ? r.value / r.budget : 0;
+    char value[32], budget[32];
+    std::snprintf(value, sizeof value, "%.3f %s", r.value, r.unit.c_str());
+    std::snprintf(budget, sizeof budget, "%.3f %s", r.budget, r.unit.c_str());
+    std::printf("%-44s %12s %12s %7.2f%s%s\n", r.figure.c_str(), value, budget, ratio,
+                ratio > 1 ? " !" : "  ", r.note.empty() ? "" : ("  " + r.note).c_str());
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int runs = 5;
+  bool quick = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--runs" && i + 1 < argc) {
+      runs = std::clamp(std::atoi(argv[++i]), 1, 50);
+    } else if (a == "--quick") {
+      quick = true;
+    } else {
+      std::fprintf(stderr, "usage: starlane_bench_report [--runs N] [--quick]\n");
+      return 2;
+    }
+  }
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    std::fprintf(stderr,
+                 "starlane_bench_report: no display; run scripts/bench.sh, which "
+                 "starts Xvfb\n");
+    return 2;
+  }
+  const fs::path game = STARLANE_GAME_BINARY;
+  const fs::path bench = STARLANE_BENCH_BINARY;
+  const fs::path data = STARLANE_BUILD_DATA_DIR;
+  const fs::path work = fs::temp_directory_path() /
+                        ("starlane_bench_report." + std::to_string(static_cast<long>(getpid())));
+  fs::create_directories(work);
+  std::vector<Row> rows;
+  bool failed = false;
+
+  // Start-up: the save exists already, as on every run but the first.
+  fs::path menu_save = work / "menu_save";
+  make_save(menu_save, 1);
+  run_game(game, menu_save, work, 1, std::nullopt);
+  std::vector<double> startups;
+  for (int i = 0; i < runs; ++i) {
+    GameRun r = run_game(game, menu_save, work, 1, std::nullopt);
+    if (r.ok) startups.push_back(r.startup_ms);
+  }
+  if (startups.empty()) {
+    std::fprintf(stderr, "starlane_bench_report: the game did not start\n");
+    failed = true;
+  } else {
+    std::sort(startups.begin(), startups.end());
+    rows.push_back(
+        {"launch to first windowed frame (median of " + std::to_string(startups.size()) + ")",
+         startups[startups.size() / 2], kStartupBudgetMs, "ms",
+         "min " + std::to_string(static_cast<int>(startups.front())) + " max " +
+             std::to_string(static_cast<int>(startups.back()))});
+  }
+
+  // Memory: the menu after the splash, and the largest sector a few seconds in.
+  GameRun menu = run_game(game, menu_save, work, 420, std::nullopt);
+  if (menu.ok && menu.screen == "Menu") {
+    rows.push_back({"peak memory, main menu", menu.peak_mib, kMemoryBudgetMiB, "MiB", ""});
+  } else {
+    std::fprintf(stderr, "starlane_bench_report: the menu run failed (ended on '%s')\n",
+                 menu.screen.c_str());
+    failed = true;
+  }
+  int sector = largest_sector(data);
+  fs::path play_save = work / "play_save";
+  make_save(play_save, sector);
+  GameRun play = run_game(game, play_save, work, 300, game::kGame);
+  if (play.ok && play.screen == "game") {
+    rows.push_back({"peak memory, largest sector (" + std::to_string(sector) + ")", play.peak_mib,
+                    kMemoryBudgetMiB, "MiB", ""});
+  } else {
+    std::fprintf(stderr, "starlane_bench_report: the sector run failed (ended on '%s')\n",
+                 play.screen.c_str());
+    failed = true;
+  }
+
+  // The benchmarks: building sectors, and every frame figure against the frame.
+  fs::path out = work / "bench.json";
+  std::string filter = quick ? "BM_Build|BM_Draw_"
+                             : "BM_Build|BM_Draw_|BM_Frame|BM_Objects|"
+                               "BM_EmptySector|BM_Map";
+  int rc = run({bench.string(), "--benchmark_filter=" + filter, "--benchmark_format=json",
+                "--benchmark_min_time=0.2"},
+               out);
+  auto results = read_json(out);
+  if (rc != 0 || !results) {
+    std::fprintf(stderr, "starlane_bench_report: starlane_bench failed\n");
+    failed = true;
+  } else {
+    for (const auto& b : (*results)["benchmarks"]) {
+      std::string name = b["name"].get<std::string>();
+      std::string unit = b.value("time_unit", "ns");
+      double scale = unit == "ms" ? 1 : unit == "us" ? 1e-3 : unit == "s" ? 1e3 : 1e-6;
+      double ms = b["real_time"].get<double>() * scale;
+      bool build = name.rfind("BM_Build", 0) == 0;
+      double budget = name == "BM_BuildGenerated400" ? kBuildBudgetMs : kFrameBudgetMs;
+      std::string note = build && name != "BM_BuildGenerated400" ? "share of a frame" : "";
+      rows.push_back({name, ms, budget, "ms", note});
+    }
+  }
+  print(rows);
+  std::error_code ec;
+  fs::remove_all(work, ec);
+  return failed ? 1 : 0;
+}
