@@ -133,8 +133,10 @@ void run_frames(benchmark::State& state, Play& p, const char* shot, F&& before_f
   }
   double cpu = thread_cpu_seconds() - begin;
   state.counters["budget_share"] = cpu / static_cast<double>(state.iterations()) / kBudgetSeconds;
+  // What the software renderer keeps of pictures: at most so far, and once the screen is up.
   state.counters["cache_peak_MiB"] =
       static_cast<double>(p.rt->renderer()->cache_peak_bytes()) / (1 << 20);
+  state.counters["cache_MiB"] = static_cast<double>(p.rt->renderer()->cache_bytes()) / (1 << 20);
 }
 
 void nothing() {}

@@ -108,6 +108,7 @@ const PictureCache::Pixels* PictureCache::find(const Key& key) {
   auto it = index_.find(key);
   if (it == index_.end()) return nullptr;
   lru_.splice(lru_.begin(), lru_, it->second);
+  it->second->used_in = frame_;
   return &it->second->pixels;
 }
 
@@ -126,7 +127,7 @@ const PictureCache::Pixels* PictureCache::make(const Key& key, SDL_Texture* text
   evict_to(budget_ - p.bytes());
   used_ += p.bytes();
   peak_ = std::max(peak_, used_);
-  lru_.push_front(Entry{key, std::move(p)});
+  lru_.push_front(Entry{key, std::move(p), frame_});
   index_[key] = lru_.begin();
   return &lru_.front().pixels;
 }
@@ -166,6 +167,12 @@ void PictureCache::evict_to(std::size_t bytes) {
 void PictureCache::end_frame() {
   std::swap(seen_before_, seen_now_);
   seen_now_.clear();
+  ++frame_;
+  while (!lru_.empty() && lru_.back().used_in + kIdleFrames < frame_) {
+    used_ -= lru_.back().pixels.bytes();
+    index_.erase(lru_.back().key);
+    lru_.pop_back();
+  }
 }
 
 }  // namespace engine

@@ -73,7 +73,11 @@ class PictureCache {
   struct Entry {
     Key key;
     Pixels pixels;
+    std::uint64_t used_in = 0;  // the frame it was last drawn in
   };
+  // A picture not drawn for this many frames is let go: what a screen stopped drawing (a
+  // picture's own pixels once it is kept at its drawn size, say) does not stay.
+  static constexpr std::uint64_t kIdleFrames = 120;
 
   std::uint64_t id_of(SDL_Texture* texture);
   const Pixels* find(const Key& key);
@@ -85,6 +89,7 @@ class PictureCache {
   std::size_t budget_;
   std::size_t used_ = 0, peak_ = 0;
   std::uint64_t next_id_ = 1;
+  std::uint64_t frame_ = 0;
   std::list<Entry> lru_;  // most recently drawn first
   std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
   // Regions that could not be read, not to be tried again.

@@ -199,8 +199,11 @@ void Renderer::set_exact(bool exact) {
   exact_ = exact;
 }
 
-std::size_t Renderer::cache_bytes() const { return cache_ ? cache_->bytes() : 0; }
-std::size_t Renderer::cache_peak_bytes() const { return cache_ ? cache_->peak_bytes() : 0;
+std::size_t Renderer::cache_bytes() const {
+  return cache_ ? cache_->bytes() : 0;
+}
+std::size_t Renderer::cache_peak_bytes() const {
+  return cache_ ? cache_->peak_bytes() : 0;
 }
 
 void Renderer::clear(Colour c) {

@@ -74,12 +74,18 @@ struct Drawn {
 struct Difference {
   double mean = 0;  // per channel, in 255ths
   // The worst channel difference of a pixel from the nearest match among the other
-  // picture's 3 × 3 pixels around it: nearest-neighbour scaling may move an edge by a pixel,
-  // nothing may change colour.
+  // picture's pixels up to kReach away: nearest-neighbour scaling may move an edge a
+  // little, nothing may change colour.
   int worst_near = 0;
   int worst_x = 0, worst_y = 0;
-  double off_share = 0;  // of pixels more than 16 from any of those
+  double off_share = 0;  // of pixels more than 16 from every one of those
 };
+
+// How far an edge may move: SDL clips a scaled picture at the screen's edge by scaling
+// the part that shows on its own, which moves its source pixels by up to one of them (a
+// few screen pixels for a backdrop scaled 2.8 times); the shortcuts keep the whole
+// picture's proportion.
+constexpr int kReach = 2;
 
 int channel_gap(Uint32 a, Uint32 b) {
   int m = 0;
@@ -98,8 +104,8 @@ Difference compare(const std::vector<Uint32>& a, const std::vector<Uint32>& b, i
       for (int s = 0; s < 24; s += 8)
         sum += std::abs(static_cast<int>((p >> s) & 255) - static_cast<int>((q >> s) & 255));
       int best = 255;
-      for (int dy = -1; dy <= 1 && best > 0; ++dy)
-        for (int dx = -1; dx <= 1 && best > 0; ++dx) {
+      for (int dy = -kReach; dy <= kReach && best > 0; ++dy)
+        for (int dx = -kReach; dx <= kReach && best > 0; ++dx) {
           int nx = std::clamp(x + dx, 0, w - 1), ny = std::clamp(y + dy, 0, h - 1);
           best = std::min(best, channel_gap(p, b[static_cast<std::size_t>(ny * w + nx)]));
         }
@@ -143,7 +149,7 @@ struct Display {
 };
 constexpr Display kDisplays[] = {{540, 960}, {1080, 2340}, {1536, 2048}};
 
-struct Scene {
+struct Stage {
   const char* name;
   // Brings the game to the frame; false if it could not.
   bool (*reach)(Drawn&);
@@ -152,9 +158,30 @@ struct Scene {
   int worst_near;
 };
 
+// The stages follow on in one game, each from where the one before left it.
 bool busy_sector(Drawn& s) {
   s.sector(kBusySector);
   return game::find_hero(*s.rt) != nullptr;
+}
+
+bool shaking(Drawn& s) {
+  game::Hero* h = game::find_hero(*s.rt);
+  if (!h) return false;
+  h->burn();
+  s.rt->step();
+  engine::Entity* shake = s.rt->first(game::kind::o_Shake);
+  if (!shake) return false;
+  // Held on: the comparison steps a few frames more.
+  shake->alarm[0] = 20;
+  s.step(4);
+  return true;
+}
+
+bool failed(Drawn& s) {
+  if (engine::Entity* shake = s.rt->first(game::kind::o_Shake)) shake->alarm[0] = 1;
+  if (!s.step_until(game::kind::o_level_failed, 300)) return false;
+  s.step(30);
+  return true;
 }
 
 bool cleared_mid_warp(Drawn& s) {
@@ -163,29 +190,6 @@ bool cleared_mid_warp(Drawn& s) {
   if (!s.step_until(game::kind::o_level_kac_saniye, 900)) return false;
   s.touch(false);
   s.step(90);
-  return true;
-}
-
-bool burnt(Drawn& s) {
-  s.sector(kBusySector);
-  game::Hero* h = game::find_hero(*s.rt);
-  if (!h) return false;
-  h->burn();
-  s.rt->step();
-  return s.rt->first(game::kind::o_Shake) != nullptr;
-}
-
-bool shaking(Drawn& s) {
-  if (!burnt(s)) return false;
-  // Held on: the comparison steps a few frames more.
-  s.rt->first(game::kind::o_Shake)->alarm[0] = 20;
-  s.step(4);
-  return true;
-}
-
-bool failed(Drawn& s) {
-  if (!burnt(s) || !s.step_until(game::kind::o_level_failed, 300)) return false;
-  s.step(30);
   return true;
 }
 
@@ -198,24 +202,25 @@ bool map(Drawn& s) {
   return true;
 }
 
-constexpr Scene kScenes[] = {{"sector in flight", busy_sector, 32},
-                             {"cleared screen mid-warp", cleared_mid_warp, 32},
+constexpr Stage kStages[] = {{"sector in flight", busy_sector, 24},
                              {"death shake", shaking, 96},
-                             {"failed screen", failed, 32},
-                             {"galaxy map", map, 32}};
+                             {"failed screen", failed, 24},
+                             {"cleared screen mid-warp", cleared_mid_warp, 24},
+                             {"galaxy map", map, 24}};
 
 TEST(SoftwareDraw, ShortcutsDrawWhatSdlDraws) {
-  for (const Display& d : kDisplays)
-    for (const Scene& scene : kScenes) {
-      SCOPED_TRACE(std::string(scene.name) + " at " + std::to_string(d.w) + "x" +
+  for (const Display& d : kDisplays) {
+    Drawn s(d.w, d.h);
+    for (const Stage& stage : kStages) {
+      SCOPED_TRACE(std::string(stage.name) + " at " + std::to_string(d.w) + "x" +
                    std::to_string(d.h));
-      Drawn s(d.w, d.h);
-      ASSERT_TRUE(scene.reach(s));
+      ASSERT_TRUE(stage.reach(s));
       Difference diff = fast_against_exact(s);
       EXPECT_LE(diff.mean, 1.5);
-      EXPECT_LE(diff.worst_near, scene.worst_near) << "at " << diff.worst_x << ", " << diff.worst_y;
+      EXPECT_LE(diff.worst_near, stage.worst_near) << "at " << diff.worst_x << ", " << diff.worst_y;
       EXPECT_LE(diff.off_share, 0.0005);
     }
+  }
 }
 
 }  // namespace
