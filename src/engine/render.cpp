@@ -1,5 +1,7 @@
 #include "engine/render.h"
 
+#include "engine/png_write.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -769,7 +771,7 @@ bool Renderer::save_png(const std::filesystem::path& file) {
   if (ok) {
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    ok = IMG_SavePNG(shot, file.c_str()) == 0;
+    ok = write_png(shot, file);
   }
   SDL_FreeSurface(shot);
   return ok;
