@@ -187,6 +187,7 @@ class FontGlyphs : public testing::Test {
         TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), size, face.face_index);
         ASSERT_NE(font, nullptr) << face.name << ": " << TTF_GetError();
         TTF_SetFontStyle(font, face.style);
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);  // as the game draws
         scaled_[i][std::string(face.name)] = font;
       }
     }
