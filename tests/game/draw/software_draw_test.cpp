@@ -104,6 +104,7 @@ Difference compare(const std::vector<Uint32>& a, const std::vector<Uint32>& b, i
       Uint32 q = b[static_cast<std::size_t>(y * w + x)];
       for (int s = 0; s < 24; s += 8)
         sum += std::abs(static_cast<int>((p >> s) & 255) - static_cast<int>((q >> s) & 255));
+      if (((p ^ q) & 0xFFFFFF) == 0) continue;
       int best = 255;
       for (int dy = -kReach; dy <= kReach && best > 0; ++dy)
         for (int dx = -kReach; dx <= kReach && best > 0; ++dx) {
