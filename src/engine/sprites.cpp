@@ -52,6 +52,7 @@ std::string SpriteBank::load(SDL_Renderer* renderer, const std::filesystem::path
   const auto& sharp = doc.value("atlases@2x", nlohmann::json::array());
   scale_ = scale >= 2 && sharp.size() == plain.size() ? 2 : 1;
   renderer_ = renderer;
+  ++generation_;
   std::vector<const AtlasPage*> atlases;
   for (const auto& name : scale_ == 2 ? sharp : plain) {
     if (!name.is_string()) return "malformed atlas list";
@@ -88,6 +89,7 @@ std::string SpriteBank::load(SDL_Renderer* renderer, const std::filesystem::path
 
 Picture& SpriteBank::add(const std::string& name, SDL_Texture* texture, int frame_w, int frame_h,
                          int frames, double origin_x, double origin_y) {
+  ++generation_;
   textures_.push_back(texture);
   Picture pic;
   pic.name = name;
