@@ -98,16 +98,21 @@ void Renderer::resize(int w, int h) {
   }
   if (windowed_) {
     SDL_RenderSetLogicalSize(renderer_, w, h);
-    // Output pixels per unit (the letterboxed fit), for sharp art and text.
-    int ow = 0, oh = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) == 0 && w > 0 && h > 0 && ow > 0)
-      pixel_scale_ = std::min(static_cast<double>(ow) / w, static_cast<double>(oh) / h);
+    update_pixel_scale();
   } else if (surface_ && pixel_width() <= surface_->w && pixel_height() <= surface_->h) {
     set_software_viewport();
   } else if (surface_) {
     // Larger than the surface: a new pair of the new size (textures made before are lost).
     make_surface();
   }
+}
+
+void Renderer::update_pixel_scale() {
+  if (!windowed_) return;
+  // Output pixels per unit (the letterboxed fit), for sharp art and text.
+  int ow = 0, oh = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) == 0 && w_ > 0 && h_ > 0 && ow > 0)
+    pixel_scale_ = std::min(static_cast<double>(ow) / w_, static_cast<double>(oh) / h_);
 }
 
 bool Renderer::keeps_textures_at(int w, int h) const {

@@ -88,6 +88,13 @@ bool Runtime::init_video(SDL_Window* window) {
   return true;
 }
 
+void Runtime::output_resized() {
+  if (!renderer_) return;
+  renderer_->update_pixel_scale();
+  fonts_->set_raster_scale(renderer_->pixel_scale());
+  sprites_->set_scale(SpriteBank::scale_for(renderer_->pixel_scale()));
+}
+
 void Runtime::set_screen_size(int w, int h) {
   if (window_ && (w != width_ || h != height_)) {
     // Fit the window to the new aspect within the desktop, at most one unit per pixel.
@@ -112,6 +119,9 @@ void Runtime::set_screen_size(int w, int h) {
     fonts_->set_renderer(renderer_->sdl());
     particles_->set_renderer(renderer_->sdl());
     sprites_->set_renderer(renderer_->sdl());
+    // A window's fit of the new size may have other pixels per unit.
+    fonts_->set_raster_scale(renderer_->pixel_scale());
+    sprites_->set_scale(SpriteBank::scale_for(renderer_->pixel_scale()));
   }
 }
 

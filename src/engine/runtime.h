@@ -186,6 +186,8 @@ class Runtime {
   void set_cursor(SDL_SystemCursor cursor);
   // Creates the renderer (software when headless); the window loop passes its window.
   bool init_video(SDL_Window* window = nullptr);
+  // The window's output changed size: text and pictures follow its pixels per unit.
+  void output_resized();
 
   // The engine's part of the state dump: frame, screen, view, entities.
   void dump(nlohmann::json& out) const;

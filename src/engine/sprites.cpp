@@ -50,12 +50,19 @@ std::string SpriteBank::load(SDL_Renderer* renderer, const std::filesystem::path
   // The sharp set has the same pages at twice the size; frame positions stay in units.
   const auto& plain = doc.value("atlases", nlohmann::json::array());
   const auto& sharp = doc.value("atlases@2x", nlohmann::json::array());
-  scale_ = scale >= 2 && sharp.size() == plain.size() ? 2 : 1;
+  for (const auto& name : plain)
+    if (!name.is_string()) return "malformed atlas list";
+  for (const auto& name : sharp)
+    if (!name.is_string()) return "malformed atlas list";
+  plain_files_.clear();
+  sharp_files_.clear();
+  for (const auto& name : plain) plain_files_.push_back(dir / name.get<std::string>());
+  if (sharp.size() == plain.size())
+    for (const auto& name : sharp) sharp_files_.push_back(dir / name.get<std::string>());
+  scale_ = scale >= 2 && !sharp_files_.empty() ? 2 : 1;
   renderer_ = renderer;
   std::vector<const AtlasPage*> atlases;
-  for (const auto& name : scale_ == 2 ? sharp : plain) {
-    if (!name.is_string()) return "malformed atlas list";
-    auto path = dir / name.get<std::string>();
+  for (const auto& path : scale_ == 2 ? sharp_files_ : plain_files_) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return "cannot load " + path.string();
     pages_.push_back(std::make_unique<AtlasPage>(renderer, path, scale_, &screen_));
@@ -108,6 +115,14 @@ void SpriteBank::set_renderer(SDL_Renderer* renderer) {
   if (renderer == renderer_) return;
   renderer_ = renderer;
   for (auto& page : pages_) page->set_renderer(renderer);
+}
+
+void SpriteBank::set_scale(int scale) {
+  const int to = scale >= 2 && !sharp_files_.empty() ? 2 : 1;
+  if (to == scale_ || pages_.size() != plain_files_.size()) return;
+  scale_ = to;
+  const auto& files = to == 2 ? sharp_files_ : plain_files_;
+  for (std::size_t i = 0; i < pages_.size(); ++i) pages_[i]->set_file(files[i], to);
 }
 
 void SpriteBank::release_idle() {

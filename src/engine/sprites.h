@@ -21,6 +21,13 @@ class AtlasPage {
   // `scale`: page pixels per unit; frame positions in the manifest are in units.
   AtlasPage(SDL_Renderer* renderer, std::filesystem::path file, int scale, const int* screen)
       : renderer_(renderer), file_(std::move(file)), scale_(scale), screen_(screen) {}
+  // The same page of another set.
+  void set_file(std::filesystem::path file, int scale) {
+    release();
+    file_ = std::move(file);
+    scale_ = scale;
+    failed_ = false;
+  }
   ~AtlasPage();
   AtlasPage(const AtlasPage&) = delete;
   AtlasPage& operator=(const AtlasPage&) = delete;
@@ -91,6 +98,12 @@ class SpriteBank {
   bool has(const std::string& name) const { return pictures_.count(name) > 0; }
   std::size_t size() const { return pictures_.size(); }
   int scale() const { return scale_; }
+  // The set for an output of `pixel_scale` pixels per unit: the sharp one from one and a
+  // half on (drawn smaller it would only cost memory).
+  static int scale_for(double pixel_scale) { return pixel_scale >= 1.5 ? 2 : 1; }
+  // Draws from the set of `scale` from now on (when the build made it); pages in memory are
+  // released and come back from the new set when next drawn.
+  void set_scale(int scale);
   // Pages are uploaded to `renderer` from now on; those in memory are released (while the
   // old renderer still stands).
   void set_renderer(SDL_Renderer* renderer);
@@ -108,6 +121,7 @@ class SpriteBank {
   std::map<std::string, Picture> pictures_;
   std::vector<SDL_Texture*> textures_;
   std::vector<std::unique_ptr<AtlasPage>> pages_;
+  std::vector<std::filesystem::path> plain_files_, sharp_files_;
   mutable std::map<std::string, bool> reported_;
   SDL_Renderer* renderer_ = nullptr;
   int screen_ = 0;

@@ -114,6 +114,28 @@ TEST(AtlasPages, TheSetFollowsTheOutputScaleAndDrawsIntoTheSameUnits) {
   }
 }
 
+// A window moved to a larger output (fullscreen on a large desktop) switches sets: the pages
+// in memory go and come back from the other set when next drawn.
+TEST(AtlasPages, SwitchingSetsReleasesAndRedrawsFromTheOther) {
+  auto r = engine::Renderer::create_software(40, 30, 2);
+  ASSERT_NE(r, nullptr);
+  engine::SpriteBank bank;
+  ASSERT_EQ(bank.load(r->sdl(), make_art("switch"), 1), "");
+  const engine::Picture* pa = bank.find("pa");
+  ASSERT_NE(pa, nullptr);
+  r->draw_picture(*pa, 0, 10, 10);
+  ASSERT_EQ(resident(bank), std::vector<std::string>{"a_0.png"});
+  bank.set_scale(engine::SpriteBank::scale_for(2.25));
+  EXPECT_EQ(bank.scale(), 2);
+  EXPECT_TRUE(resident(bank).empty());
+  EXPECT_EQ(pa->frames[0].scale(), 2);
+  r->draw_picture(*pa, 0, 10, 10);
+  EXPECT_EQ(resident(bank), std::vector<std::string>{"a_0@2x.png"});
+  EXPECT_EQ(bank.resident_bytes(), 32u * 32u * 4u);
+  bank.set_scale(engine::SpriteBank::scale_for(1.2));
+  EXPECT_EQ(pa->frames[0].scale(), 1);
+}
+
 // A screen keeps only the pages it draws: the previous screen's pages go once the new one
 // has drawn its first frame, and a released page comes back when it is drawn again.
 class Shows : public engine::Entity {
