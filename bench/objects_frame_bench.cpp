@@ -23,7 +23,7 @@ namespace {
 constexpr double kBudgetNs = 1e9 / 60;
 namespace fs = std::filesystem;
 
-std::string objects_record() {
+std::string objects_record(int count = 380) {
   static const char* kKinds[] = {"o_3",   "o_4",   "o_5",   "o_6",   "o_7",   "o_8",   "o_3",
                                  "o_5",   "o_100", "o_101", "o_102", "o_122", "o_119", "o_120",
                                  "o_121", "o_121", "o_19",  "o_30",  "o_30",  "o_104"};
@@ -33,7 +33,7 @@ std::string objects_record() {
 
   add("o_20", 256, 7000, "", 0);
   add("o_21", 256, 64, "", 0);
-  for (int i = 0; i < 380; ++i) {
+  for (int i = 0; i < count; ++i) {
     double x = 64.0 * (i % 20) * 4, y = 64.0 * (i / 20) * 5 + 128;
     // Every other rock is ice.
     add(kKinds[i % 20], x, y, std::to_string(i % 30), (i % 20 == 6 || i % 20 == 7) ? 1 : 0);
@@ -44,7 +44,7 @@ std::string objects_record() {
 }
 
 struct Sector {
-  explicit Sector(bool full = true) {
+  explicit Sector(bool full = true, int count = 380) {
     rt = std::make_unique<engine::Runtime>(engine::RuntimeConfig{});
     rt->init_video();
     game::GameConfig cfg;
@@ -54,7 +54,7 @@ struct Sector {
     g = std::make_unique<game::Game>(*rt, cfg);
     g->load_content();
     game::register_screens(*g);
-    g->state.bolum_save = full ? objects_record()
+    g->state.bolum_save = full ? objects_record(count)
                                : "o_20|256|7000|0|0||0|2|4|0|256|7000|0|0|0|0|240|0#"
                                  "o_21|256|64|0|0||0|2|4|0|256|64|0|0|0|0|240|0";
     rt->enter_screen(game::kGame);
@@ -93,6 +93,17 @@ void BM_ObjectsFrameUpdateAndDraw(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_ObjectsFrameUpdateAndDraw)->Unit(benchmark::kMicrosecond);
+
+// 1600 objects and no hero (gone in the frame it died, or never placed): every object that
+// looks for the hero must not search the whole sector for it.
+void BM_ObjectsFrameUpdateWithoutHero1600(benchmark::State& state) {
+  Sector s(true, 1580);
+  if (game::Hero* h = game::find_hero(*s.rt)) h->destroy();
+  s.rt->step();
+  run_frames(state, s, [&] { s.rt->step(); });
+  state.counters["hero"] = game::find_hero(*s.rt) ? 1 : 0;
+}
+BENCHMARK(BM_ObjectsFrameUpdateWithoutHero1600)->Unit(benchmark::kMicrosecond);
 
 // The same frame of an empty sector (the hero, the backdrop, the camera): what the objects
 // add is the difference.

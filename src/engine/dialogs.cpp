@@ -128,7 +128,10 @@ void Dialogs::draw(Renderer& r, FontBank& fonts, const std::string& font, int w,
                 Colour{255, 201, 74});
   }
   r.fill_rect(cx - 70, cy + 46, cx + 70, cy + 94, Colour{58, 46, 110});
-  r.draw_text(fonts, font, "OK", cx, cy + 70, HAlign::Center, VAlign::Middle, kWhite);
+  const std::string ok = ok_label_ ? ok_label_() : std::string("OK");
+  const int ok_w = fonts.text_width(font, ok);
+  const double ok_k = ok_w > 124 ? 124.0 / ok_w : 1.0;
+  r.draw_text(fonts, font, ok, cx, cy + 70, HAlign::Center, VAlign::Middle, kWhite, 1, ok_k, ok_k);
 }
 
 }  // namespace engine

@@ -36,12 +36,17 @@ class Dialogs {
 
   void draw(Renderer& r, FontBank& fonts, const std::string& font, int w, int h) const;
 
+  // The caption of the OK button, asked for each time it is drawn (so it follows the
+  // game's language); "OK" when none is given.
+  void set_ok_label(std::function<std::string()> label) { ok_label_ = std::move(label); }
+
  private:
   void finish(std::optional<std::string> result);
   bool open_ = false;
   Kind kind_ = Kind::Message;
   std::string prompt_, entry_;
   Answer done_;
+  std::function<std::string()> ok_label_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/random.h"
 #include "engine/render.h"
+#include "engine/sprites.h"
 
 namespace engine {
 
@@ -115,7 +116,7 @@ void ParticleSystem::burst(const ParticleStyle& style, double x, double y, int c
     p.vx = lengthdir_x(speed, dir);
     p.vy = lengthdir_y(speed, dir);
     p.size = rng.range(style.size_min, style.size_max + 1e-12);
-    p.angle = 0;
+    p.angle = style.random_angle ? rng.range(0, 360) : style.angle;
     p.age = 0;
     p.life = static_cast<int>(rng.irange(style.life_min, std::max(style.life_min, style.life_max)));
     particles_.push_back(p);
@@ -152,21 +153,41 @@ void ParticleSystem::update() {
   }
 }
 
-void ParticleSystem::draw(Renderer& r,
-                          const std::array<SDL_Texture*, kParticleShapeCount>& shapes) const {
+void ParticleSystem::draw(Renderer& r, const std::array<SDL_Texture*, kParticleShapeCount>& shapes,
+                          const std::array<const Picture*, kParticleShapeCount>& pictures) const {
   for (const Particle& p : particles_) {
     const ParticleStyle& s = *p.style;
-    SDL_Texture* tex = shapes[static_cast<std::size_t>(s.shape)];
+    auto shape = static_cast<std::size_t>(s.shape);
     double t = p.life > 1 ? static_cast<double>(p.age) / (p.life - 1) : 1;
     Colour c = t < 0.5 ? lerp(s.colours[0], s.colours[1], t * 2)
                        : lerp(s.colours[1], s.colours[2], (t - 0.5) * 2);
     double a = t < 0.5 ? s.alphas[0] + (s.alphas[1] - s.alphas[0]) * t * 2
                        : s.alphas[1] + (s.alphas[2] - s.alphas[1]) * (t - 0.5) * 2;
     double w = kShapeSize * p.size * s.xscale, h = kShapeSize * p.size * s.yscale;
-    r.draw_texture(tex, nullptr, p.x - w / 2, p.y - h / 2, w, h, p.angle,
+    if (const Picture* pic = pictures[shape]; pic && pic->w > 0 && pic->h > 0) {
+      // The picture covers the shape's base size whatever its own pixel size.
+      r.draw_picture(*pic, 0, p.x, p.y, w / pic->w, h / pic->h, p.angle, c, a, s.additive);
+      continue;
+    }
+    r.draw_texture(shapes[shape], nullptr, p.x - w / 2, p.y - h / 2, w, h, p.angle,
                    SDL_FPoint{static_cast<float>(w / 2), static_cast<float>(h / 2)}, c, a,
                    s.additive);
   }
+}
+
+std::vector<Vec2> ParticleSystem::positions() const {
+  std::vector<Vec2> out;
+  out.reserve(particles_.size());
+  for (const Particle& p : particles_) out.push_back({p.x, p.y});
+  return out;
+}
+
+const char* Particles::picture_name(ParticleShape s) {
+  static constexpr const char* kNames[kParticleShapeCount] = {
+      "spr_part_pixel",     "spr_part_disk",  "spr_part_square", "spr_part_line",  "spr_part_star",
+      "spr_part_circle",    "spr_part_ring",  "spr_part_sphere", "spr_part_flare", "spr_part_spark",
+      "spr_part_explosion", "spr_part_cloud", "spr_part_smoke",  "spr_part_snow"};
+  return kNames[static_cast<std::size_t>(s)];
 }
 
 Particles::~Particles() {
@@ -263,8 +284,20 @@ void Particles::update() {
 }
 
 void Particles::draw_range(Renderer& r, double from, double to) const {
-  for (const auto& s : systems_)
-    if (s->depth >= from && s->depth < to) s->draw(r, shapes_);
+  std::array<const Picture*, kParticleShapeCount> pictures{};
+  bool looked = false;
+  for (const auto& s : systems_) {
+    if (s->depth < from || s->depth >= to || s->size() == 0) continue;
+    if (!looked && bank_) {
+      // Looked up at each draw: the bank may be loaded or reloaded at any time.
+      for (int i = 0; i < kParticleShapeCount; ++i) {
+        const char* name = picture_name(static_cast<ParticleShape>(i));
+        if (bank_->has(name)) pictures[static_cast<std::size_t>(i)] = bank_->find(name);
+      }
+      looked = true;
+    }
+    s->draw(r, shapes_, pictures);
+  }
 }
 
 std::vector<double> Particles::depths() const {

@@ -12,6 +12,8 @@ namespace engine {
 
 class Random;
 class Renderer;
+class SpriteBank;
+struct Picture;
 
 // The fourteen standard particle shapes.
 enum class ParticleShape {
@@ -47,7 +49,9 @@ struct ParticleStyle {
   double gravity_direction = 270;    // down
   int life_min = 60, life_max = 80;  // frames
   bool additive = false;
-  double spin = 0;  // degrees per frame
+  double spin = 0;            // degrees per frame
+  bool random_angle = false;  // each particle starts turned by a random angle
+  double angle = 0;           // else by this one (degrees counter-clockwise)
   bool operator==(const ParticleStyle&) const = default;
 };
 
@@ -59,9 +63,14 @@ class ParticleSystem {
   void burst(const ParticleStyle& style, double x, double y, int count, Random& rng, double w = 0,
              double h = 0);
   void update();
-  void draw(Renderer& r, const std::array<SDL_Texture*, kParticleShapeCount>& shapes) const;
+  // Draws each particle with its shape's picture where there is one, else with the shape
+  // texture made in code.
+  void draw(Renderer& r, const std::array<SDL_Texture*, kParticleShapeCount>& shapes,
+            const std::array<const Picture*, kParticleShapeCount>& pictures = {}) const;
   void clear() { particles_.clear(); }
   std::size_t size() const { return particles_.size(); }
+  // Where the particles are, oldest first.
+  std::vector<Vec2> positions() const;
 
  private:
   struct Particle {
@@ -83,6 +92,11 @@ class Particles {
 
   // Builds the shape textures for a renderer (again after the renderer changes).
   void set_renderer(SDL_Renderer* r);
+  // The bank whose particle pictures (`spr_part_smoke`, `spr_part_flare`, ...) draw the
+  // shapes; a shape without a picture there is drawn with its texture made in code.
+  void set_pictures(const SpriteBank* bank) { bank_ = bank; }
+  // The picture name of a shape ("spr_part_smoke").
+  static const char* picture_name(ParticleShape s);
   ParticleSystem& create_system(double depth);
   void destroy_system(ParticleSystem* s);
   // Removes every particle of every system and every one-shot effect.
@@ -107,6 +121,7 @@ class Particles {
   std::vector<std::unique_ptr<ParticleSystem>> systems_;
   std::array<SDL_Texture*, kParticleShapeCount> shapes_{};
   SDL_Renderer* renderer_ = nullptr;
+  const SpriteBank* bank_ = nullptr;
   ParticleStyle smoke_, explosion_core_, explosion_smoke_;
 };
 

@@ -209,12 +209,15 @@ void Physics::destroy_body(Body* body) {
 }
 
 void Physics::clear() {
-  for (auto& b : bodies_) world_->DestroyBody(b->body_);
+  // A new world rather than one body at a time: see destroy_body.
+  world_->SetContactListener(nullptr);
+  world_ = std::make_unique<b2World>(b2Vec2(0, 0));
+  world_->SetContactListener(listener_.get());
   bodies_.clear();
   contacts_.clear();
   kinematic_touching_.clear();
   kinematic_known_.clear();
-  accumulator_ = 0;
+  // The step keeps its phase: a lower update rate steps on the same frames as before.
 }
 
 void Physics::step() {

@@ -78,6 +78,7 @@ class Physics {
 
   Body* create_body(Entity& owner, const BodyDef& def, double x, double y, double rotation = 0);
   void destroy_body(Body* body);
+  // Removes every body at once; whatever pointed at one must forget it.
   void clear();
 
   // Steps per second of game time; 0 freezes the world. 60 steps once per frame.

@@ -55,6 +55,7 @@ Runtime::Runtime(const RuntimeConfig& config, std::unique_ptr<AudioBackend> audi
   }
   view = {0, 0, static_cast<double>(width_), static_cast<double>(height_)};
   world = {0, 0, static_cast<double>(width_), static_cast<double>(height_)};
+  particles_->set_pictures(sprites_.get());
 }
 
 Runtime::~Runtime() {
@@ -161,9 +162,19 @@ void Runtime::restart_screen() {
 }
 
 void Runtime::leave_screen() {
-  for (auto& e : entities_)
+  bool bodies_stay = false;
+  for (auto& e : entities_) {
     if (!e->persistent) e->destroyed_ = true;
+    bodies_stay = bodies_stay || (e->persistent && e->body);
+  }
   forget_lookups();
+  if (!bodies_stay) {
+    // Every body goes: the world is dropped whole. Box2D removes one body by scanning the
+    // proxies moved since its last step, so a sector torn down right after it was built
+    // (a retry in the loader's frame) would go in n² steps.
+    for (auto& e : entities_) e->body = nullptr;
+    physics_->clear();
+  }
   remove_destroyed();
   particles_->clear();
   backdrop_->reset();

@@ -21,6 +21,7 @@
 #include "game/frame/desktop.h"
 #include "game/frame/geometry.h"
 #include "game/frame/screens.h"
+#include "game/frame/services_view.h"
 #include "game/frame/state_dump.h"
 #include "game/sector/replay.h"
 #include "game/settings/fonts.h"
@@ -78,7 +79,7 @@ bool Game::post_achievement(std::string_view variable) {
   posted_.push_back({rt.frame(), id});
   // The name the achievements view lists.
   if (const AchievementInfo* a = PostList().find_achievement_by_id(id))
-    show_achievement_toast(*this, a->title);
+    show_achievement_toast(*this, achievement_title(text, *a));
   return true;
 }
 
@@ -113,6 +114,7 @@ std::string Game::load_content() {
     if (!e.empty()) error += e + "\n";
   }
   rt.set_dialog_font("fnt_def9");
+  rt.dialogs().set_ok_label([this] { return text.get("_OK"); });
   if (rt.renderer()) {
     const int scale = engine::SpriteBank::scale_for(rt.renderer()->pixel_scale());
     std::string e = rt.sprites().load(rt.renderer()->sdl(), config.data_dir / "art", scale);

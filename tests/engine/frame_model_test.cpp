@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -189,6 +190,33 @@ TEST_F(FrameModel, RestartRebuildsFromScratchAndPersistentEntitiesSurvive) {
   rt->goto_screen(3);
   frame();
   EXPECT_EQ(rt->count("other"), 1u);
+}
+
+// A screen change takes the bodies of what it removes, whether the world goes whole (no
+// persistent body) or body by body (a persistent one keeps its own and its collisions).
+TEST_F(FrameModel, ScreenChangesTakeTheBodiesOfWhatTheyRemove) {
+  for (bool keep_one : {false, true}) {
+    SCOPED_TRACE(keep_one ? "a persistent body stays" : "every body goes");
+    rt->enter_screen(3);
+    engine::Entity* kept = nullptr;
+    if (keep_one) {
+      kept = rt->create("mover", 100, 100);
+      kept->persistent = true;
+    }
+    for (int i = 0; i < 5; ++i) rt->create("mover", 300 + 40.0 * i, 600);
+    rt->enter_screen(3);
+    EXPECT_EQ(rt->physics().body_count(), keep_one ? 1u : 0u);
+    auto* a = rt->create("mover", 100, 400);
+    a->body->set_velocity(0, -10);
+    log.clear();
+    for (int f = 0; f < 40; ++f) frame();
+    bool hit = std::find(log.begin(), log.end(), "mover:contact mover") != log.end();
+    EXPECT_EQ(hit, keep_one);  // only the kept body lies in its way
+    if (kept) {
+      EXPECT_EQ(kept->body->owner(), kept);
+      kept->persistent = false;
+    }
+  }
 }
 
 TEST_F(FrameModel, TouchesReachEntitiesUnderThePointAndLeaveFires) {

@@ -15,6 +15,18 @@ def rotated(svg, angle, cx, cy, draw):
     svg.end(saved, "rotate(%s %s %s)" % (f(angle), f(cx), f(cy)))
 
 
+def shape(s, d, fill, details=None, sw=OUTLINE, extra=""):
+    """An outlined shape whose inner marks (facets, braces, highlights) are clipped to it and
+    drawn under its outline, so no line crosses the outline or strays outside it."""
+    s.path(d, fill, stroke=None, extra=extra)
+    if details:
+        clip = s.clip(d)
+        saved = s.capture()
+        details()
+        s.end(saved, extra='clip-path="%s"' % clip)
+    s.path(d, "none", sw=sw)
+
+
 def chevron(cx, cy, w, h, thick):
     """An upward chevron centred on (cx, cy)."""
     return poly([(cx, cy - h / 2), (cx + w / 2, cy + h / 2 - thick), (cx + w / 2, cy + h / 2),
@@ -185,26 +197,30 @@ def rock_art(s, pts, seed, ice=False, w=64, h=64):
     cy = sum(p[1] for p in pts) / len(pts)
     rng = random.Random(seed)
     if ice:
-        s.path(poly(pts), s.lin(light(ICE, 0.4), mix(ICE, CYAN, 0.55)), extra='fill-opacity="0.92"')
-        # Facets: lines from the centre to every other corner.
-        for i in range(0, len(pts), 3):
-            s.path("M%s %s L%s %s" % (f(cx), f(cy), f(pts[i][0]), f(pts[i][1])), stroke=WHITE,
-                   sw=1.2, extra='stroke-opacity="0.6"')
-        s.path(poly([(cx - w * 0.28, cy - h * 0.1), (cx - w * 0.12, cy - h * 0.3),
-                     (cx - w * 0.05, cy - h * 0.26), (cx - w * 0.22, cy - h * 0.04)]), WHITE,
-               stroke=None, extra='fill-opacity="0.7"')
+        def facets():
+            # Lines from the centre to every third corner, and a glint on the lit side.
+            for i in range(0, len(pts), 3):
+                s.path("M%s %s L%s %s" % (f(cx), f(cy), f(pts[i][0]), f(pts[i][1])),
+                       stroke=WHITE, sw=1.2, extra='stroke-opacity="0.6"')
+            s.path(poly([(cx - w * 0.28, cy - h * 0.1), (cx - w * 0.12, cy - h * 0.3),
+                         (cx - w * 0.05, cy - h * 0.26), (cx - w * 0.22, cy - h * 0.04)]), WHITE,
+                   stroke=None, extra='fill-opacity="0.7"')
+        shape(s, poly(pts), s.lin(light(ICE, 0.4), mix(ICE, CYAN, 0.55)), facets,
+              extra='fill-opacity="0.92"')
     else:
-        s.path(poly(pts), s.lin(light(ROCKC, 0.25), dark(ROCKC, 0.45)))
-        for k in range(3):
-            rx = rng.uniform(0.1, 0.28) * min(w, h) * 0.5
-            x = cx + rng.uniform(-0.3, 0.3) * w * 0.6
-            y = cy + rng.uniform(-0.3, 0.3) * h * 0.6
-            s.ellipse(x, y, rx, rx * 0.8, dark(ROCKC, 0.3), stroke=None)
-            s.path("M%s %s A%s %s 0 0 1 %s %s" % (f(x - rx), f(y), f(rx), f(rx * 0.8), f(x + rx), f(y)),
-                   stroke=dark(ROCKC, 0.55), sw=1.4)
-        s.path("M%s %s Q%s %s %s %s" % (f(cx - w * 0.3), f(cy), f(cx - w * 0.3), f(cy - h * 0.3),
-                                         f(cx), f(cy - h * 0.36)),
-               stroke=WHITE, sw=2, extra='stroke-opacity="0.35"')
+        def craters():
+            for k in range(3):
+                rx = rng.uniform(0.1, 0.28) * min(w, h) * 0.5
+                x = cx + rng.uniform(-0.3, 0.3) * w * 0.6
+                y = cy + rng.uniform(-0.3, 0.3) * h * 0.6
+                s.ellipse(x, y, rx, rx * 0.8, dark(ROCKC, 0.3), stroke=None)
+                s.path("M%s %s A%s %s 0 0 1 %s %s" % (f(x - rx), f(y), f(rx), f(rx * 0.8),
+                                                       f(x + rx), f(y)),
+                       stroke=dark(ROCKC, 0.55), sw=1.4)
+            s.path("M%s %s Q%s %s %s %s" % (f(cx - w * 0.3), f(cy), f(cx - w * 0.3),
+                                             f(cy - h * 0.3), f(cx), f(cy - h * 0.36)),
+                   stroke=WHITE, sw=2, extra='stroke-opacity="0.35"')
+        shape(s, poly(pts), s.lin(light(ROCKC, 0.25), dark(ROCKC, 0.45)), craters)
 
 
 ROCKS = {  # kind: (w, h, seed, editor alias)
@@ -236,9 +252,11 @@ def shard_frames():
     out = []
     for pts in shapes:
         s = Svg(24, 24)
-        s.path(poly(pts), s.lin(WHITE, mix(ICE, CYAN, 0.5)), sw=1.5, extra='fill-opacity="0.9"')
-        s.path("M%s %s L%s %s" % (f(pts[0][0]), f(pts[0][1]), f(pts[2][0]), f(pts[2][1])),
-               stroke=WHITE, sw=1, extra='stroke-opacity="0.8"')
+        shape(s, poly(pts), s.lin(WHITE, mix(ICE, CYAN, 0.5)),
+              lambda: s.path("M%s %s L%s %s" % (f(pts[0][0]), f(pts[0][1]), f(pts[2][0]),
+                                                f(pts[2][1])),
+                             stroke=WHITE, sw=1, extra='stroke-opacity="0.8"'),
+              sw=1.5, extra='fill-opacity="0.9"')
         out.append(s)
     return out
 
@@ -327,13 +345,15 @@ def metal(s, kind, w, h, seed):
         L = w if horiz else h
         T = h if horiz else w
         saved = s.capture()
-        s.path("M3 3 H%s V%s H3 Z" % (f(L - 3), f(T - 3)), body)
-        x = 8
-        while x < L - 12:
-            s.path(poly([(x, T - 6), (x + T / 2, 6), (x + T, T - 6)], close=False),
-                   stroke=dark(STEEL, 0.45), sw=2.5)
-            x += T
-        s.path("M6 7 H%s" % f(L - 6), stroke=WHITE, sw=1.5, extra='stroke-opacity="0.4"')
+
+        def braces():
+            x = 8
+            while x < L - 12:
+                s.path(poly([(x, T - 6), (x + T / 2, 6), (x + T, T - 6)], close=False),
+                       stroke=dark(STEEL, 0.45), sw=2.5)
+                x += T
+            s.path("M6 7 H%s" % f(L - 6), stroke=WHITE, sw=1.5, extra='stroke-opacity="0.4"')
+        shape(s, "M3 3 H%s V%s H3 Z" % (f(L - 3), f(T - 3)), body, braces)
         s.end(saved, "" if horiz else "translate(%s 0) rotate(90)" % f(w))
     elif kind == "pipe":
         horiz = w >= h
@@ -362,14 +382,31 @@ def metal(s, kind, w, h, seed):
         s.path("M%s %s L%s %s" % (f(w / 2), f(h * 0.5), f(w / 2), f(h - 6)), stroke=STEEL, sw=2)
         s.circle(w / 2, h * 0.35 - 4, 3.5, CORAL, sw=2)
     elif kind == "crate":
-        s.path("M4 4 H%s V%s H4 Z" % (f(w - 4), f(h - 4)), s.lin(light(GOLD, 0.1), dark(GOLD, 0.5)))
-        s.path("M4 4 L%s %s M%s 4 L4 %s" % (f(w - 4), f(h - 4), f(w - 4), f(h - 4)),
-               stroke=dark(GOLD, 0.55), sw=2.5)
-        s.path("M9 9 H%s V%s H9 Z" % (f(w - 9), f(h - 9)), stroke=dark(GOLD, 0.55), sw=2)
+        def braces():
+            # The cross braces run between the corners of the inner frame.
+            m = 9
+            s.path("M%s %s L%s %s M%s %s L%s %s" % (m, m, f(w - m), f(h - m), f(w - m), m, m,
+                                                    f(h - m)),
+                   stroke=dark(GOLD, 0.55), sw=2.5)
+            s.path("M%s %s H%s V%s H%s Z" % (m, m, f(w - m), f(h - m), m), stroke=dark(GOLD, 0.55),
+                   sw=2)
+            s.path("M7 %s V7 H%s" % (f(h * 0.55), f(w * 0.55)), stroke=WHITE, sw=1.5,
+                   extra='stroke-opacity="0.45"')
+        shape(s, "M4 4 H%s V%s H4 Z" % (f(w - 4), f(h - 4)),
+              s.lin(light(GOLD, 0.1), dark(GOLD, 0.5)), braces)
     elif kind == "scrap":
         pts = blob(w / 2, h / 2, w / 2 - 4, h / 2 - 4, seed, n=7, rough=0.45)
-        s.path(poly(pts), body)
-        s.path(poly(pts[:3], close=False), stroke=dark(STEEL, 0.5), sw=1.5)
+        cx = sum(x for x, _ in pts) / len(pts)
+        cy = sum(y for _, y in pts) / len(pts)
+
+        def bevel():
+            # The shaded bevel follows the lower-right edges a few pixels inside them.
+            inner = []
+            for x, y in pts[:3]:
+                d = math.hypot(x - cx, y - cy) or 1
+                inner.append((x - (x - cx) / d * 5, y - (y - cy) / d * 5))
+            s.path(poly(inner, close=False), stroke=dark(STEEL, 0.5), sw=1.5)
+        shape(s, poly(pts), body, bevel)
         rivets(s, [(w / 2 + rng.uniform(-6, 6), h / 2 + rng.uniform(-6, 6)) for _ in range(3)])
 
 
@@ -410,13 +447,16 @@ def wall(s, w, h, seed, crystal):
             nx, ny = (y1 - y0), -(x1 - x0)
             d = math.hypot(nx, ny) or 1
             pts.append((x0 + (x1 - x0) * t - nx / d * j, y0 + (y1 - y0) * t - ny / d * j))
-    s.path(poly(pts), s.lin(light(ROCKC, 0.2), dark(ROCKC, 0.5)))
-    for k in range(int(w * h / 1500) + 1):
-        x, y = rng.uniform(10, w - 10), rng.uniform(10, h - 10)
-        s.path("M%s %s l%s %s l%s %s" % (f(x), f(y), f(rng.uniform(-8, 8)), f(rng.uniform(3, 8)),
-                                         f(rng.uniform(-6, 6)), f(rng.uniform(2, 6))),
-               stroke=dark(ROCKC, 0.55), sw=1.4)
-    s.path("M8 %s V8 H%s" % (f(h * 0.6), f(w * 0.6)), stroke=WHITE, sw=2, extra='stroke-opacity="0.3"')
+    def cracks():
+        for k in range(int(w * h / 1500) + 1):
+            x, y = rng.uniform(10, w - 10), rng.uniform(10, h - 10)
+            s.path("M%s %s l%s %s l%s %s" % (f(x), f(y), f(rng.uniform(-8, 8)),
+                                             f(rng.uniform(3, 8)), f(rng.uniform(-6, 6)),
+                                             f(rng.uniform(2, 6))),
+                   stroke=dark(ROCKC, 0.55), sw=1.4)
+        s.path("M8 %s V8 H%s" % (f(h * 0.6), f(w * 0.6)), stroke=WHITE, sw=2,
+               extra='stroke-opacity="0.3"')
+    shape(s, poly(pts), s.lin(light(ROCKC, 0.2), dark(ROCKC, 0.5)), cracks)
 
 
 WALLS = [  # o_123 .. o_142: stone blocks for walls, then crystal outcrops
@@ -436,16 +476,20 @@ def star_frames(count=12):
         t = i / count
         wob = 8 * math.sin(2 * math.pi * t)
         pts = rot(star_points(24, 25, 20, 9), wob, 24, 25)
-        s.path(poly(pts), s.lin(light(GOLD, 0.45), dark(GOLD, 0.2)), sw=3)
         inner = rot(star_points(24, 25, 12, 5.5), wob, 24, 25)
-        s.path(poly(inner), light(GOLD, 0.3), stroke=None)
-        s.path("M16 20 L21 15", stroke=WHITE, sw=2.2, extra='stroke-opacity="0.8"')
-        # A glint slides across the star once per loop.
-        g = (t * 1.6) % 1.6
-        if g < 1:
-            x = 8 + 32 * g
-            s.path("M%s 12 L%s 38" % (f(x), f(x - 8)), stroke=WHITE, sw=3,
-                   extra='stroke-opacity="%s"' % f(0.6 * math.sin(g * math.pi)))
+        # The highlight sits along the top of the left arm and turns with the star.
+        spark = rot([(10, 21.6), (17.5, 21)], wob, 24, 25)
+
+        def marks():
+            s.path(poly(inner), light(GOLD, 0.3), stroke=None)
+            s.path(poly(spark, close=False), stroke=WHITE, sw=2.2, extra='stroke-opacity="0.8"')
+            # A glint slides across the star once per loop.
+            g = (t * 1.6) % 1.6
+            if g < 1:
+                x = 8 + 32 * g
+                s.path("M%s 12 L%s 38" % (f(x), f(x - 8)), stroke=WHITE, sw=3,
+                       extra='stroke-opacity="%s"' % f(0.6 * math.sin(g * math.pi)))
+        shape(s, poly(pts), s.lin(light(GOLD, 0.45), dark(GOLD, 0.2)), marks)
         frames.append(s)
     return frames
 

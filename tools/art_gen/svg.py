@@ -106,6 +106,13 @@ class Svg:
                          "</radialGradient>" % (gid, f(cx), f(cy), f(r), f(fx), f(fy), s))
         return "url(#%s)" % gid
 
+    def clip(self, d, rule="nonzero"):
+        """A clip path from path data; returns the value for a clip-path attribute."""
+        cid = self._id("c")
+        self.defs.append('<clipPath id="%s"><path d="%s" clip-rule="%s"/></clipPath>' % (
+            cid, d, rule))
+        return "url(#%s)" % cid
+
     def blur(self, sd):
         gid = self._id("b")
         self.defs.append('<filter id="%s" x="-50%%" y="-50%%" width="200%%" height="200%%">'

@@ -227,18 +227,20 @@ def meteor_ring():
 def station(frame):
     s = Svg(220, 220)
     cx = cy = 110
-    # solar wings
+    # solar wings: they end 5 px inside the canvas, outline included, so no frame cuts them
+    pw, ph, reach = 20, 56, 102
     for side in (-1, 1):
-        s.add(outlined("rect", "#9aa3c8", x=cx + side * 70 - (0 if side > 0 else 12), y=cy - 4,
-                       width=12, height=8))
-        x0 = cx + side * 82 - (0 if side > 0 else 26)
-        s.add(outlined("rect", "#2a4ab8", x=x0, y=cy - 30, width=26, height=60, rx=3))
+        s.add(outlined("rect", "#9aa3c8", x=cx + side * 70 - (0 if side > 0 else 14), y=cy - 4,
+                       width=14, height=8))
+        x0 = cx + side * (reach - pw) - (0 if side > 0 else pw)
+        s.add(outlined("rect", "#2a4ab8", x=x0, y=cy - ph / 2, width=pw, height=ph, rx=3))
         for j in range(1, 4):
-            s.add(el("path", d="M%s %s H%s" % (f(x0), f(cy - 30 + j * 15), f(x0 + 26)),
+            s.add(el("path", d="M%s %s H%s" % (f(x0), f(cy - ph / 2 + j * ph / 4), f(x0 + pw)),
                      stroke="#7ab4ff", stroke_width=1.5))
-        s.add(el("path", d="M%s %s V%s" % (f(x0 + 13), f(cy - 30), f(cy + 30)),
+        s.add(el("path", d="M%s %s V%s" % (f(x0 + pw / 2), f(cy - ph / 2), f(cy + ph / 2)),
                  stroke="#7ab4ff", stroke_width=1.5))
-        s.add(el("path", d="M%s %s L%s %s" % (f(x0 + 3), f(cy - 26), f(x0 + 10), f(cy - 8)),
+        s.add(el("path", d="M%s %s L%s %s" % (f(x0 + 3), f(cy - ph / 2 + 4), f(x0 + 8),
+                                              f(cy - 8)),
                  stroke=PURE_WHITE, stroke_width=2, opacity=0.6, stroke_linecap="round"))
     # the wheel
     ring = s.rad([(0, "#f4f6ff"), (0.7, "#c8cde8"), (1, "#8a90b8")], cx=0.35, cy=0.3, r=0.8)

@@ -48,8 +48,7 @@ def ship_svg(n, flame=False):
     if flame:
         for (x, y, w) in engines:
             hero.flame(s, x, y, w, 18, outer, inner)
-    hero.draw_ship(s, parts)
-    hero.hull_highlight(s, parts)
+    hero.draw_ship(s, parts, lit=True)
     hero.lamp(s, lamp_at[0], lamp_at[1], on=True)
     _embeds[0] += 1
     tag = "h%d_" % _embeds[0]

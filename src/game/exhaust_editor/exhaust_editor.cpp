@@ -331,6 +331,7 @@ engine::ParticleStyle preview_style(const ExhaustParams& p) {
   double l1 = std::max(0.0, p.life1 * 10), l2 = std::max(0.0, p.life2 * 10);
   s.life_min = static_cast<int>(std::lround(std::min(l1, l2)));
   s.life_max = static_cast<int>(std::lround(std::max(l1, l2)));
+  exhaust_look(s);
   return s;
 }
 

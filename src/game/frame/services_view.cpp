@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "engine/render.h"
+#include "engine/text.h"
 #include "game/game.h"
 #include "game/settings/fonts.h"
+#include "game/settings/text_fit.h"
+#include "game/settings/text_table.h"
 #include "game/store/achievements.h"
 #include "game/store/profile_io.h"
 
@@ -85,7 +88,9 @@ class ServicesView : public GameEntity {
 
     r.draw_text(fonts, std::string(FontSet(profile().Get_Pref_Language())), title(), s.en / 2,
                 kTop + 38, HAlign::Center, VAlign::Middle, engine::kWhite);
-    r.draw_text(fonts, "fnt_mini", summary(), s.en / 2, kTop + 74, HAlign::Center, VAlign::Middle,
+    const double lang = profile().Get_Pref_Language();
+    const std::string mini(SmallFont(lang, "fnt_mini"));
+    draw_fitted(r, fonts, mini, summary(), s.en / 2, kTop + 74, right - left - 40, HAlign::Center,
                 kDim);
     r.draw_line(left + 20, kListTop - 10, right - 20, kListTop - 10, kEdge, 0.6);
 
@@ -103,7 +108,7 @@ class ServicesView : public GameEntity {
     for (std::size_t i = 0; i < rows_.size(); ++i) {
       double top = kListTop + static_cast<double>(i) * kRowHeight - scroll_;
       if (top + kRowHeight < kListTop || top > list_bottom) continue;
-      draw_row(r, fonts, rows_[i], left + 20, right - 20, top);
+      draw_row(r, fonts, lang, rows_[i], left + 20, right - 20, top);
     }
     SDL_RenderSetClipRect(r.sdl(), nullptr);
 
@@ -115,7 +120,7 @@ class ServicesView : public GameEntity {
       double at = kListTop + (shown - bar) * scroll_ / (full - shown);
       r.fill_rect(right - 9, at, right - 5, at + bar, kEdge, 0.8);
     }
-    r.draw_text(fonts, "fnt_mini", footer(), s.en / 2, bottom - 24, HAlign::Center, VAlign::Middle,
+    draw_fitted(r, fonts, mini, footer(), s.en / 2, bottom - 24, right - left - 40, HAlign::Center,
                 kDim);
   }
 
@@ -131,7 +136,7 @@ class ServicesView : public GameEntity {
   virtual std::vector<Row> make_rows() = 0;
   virtual std::string title() const = 0;
   virtual std::string summary() const = 0;
-  virtual std::string footer() const { return "Drag to scroll"; }
+  virtual std::string footer() const { return game().text.get("_DRAG_TO_SCROLL"); }
   const std::vector<Row>& rows() const { return rows_; }
 
  private:
@@ -144,8 +149,22 @@ class ServicesView : public GameEntity {
     return std::clamp(v, 0.0, most);
   }
 
-  static void draw_row(engine::Renderer& r, engine::FontBank& fonts, const Row& row, double left,
-                       double right, double top) {
+  // One line of text, drawn smaller when it would be wider than `room`.
+  static void draw_fitted(engine::Renderer& r, engine::FontBank& fonts, const std::string& font,
+                          const std::string& text, double x, double y, double room, HAlign h,
+                          Colour c) {
+    const FittedText fit = fit_line(fonts, font, text, room);
+    r.draw_text(fonts, font, text, x, y, h, VAlign::Middle, c, 1, fit.scale, fit.scale);
+  }
+  static FittedText fit_line(engine::FontBank& fonts, const std::string& font,
+                             const std::string& text, double room) {
+    // Shrunk, never broken: a row has room for one line.
+    const double w = fonts.text_width(font, text);
+    return {text, w > room && w > 0 ? room / w : 1.0, std::min(w, room)};
+  }
+
+  static void draw_row(engine::Renderer& r, engine::FontBank& fonts, double lang, const Row& row,
+                       double left, double right, double top) {
     double mid = top + kRowHeight / 2;
     double cx = left + 18;
     if (row.lit) {
@@ -161,8 +180,12 @@ class ServicesView : public GameEntity {
     }
     Colour text = row.lit ? engine::kWhite : kDim;
     double tx = left + 46;
-    r.draw_text(fonts, "fnt_def9", row.title, tx, mid - 10, HAlign::Left, VAlign::Middle, text);
-    r.draw_text(fonts, "fnt_mini", row.detail, tx, mid + 12, HAlign::Left, VAlign::Middle, kDim);
+    const std::string def9(SmallFont(lang, "fnt_def9")), mini(SmallFont(lang, "fnt_mini"));
+    // The value keeps its room at the right; the title and detail take what is left.
+    double value_w = row.value.empty() ? 0 : fonts.text_width("fnt_def9", row.value) + 16;
+    double room = right - 8 - value_w - tx;
+    draw_fitted(r, fonts, def9, row.title, tx, mid - 10, room, HAlign::Left, text);
+    draw_fitted(r, fonts, mini, row.detail, tx, mid + 12, room, HAlign::Left, kDim);
     if (!row.value.empty())
       r.draw_text(fonts, "fnt_def9", row.value, right - 8, mid, HAlign::Right, VAlign::Middle,
                   row.lit ? kGold : kDim);
@@ -186,7 +209,8 @@ class AchievementsView final : public ServicesView {
     };
     std::vector<Row> out;
     for (const AchievementInfo& a : PostList().achievements()) {
-      Row row{a.title, a.description, "", unlocked(a.id)};
+      Row row{achievement_title(game().text, a), achievement_description(game().text, a), "",
+              unlocked(a.id)};
       unlocked_ += row.lit ? 1 : 0;
       out.push_back(std::move(row));
     }
@@ -196,7 +220,8 @@ class AchievementsView final : public ServicesView {
   }
   std::string title() const override { return game().text.get("_ACHIEVEMENTS"); }
   std::string summary() const override {
-    return std::to_string(unlocked_) + " of " + std::to_string(rows().size()) + " unlocked";
+    return fill_in(game().text.get("_ACH_SUMMARY"),
+                   std::to_string(unlocked_) + " / " + std::to_string(rows().size()));
   }
 
  private:
@@ -209,19 +234,30 @@ class LeaderboardsView final : public ServicesView {
     std::vector<Row> out;
     for (const LeaderboardInfo& b : PostList().leaderboards()) {
       std::optional<std::int64_t> best = game().services->best_score(b.id);
-      Row row{b.title,
-              "Sectors " + std::to_string(b.first_sector) + " to " + std::to_string(b.last_sector),
+      Row row{fill_in_name(game().text.get("_LB_TITLE"), Lokalizasyon(b.planet)),
+              fill_in(game().text.get("_LB_SECTORS"),
+                      std::to_string(b.first_sector) + "-" + std::to_string(b.last_sector)),
               best ? number_format(static_cast<double>(*best)) : "-", best.has_value()};
       out.push_back(std::move(row));
     }
     return out;
   }
   std::string title() const override { return game().text.get("_LEADERBOARDS"); }
-  std::string summary() const override { return "Your best total per planet"; }
-  std::string footer() const override { return "Milliseconds left on the clock, summed"; }
+  std::string summary() const override { return game().text.get("_LB_SUMMARY"); }
+  std::string footer() const override { return game().text.get("_LB_FOOTER"); }
 };
 
 }  // namespace
+
+std::string achievement_title(const TextTable& text, const AchievementInfo& a) {
+  if (a.title_key.empty()) return a.title;
+  return fill_in_name(fill_in(text.get(a.title_key), a.fill), Lokalizasyon(a.fill));
+}
+
+std::string achievement_description(const TextTable& text, const AchievementInfo& a) {
+  if (a.description_key.empty()) return a.description;
+  return fill_in_name(fill_in(text.get(a.description_key), a.fill), Lokalizasyon(a.fill));
+}
 
 void register_services_views(engine::KindRegistry& kinds) {
   kinds.add_family(kServicesViewFamily);

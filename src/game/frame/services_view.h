@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/kinds.h"
 #include "game/frame/frame_kinds.h"
 
@@ -13,5 +15,11 @@ inline constexpr const auto& kAchievementsView = kind::o_gs_achievements;
 inline constexpr const auto& kLeaderboardsView = kind::o_gs_leaderboards;
 
 void register_services_views(engine::KindRegistry& kinds);
+
+struct AchievementInfo;
+class TextTable;
+// An achievement's name and how to earn it, in the current language.
+std::string achievement_title(const TextTable& text, const AchievementInfo& a);
+std::string achievement_description(const TextTable& text, const AchievementInfo& a);
 
 }  // namespace game

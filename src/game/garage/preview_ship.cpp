@@ -18,6 +18,7 @@ namespace {
 constexpr double kAnimationSpeed = 0.2;
 constexpr int kExhaustEvery = 5;
 constexpr double kExhaustBelow = 60;
+constexpr double kFlameBelow = 40;
 // Its particles go in front of everything the screen draws in the world.
 constexpr double kExhaustDepth = -900;
 
@@ -87,6 +88,8 @@ void PreviewShip::on_step() {
     x = rt().view.x + xstart;
     y = rt().view.y + ystart;
   }
+  // The nozzle burns every frame between the smoke puffs.
+  exhaust_.emit_flame(x, y + kFlameBelow * image_yscale, 270, rt().random());
 }
 
 void PreviewShip::show_ship(double id) {

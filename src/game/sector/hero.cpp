@@ -169,16 +169,27 @@ void Hero::thrust(double factor) {
 }
 
 void Hero::emit_exhaust() {
-  if (++say <= 3) return;
   double r = rotation();
-  RocketParticle(game(), exhaust_, profile().Get_Hero_Fuel_Type(), "b", r);
   engine::Vec2 p = position();
-  double ex = p.x, ey = p.y;
-  if (r == 0) ey += 45;
-  if (r == 90) ex -= 45;
-  if (r == 180) ey -= 45;
-  if (r == 270) ex += 45;
-  exhaust_.emit(ex, ey, rt().random());
+  // Behind the rocket: the nozzle's flame, and 45 units back the smoke.
+  double bx = 0, by = 0, away = 270;
+  if (r == 0) by = 1;
+  if (r == 90) bx = -1, away = 180;
+  if (r == 180) by = -1, away = 90;
+  if (r == 270) bx = 1, away = 0;
+  // A turn, or thrust after coasting, starts a new smoke trail.
+  if (r != last_exhaust_rotation_ || rt().frame() != last_exhaust_frame_ + 1)
+    exhaust_.break_trail();
+  last_exhaust_rotation_ = r;
+  last_exhaust_frame_ = rt().frame();
+  if (!exhaust_set_) {
+    RocketParticle(game(), exhaust_, profile().Get_Hero_Fuel_Type(), "b", r);
+    exhaust_set_ = true;
+  }
+  exhaust_.emit_flame(p.x + bx * 30, p.y + by * 30, away, rt().random());
+  if (++say <= 3) return;
+  RocketParticle(game(), exhaust_, profile().Get_Hero_Fuel_Type(), "b", r);
+  exhaust_.emit_trail(p.x + bx * 45, p.y + by * 45, away, rt().random());
   say = 0;
 }
 

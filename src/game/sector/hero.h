@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "game/garage/rocket_particle.h"
@@ -84,6 +85,9 @@ class Hero : public SectorEntity {
   bool on_control(const engine::Touch& t) const;
 
   ExhaustEmitter exhaust_;
+  bool exhaust_set_ = false;  // the emitter has taken the fuel's style
+  double last_exhaust_rotation_ = -1;
+  std::int64_t last_exhaust_frame_ = -2;
   bool thrusted_ = false;  // thrust was applied this frame
   bool placing_ = false;   // the backdrop placement runs (from the second frame)
   double rotation_kept_ = 0;

@@ -4,11 +4,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render.h"
+#include "engine/text.h"
 #include "engine/runtime.h"
 #include "game/sector/hero.h"
 #include "game/sector/objects/object_kinds.h"
 #include "game/sector/sector_kinds.h"
 #include "game/settings/fonts.h"
+#include "game/settings/text_fit.h"
 
 namespace game {
 
@@ -30,12 +32,36 @@ void Hint::on_draw(engine::Renderer& r) {
   if (key.empty()) return;
   int number = std::atoi(key.c_str() + std::string("_yazi").size());
   std::string font(HintFont(profile().Get_Pref_Language(), number));
-  r.draw_text(rt().fonts(), font, game().text.get(key), x, y, engine::HAlign::Center,
-              engine::VAlign::Middle, kHintColour);
+  lay_out();
+  const std::string& text = game().text.get(key);
+  engine::FontBank& fonts = rt().fonts();
+  r.draw_text(fonts, font, laid_out ? shown_text : text, laid_out ? shown_x : x, y,
+              engine::HAlign::Center, engine::VAlign::Middle, kHintColour, 1, shown_scale,
+              shown_scale);
+}
+
+void Hint::lay_out() {
+  const engine::View& v = rt().view;
+  if (laid_out || key.empty() || y < v.y || y > v.y + v.h) return;
+  int number = std::atoi(key.c_str() + std::string("_yazi").size());
+  std::string font(HintFont(profile().Get_Pref_Language(), number));
+  engine::FontBank& fonts = rt().fonts();
+  PlacedNote note =
+      place_note(game().text.get(key), 1.0, x, v.x, v.w, kHintMargin,
+                 [&fonts, &font](const std::string& line) { return fonts.text_width(font, line); });
+  shown_text = std::move(note.fit.text);
+  shown_x = note.x;
+  shown_scale = note.fit.scale;
+  laid_out = true;
 }
 
 void Hint::dump_vars(nlohmann::json& vars) const {
   vars["key"] = key;
+  if (laid_out) {
+    vars["shown_text"] = shown_text;
+    vars["shown_x"] = shown_x;
+    vars["shown_scale"] = shown_scale;
+  }
 }
 
 void DimmingOverlay::on_create() {

@@ -7,13 +7,21 @@
 namespace game {
 
 // A tutorial hint `o_help`: a picture or a text of the text table, centred on its point.
+// A text that would run off the screen is broken into more lines and moved inside it.
 class Hint : public SectorEntity {
  public:
   std::string key;                // text-table key, "" for a picture-only hint
   bool removed_by_touch = false;  // the hints of sector 2 go with the first touch
+  // The text as laid out the first time the hint came into view: broken and moved so it
+  // stays inside the screen, then fixed to the world like the hint itself.
+  bool laid_out = false;
+  std::string shown_text;
+  double shown_x = 0, shown_scale = 1;
   void on_create() override;
   void on_touch_pressed(const engine::Touch& t) override;
   void on_draw(engine::Renderer& r) override;
+  // Lays the text out against the current view if it is in view and not laid out yet.
+  void lay_out();
   void dump_vars(nlohmann::json& vars) const override;
 };
 
@@ -36,6 +44,9 @@ inline constexpr double kAboveOverlayDepth = -300;
 
 // Creates the tutorial hints of a regular sector (and the overlays they dim the screen
 // with); nothing for other sectors.
+// How far a hint's text keeps from the screen's sides.
+inline constexpr double kHintMargin = 24;
+
 void Yardim(engine::Runtime& rt, double sector);
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/sector/level_record.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -7,6 +8,8 @@ namespace game {
 
 std::vector<std::string> explode(char delim, std::string_view text) {
   std::vector<std::string> pieces;
+  // A sector's record holds hundreds of pieces: one allocation for the list, not a dozen.
+  pieces.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), delim)) + 2);
   std::size_t start = 0;
   while (true) {
     std::size_t at = text.find(delim, start);

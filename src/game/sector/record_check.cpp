@@ -106,8 +106,13 @@ std::string spot_key(const ObjectRecord& r) {
   std::string key = r.kind;
   for (double v : {r.x, r.y, r.vx, r.vy, r.pos, r.path_hiz, r.rotasyon_hiz, r.rotation}) {
     key += '|';
-    // As written and read back: 0.001 is written "0.00", which reads as 0.
-    key += format_record_number(parse_record_number(format_record_number(v)));
+    // As written and read back: 0.001 is written "0.00", which reads as 0, and 11.999 is
+    // written "12.00", which reads as 12 and is written "12". A number written with two
+    // decimals reads back as itself, so dropping ".00" (and the sign of a zero) is the
+    // whole of the round trip.
+    std::string n = format_record_number(v);
+    if (n.size() > 3 && n.compare(n.size() - 3, 3, ".00") == 0) n.resize(n.size() - 3);
+    key += n == "-0" ? "0" : n;
   }
   key += '|';
   key += r.entity_path();

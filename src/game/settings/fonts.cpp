@@ -25,13 +25,19 @@ constexpr std::string_view kHandPackage = "fonts-kaushanscript";
 // the settings captions. Kaushan Script is a quick brush hand for the tutorial notes and
 // covers every Latin letter the translations use, Turkish included. DotGothic16 is drawn
 // on a 16-pixel grid, so 32 keeps its pixels square.
-constexpr std::array<FontFace, 11> kFonts{{
+constexpr std::string_view kWenQuanYi = "truetype/wqy/wqy-microhei.ttc";
+constexpr std::string_view kChinesePackage = "fonts-wqy-microhei";
+
+constexpr std::array<FontFace, 13> kFonts{{
     {"fnt_def", kSansBold, kDejaVu, 0, 28, kFontNormal},
     {"fnt_def9", kSansBold, kDejaVu, 0, 16, kFontNormal},
     {"fnt_def24", kSansBold, kDejaVu, 0, 44, kFontNormal},
     {"fnt_def_rus", kSansBold, kDejaVu, 0, 28, kFontNormal},
     // WenQuanYi has no bold face, and a drawn-on bold clogs the strokes at caption scale.
-    {"fnt_def_chn", "truetype/wqy/wqy-microhei.ttc", "fonts-wqy-microhei", 0, 28, kFontNormal},
+    {"fnt_def_chn", kWenQuanYi, kChinesePackage, 0, 28, kFontNormal},
+    // The small lines' Chinese twins (DejaVu has no Chinese).
+    {"fnt_def9_chn", kWenQuanYi, kChinesePackage, 0, 16, kFontNormal},
+    {"fnt_mini_chn", kWenQuanYi, kChinesePackage, 0, 12, kFontNormal},
     {"fnt_elyazisi", kHand, kHandPackage, 0, 34, kFontNormal},
     {"fnt_elyazisi_24", kHand, kHandPackage, 0, 46, kFontNormal},
     {"fnt_mini", kSans, kDejaVu, 0, 12, kFontNormal},
@@ -77,6 +83,13 @@ std::string_view FontSet(double language) {
     default:
       return "fnt_def";
   }
+}
+
+std::string_view SmallFont(double language, std::string_view latin) {
+  if (language_index(language) != kChinese) return latin;
+  if (latin == "fnt_def9") return "fnt_def9_chn";
+  if (latin == "fnt_mini") return "fnt_mini_chn";
+  return "fnt_def_chn";
 }
 
 std::string_view HintFont(double language, int help_number) {

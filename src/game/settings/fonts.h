@@ -29,6 +29,9 @@ const FontFace* find_font(std::string_view name);
 
 // The font for table texts in a language: Cyrillic and Chinese have their own.
 std::string_view FontSet(double language);
+// A small font (`fnt_def9`, `fnt_mini`) for a language: its Chinese twin in Chinese, the
+// font itself otherwise (it covers Latin and Cyrillic).
+std::string_view SmallFont(double language, std::string_view latin);
 // The tutorial hint font: handwriting, except Russian and Chinese, which keep their own
 // font; the two arrow hints (15 and 16) are always the larger handwriting.
 std::string_view HintFont(double language, int help_number);

@@ -4,6 +4,7 @@
 
 #include "engine/kinds.h"
 #include "engine/render.h"
+#include "engine/text.h"
 #include "game/frame/frame_kinds.h"
 #include "game/frame/geometry.h"
 #include "game/frame/navigation.h"
@@ -11,6 +12,7 @@
 #include "game/settings/fonts.h"
 #include "game/settings/settings_button.h"
 #include "game/settings/settings_screen.h"
+#include "game/settings/text_table.h"
 
 namespace game {
 
@@ -32,14 +34,14 @@ constexpr double kHeadingGap = 9;
 const std::vector<CreditLine>& credits() {
   using S = CreditLine::Style;
   static const std::vector<CreditLine> lines = {
-      {S::kHeading, "Made by the Starlane team", ""},
-      {S::kEntry, "Game design", "Starlane team"},
-      {S::kEntry, "Programming", "Starlane team"},
-      {S::kEntry, "Art and animation", "Starlane team"},
-      {S::kEntry, "Music and sound", "Starlane team"},
-      {S::kEntry, "Sector design", "Starlane team"},
-      {S::kEntry, "Translations", "Starlane team"},
-      {S::kHeading, "Built with", ""},
+      {S::kHeading, "_CR_MADE_BY", ""},
+      {S::kEntry, "_CR_DESIGN", "_CR_TEAM"},
+      {S::kEntry, "_CR_PROGRAMMING", "_CR_TEAM"},
+      {S::kEntry, "_CR_ART", "_CR_TEAM"},
+      {S::kEntry, "_CR_SOUND", "_CR_TEAM"},
+      {S::kEntry, "_CR_SECTORS", "_CR_TEAM"},
+      {S::kEntry, "_CR_TRANSLATIONS", "_CR_TEAM"},
+      {S::kHeading, "_CR_BUILT_WITH", ""},
       {S::kEntry, "SDL2", "zlib"},
       {S::kEntry, "SDL2_image, SDL2_ttf, SDL2_mixer", "zlib"},
       {S::kEntry, "FreeType", "FreeType Licence"},
@@ -48,18 +50,18 @@ const std::vector<CreditLine>& credits() {
       {S::kEntry, "SimpleIni", "MIT"},
       {S::kEntry, "CLI11", "BSD-3-Clause"},
       {S::kEntry, "JSON for Modern C++ (nlohmann)", "MIT"},
-      {S::kHeading, "Fonts", ""},
+      {S::kHeading, "_CR_FONTS", ""},
       {S::kEntry, "DejaVu Sans", "Bitstream Vera Licence"},
       {S::kEntry, "WenQuanYi Micro Hei", "Apache-2.0 / GPL-3+"},
       {S::kEntry, "Kaushan Script", "SIL OFL 1.1"},
       {S::kEntry, "DotGothic16", "SIL OFL 1.1"},
-      {S::kHeading, "Tools", ""},
+      {S::kHeading, "_CR_TOOLS", ""},
       {S::kEntry, "librsvg", "LGPL-2+"},
       {S::kEntry, "gettext", "GPL-3+"},
       {S::kEntry, "CMake", "BSD-3-Clause"},
       {S::kEntry, "GoogleTest", "BSD-3-Clause"},
       {S::kEntry, "Google Benchmark", "Apache-2.0"},
-      {S::kNote, "Thank you for flying with us!", ""},
+      {S::kNote, "_CR_THANKS", ""},
   };
   return lines;
 }
@@ -105,31 +107,52 @@ void InfoCredits::on_draw(engine::Renderer& r) {
   double left = x - (kPanelWidth / 2 - 34) * k;
   double right = x + (kPanelWidth / 2 - 34) * k;
   // Latin names and licences; the Chinese face also covers them.
-  std::string font(FontSet(profile().Get_Pref_Language()));
-  if (language_index(profile().Get_Pref_Language()) != kChinese) font = "fnt_def";
+  const double lang = profile().Get_Pref_Language();
+  std::string font(FontSet(lang));
+  if (language_index(lang) != kChinese) font = "fnt_def";
+  const std::string note_font(HintFont(lang, 0));
   engine::FontBank& fonts = rt().fonts();
+  const TextTable& table = game().text;
+  auto shown = [&table](const std::string& s) -> std::string {
+    return s.starts_with("_") ? table.get(s) : s;
+  };
+  // A line wider than the panel is drawn smaller.
+  auto fitted = [&fonts](const std::string& f, const std::string& text, double scale, double room) {
+    const double w = fonts.text_width(f, text) * scale;
+    return w > room && w > 0 ? scale * room / w : scale;
+  };
+  const double room = right - left;
   double line = top;
   bool first = true;
   for (const CreditLine& c : credits()) {
+    const std::string l = shown(c.left), rt_text = shown(c.right);
     switch (c.style) {
-      case CreditLine::Style::kHeading:
+      case CreditLine::Style::kHeading: {
         if (!first) line += kHeadingGap * k;
-        r.draw_text(fonts, font, c.left, x, line, engine::HAlign::Center, engine::VAlign::Top,
-                    kHeadingInk, 1, 0.68 * k, 0.68 * k);
+        const double scale = fitted(font, l, 0.68 * k, room);
+        r.draw_text(fonts, font, l, x, line, engine::HAlign::Center, engine::VAlign::Top,
+                    kHeadingInk, 1, scale, scale);
         break;
+      }
       case CreditLine::Style::kEntry: {
+        // Both columns shrink together when they would meet.
         double scale = 0.52 * k;
-        r.draw_text(fonts, font, c.left, left, line, engine::HAlign::Left, engine::VAlign::Top,
+        const double both =
+            (fonts.text_width(font, l) + fonts.text_width(font, rt_text)) * scale + 16 * k;
+        if (both > room && both > 0) scale *= (room - 16 * k) / (both - 16 * k);
+        r.draw_text(fonts, font, l, left, line, engine::HAlign::Left, engine::VAlign::Top,
                     kSettingsInk, 1, scale, scale);
-        r.draw_text(fonts, font, c.right, right, line, engine::HAlign::Right, engine::VAlign::Top,
+        r.draw_text(fonts, font, rt_text, right, line, engine::HAlign::Right, engine::VAlign::Top,
                     kSettingsInk, 0.8, scale, scale);
         break;
       }
-      case CreditLine::Style::kNote:
+      case CreditLine::Style::kNote: {
         line += kHeadingGap * k;
-        r.draw_text(fonts, "fnt_elyazisi", c.left, x, line, engine::HAlign::Center,
-                    engine::VAlign::Top, kHeadingInk, 1, 0.72 * k, 0.72 * k);
+        const double scale = fitted(note_font, l, 0.72 * k, room);
+        r.draw_text(fonts, note_font, l, x, line, engine::HAlign::Center, engine::VAlign::Top,
+                    kHeadingInk, 1, scale, scale);
         break;
+      }
     }
     line += kLinePitch * k;
     first = false;

@@ -18,7 +18,7 @@ namespace game {
 struct CreditLine {
   enum class Style { kHeading, kEntry, kNote };
   Style style;
-  std::string left;
+  std::string left;  // a text-table key ("_CR_FONTS"), or a name shown as written
   std::string right;
 };
 // Who made the game, and every library, font and tool it is built with, each with its

@@ -102,6 +102,61 @@ constexpr TextKey kKeyTable[] = {
     // The titles of the achievements and leaderboards views.
     {"_ACHIEVEMENTS", "ACHIEVEMENTS"},
     {"_LEADERBOARDS", "LEADERBOARDS"},
+    // The views' small lines; "@" is a count or a range of sectors, "$" a planet's name.
+    {"_ACH_SUMMARY", "@ unlocked"},
+    {"_DRAG_TO_SCROLL", "Drag to scroll"},
+    {"_LB_SUMMARY", "Your best total per planet"},
+    {"_LB_FOOTER", "Milliseconds left on the clock, summed"},
+    {"_LB_TITLE", "$ - total time left"},
+    {"_LB_SECTORS", "Sectors @"},
+    // The achievements' names and how to earn them (the toast shows the names too).
+    {"_ACH_ALONE", "Lone Flight"},
+    {"_ACH_ALONE_D", "Climb clear of the opening scene on your own."},
+    {"_ACH_MARS", "Red Horizon"},
+    {"_ACH_JUPITER", "Storm Giant"},
+    {"_ACH_SATURN", "Ring Road"},
+    {"_ACH_URANUS", "Tilted World"},
+    {"_ACH_NEPTUNE", "Deep Blue Yonder"},
+    {"_ACH_PLUTO", "The Far Rim"},
+    {"_ACH_UNLOCK_D", "Gather enough stars to open the way to $."},
+    {"_ACH_KLINGON", "Warrior's Tongue"},
+    {"_ACH_KLINGON_D", "Clear six sectors with the game set to Klingon."},
+    {"_ACH_UNDYING", "Unbroken Run"},
+    {"_ACH_UNDYING_D", "Clear ten sectors in a row without losing your ship."},
+    {"_ACH_BRINGITON", "Back for More @"},
+    {"_ACH_BRINGITON_D", "Take off again after @ lost ships."},
+    {"_ACH_SLIME", "Sticky Situation @"},
+    {"_ACH_SLIME_D", "Bump into the giant slime @ times."},
+    {"_ACH_MINE", "Demolition Crew @"},
+    {"_ACH_MINE_D", "Set off @ mine blasts."},
+    {"_ACH_REVERSE", "Rewind"},
+    {"_ACH_REVERSE_D", "Spin the menu globe backwards."},
+    {"_ACH_SATELLITE", "Station Keeping"},
+    {"_ACH_SATELLITE_D", "Give the space station on the main menu a nudge."},
+    {"_ACH_METEORS", "Rock Pile"},
+    {"_ACH_METEORS_D", "Push three meteors together on the main menu."},
+    {"_ACH_MERCURY", "Close to the Sun"},
+    {"_ACH_VENUS", "Behind the Clouds"},
+    {"_ACH_OPEN_D", "Open the way to $."},
+    {"_ACH_EARTH", "Homecoming"},
+    {"_ACH_EARTH_D", "Fly all the way back to Earth."},
+    {"_ACH_GOLD", "$ in Gold"},
+    {"_ACH_GOLD_D", "Earn the gold medal in every sector of $."},
+    // The credits (names and licences stay as written).
+    {"_CR_MADE_BY", "Made by the Starlane team"},
+    {"_CR_TEAM", "Starlane team"},
+    {"_CR_DESIGN", "Game design"},
+    {"_CR_PROGRAMMING", "Programming"},
+    {"_CR_ART", "Art and animation"},
+    {"_CR_SOUND", "Music and sound"},
+    {"_CR_SECTORS", "Sector design"},
+    {"_CR_TRANSLATIONS", "Translations"},
+    {"_CR_BUILT_WITH", "Built with"},
+    {"_CR_FONTS", "Fonts"},
+    {"_CR_TOOLS", "Tools"},
+    {"_CR_THANKS", "Thank you for flying with us!"},
+    // The button of the message and question dialogs.
+    {"_OK", "OK"},
 };
 constexpr std::span<const TextKey> kKeys{kKeyTable};
 
@@ -232,6 +287,17 @@ std::string fill_in(std::string_view text, std::string_view value) {
   for (char c : text) {
     if (c == '@')
       out += value;
+    else
+      out += c;
+  }
+  return out;
+}
+
+std::string fill_in_name(std::string_view text, std::string_view name) {
+  std::string out;
+  for (char c : text) {
+    if (c == '$')
+      out += name;
     else
       out += c;
   }

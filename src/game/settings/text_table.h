@@ -76,6 +76,9 @@ class TextTable {
 // `text` with each "@" replaced by `value`: "Sector - @" -> "Sector - 12".
 std::string fill_in(std::string_view text, std::string_view value);
 
+// `text` with each "$" replaced by a name: "$ in Gold" -> "Mars in Gold".
+std::string fill_in_name(std::string_view text, std::string_view name);
+
 // The hook through which the galaxy map shows planet names: they stay as written.
 std::string Lokalizasyon(std::string_view text);
 

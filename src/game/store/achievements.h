@@ -17,6 +17,11 @@ struct AchievementInfo {
   std::string title;            // shown in the achievements view
   std::string description;      // how to earn it
   bool awarded_in_play = true;  // false for the few no rule of the game awards
+  // What the player reads, through the text table: the keys of the title and description,
+  // and what fills their "@" (a count) or "$" (a planet's name, kept as written).
+  std::string title_key;
+  std::string description_key;
+  std::string fill;
 };
 
 struct LeaderboardInfo {
@@ -25,6 +30,7 @@ struct LeaderboardInfo {
   std::string title;
   int first_sector = 0;  // the sectors whose best scores are summed
   int last_sector = 0;
+  std::string planet;  // the planet's name as the player reads it ("Neptune")
 };
 
 // Counts at which the ladder achievements are awarded.

@@ -1,17 +1,21 @@
 // Every text of every language drawn with the real fonts: each letter must be in the font
-// that draws it, and each text must fit where the game shows it on the 540-unit screen.
+// that draws it, and each text must fit where the game shows it on the 540-unit screen, at
+// the output scales of the displays the game supports (text is drawn at output size there).
 // With STARLANE_TEXT_SHEETS=<dir> set, a PNG sheet per language is written there to look at.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
 
 #include "game/settings/fonts.h"
+#include "game/settings/text_fit.h"
 #include "game/settings/text_table.h"
 
 namespace game {
@@ -47,8 +51,13 @@ struct Place {
   std::string font;
   double scale;
   int max_width;
-  std::string text;  // as the game fills it in
+  std::string text;      // as the game fills it in
+  double min_scale = 1;  // a place that shrinks what runs over: the least it may shrink to
 };
+
+// The output scales of the supported displays: 540 x 960, 1080 x 2340 and 1536 x 2048 (the
+// logical screen is 540 wide on all of them).
+constexpr std::array<double, 3> kOutputScales{1.0, 1080.0 / 540, 1536.0 / 540};
 
 Place place_of(std::string_view key, const std::string& text, int lang) {
   const std::string table_font(FontSet(lang));
@@ -116,6 +125,30 @@ Place place_of(std::string_view key, const std::string& text, int lang) {
   if (key.starts_with("_REPLAY")) return {table_font, 0.8, 480, text};
   // The achievement toast's heading, at the top of the screen.
   if (key == "_ACHIEVEMENT_UNLOCKED") return {table_font, 0.6, 460, text};
+  // The achievements and leaderboards views: a row's name and its small line beside the
+  // round mark (the leaderboards' value keeps its room at the right), the lines under the
+  // title and at the bottom. Names shrink to their row; these are the room they start in.
+  const std::string small9(SmallFont(lang, "fnt_def9")), mini(SmallFont(lang, "fnt_mini"));
+  std::string filled = fill_in_name(fill_in(text, "5000"), "Neptune");
+  if (key == "_ACH_SUMMARY") return {mini, 1.0, 452, fill_in(text, "39 / 39")};
+  if (key == "_DRAG_TO_SCROLL" || key == "_LB_SUMMARY" || key == "_LB_FOOTER")
+    return {mini, 1.0, 452, text};
+  if (key == "_LB_TITLE") return {small9, 1.0, 300, filled, 0.8};
+  if (key == "_LB_SECTORS") return {mini, 1.0, 300, fill_in(text, "121-135"), 0.8};
+  if (key.starts_with("_ACH_")) {
+    const bool detail = key.ends_with("_D");
+    return {detail ? mini : small9, 1.0, 400, filled, 0.75};
+  }
+  // The credits: headings, the roles beside "Starlane team", and the handwritten last line.
+  const std::string credits_font = lang == kChinese ? table_font : "fnt_def";
+  if (key == "_CR_THANKS") return {std::string(HintFont(lang, 0)), 0.72, 432, text, 0.8};
+  if (key == "_CR_MADE_BY" || key == "_CR_BUILT_WITH" || key == "_CR_FONTS" || key == "_CR_TOOLS")
+    return {credits_font, 0.68, 432, text, 0.8};
+  // A role and "Starlane team" share the line: both shrink when they would meet.
+  if (key == "_CR_TEAM") return {credits_font, 0.52, 200, text, 0.8};
+  if (key.starts_with("_CR_")) return {credits_font, 0.52, 232, text, 0.8};
+  // The dialogs' button, in the dialogs' font.
+  if (key == "_OK") return {lang == kChinese ? "fnt_def_chn" : "fnt_def9", 1.0, 124, text};
   // The settings buttons' captions.
   return {table_font, lang == kChinese ? 0.8 : 0.6, 180, text};
 }
@@ -124,26 +157,33 @@ class FontGlyphs : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
-    for (const auto& face : font_table()) {
-      const FontFile file = locate_font(face.name);
-      ASSERT_TRUE(file.ok()) << file.error;
-      TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), face.pixel_size, face.face_index);
-      ASSERT_NE(font, nullptr) << face.name << ": " << TTF_GetError();
-      TTF_SetFontStyle(font, face.style);
-      fonts_[std::string(face.name)] = font;
+    for (size_t i = 0; i < kOutputScales.size(); ++i) {
+      for (const auto& face : font_table()) {
+        const FontFile file = locate_font(face.name);
+        ASSERT_TRUE(file.ok()) << file.error;
+        const int size = static_cast<int>(std::lround(face.pixel_size * kOutputScales[i]));
+        TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), size, face.face_index);
+        ASSERT_NE(font, nullptr) << face.name << ": " << TTF_GetError();
+        TTF_SetFontStyle(font, face.style);
+        scaled_[i][std::string(face.name)] = font;
+      }
     }
     table_ = std::make_unique<TextTable>();
     const auto problems = table_->load_translations(STARLANE_BUILD_DATA_DIR);
     ASSERT_TRUE(problems.empty()) << problems.front();
   }
   static void TearDownTestSuite() {
-    for (auto& [name, font] : fonts_) TTF_CloseFont(font);
-    fonts_.clear();
+    for (auto& fonts : scaled_) {
+      for (auto& [name, font] : fonts) TTF_CloseFont(font);
+      fonts.clear();
+    }
     table_.reset();
     TTF_Quit();
   }
 
-  static TTF_Font* font(const std::string& name) { return fonts_.at(name); }
+  static TTF_Font* font(const std::string& name, size_t output = 0) {
+    return scaled_[output].at(name);
+  }
 
   // Code points of `text` the font cannot draw, as "U+0131 'ı'".
   static std::string missing(const std::string& font_name, std::string_view text) {
@@ -159,17 +199,22 @@ class FontGlyphs : public testing::Test {
     return out;
   }
 
-  static int widest_line(const std::string& font_name, std::string_view text) {
-    int widest = 0;
-    for (const auto& line : lines(text)) {
-      int w = 0, h = 0;
-      TTF_SizeUTF8(font(font_name), line.c_str(), &w, &h);
-      widest = std::max(widest, w);
-    }
+  // One line's width in logical units, as drawn at an output scale.
+  static double line_width(const std::string& font_name, const std::string& line,
+                           size_t output = 0) {
+    int w = 0, h = 0;
+    TTF_SizeUTF8(font(font_name, output), line.c_str(), &w, &h);
+    return w / kOutputScales[output];
+  }
+  static double widest_line(const std::string& font_name, std::string_view text,
+                            size_t output = 0) {
+    double widest = 0;
+    for (const auto& line : lines(text))
+      widest = std::max(widest, line_width(font_name, line, output));
     return widest;
   }
 
-  static inline std::map<std::string, TTF_Font*> fonts_;
+  static inline std::array<std::map<std::string, TTF_Font*>, kOutputScales.size()> scaled_;
   static inline std::unique_ptr<TextTable> table_;
 };
 
@@ -210,17 +255,54 @@ TEST_F(FontGlyphs, FontsReportWhatTheyLack) {
 }
 
 TEST_F(FontGlyphs, TextsFitWhereTheyAreShown) {
-  for (int lang = 0; lang < kLanguageCount; ++lang) {
-    SCOPED_TRACE(languages()[lang].english_name);
-    table_->scr_translate(lang);
-    for (const auto& key : text_keys()) {
-      const Place p = place_of(key.key, table_->get(key.key), lang);
-      const double width = widest_line(p.font, p.text) * p.scale;
-      EXPECT_LE(width, p.max_width) << key.key << " \"" << p.text << "\" in " << p.font;
+  for (size_t out = 0; out < kOutputScales.size(); ++out) {
+    SCOPED_TRACE("output scale " + std::to_string(kOutputScales[out]));
+    for (int lang = 0; lang < kLanguageCount; ++lang) {
+      SCOPED_TRACE(languages()[lang].english_name);
+      table_->scr_translate(lang);
+      for (const auto& key : text_keys()) {
+        // The hints have a rule of their own (below).
+        if (key.key.starts_with("_yazi")) continue;
+        const Place p = place_of(key.key, table_->get(key.key), lang);
+        const double width = widest_line(p.font, p.text, out) * p.scale;
+        EXPECT_LE(width * p.min_scale, p.max_width)
+            << key.key << " \"" << p.text << "\" in " << p.font;
+      }
+      const std::string caption(languages()[lang].caption);
+      EXPECT_LE(widest_line(std::string(CaptionFont(caption, "fnt_def")), caption, out) * 0.6, 180)
+          << caption;
     }
-    const std::string caption(languages()[lang].caption);
-    EXPECT_LE(widest_line(std::string(CaptionFont(caption, "fnt_def")), caption) * 0.6, 180)
-        << caption;
+  }
+}
+
+// A hint keeps its point in the sector and is laid out against the screen it is first seen
+// on: wherever that point lies across the screen (sector 2's station hint is 100 units from
+// the right edge), every hint of every language stays inside the screen, legible.
+TEST_F(FontGlyphs, HintsStayOnTheScreen) {
+  constexpr double kMargin = 24;  // as the hints keep
+  for (size_t out = 0; out < kOutputScales.size(); ++out) {
+    SCOPED_TRACE("output scale " + std::to_string(kOutputScales[out]));
+    for (int lang = 0; lang < kLanguageCount; ++lang) {
+      SCOPED_TRACE(languages()[lang].english_name);
+      table_->scr_translate(lang);
+      for (int n = 1; n <= 16; ++n) {
+        const std::string font_name(HintFont(lang, n));
+        const std::string& text = table_->help_text(n);
+        auto measure = [&](const std::string& line) {
+          return static_cast<int>(std::ceil(line_width(font_name, line, out)));
+        };
+        for (double x : {0.0, 100.0, 270.0, 440.0, 540.0}) {
+          const PlacedNote note = place_note(text, 1.0, 300 + x, 300, 540, kMargin, measure);
+          const double half = widest_line(font_name, note.fit.text, out) * note.fit.scale / 2;
+          EXPECT_GE(note.x - half, 300 + kMargin - 0.5)
+              << n << " at " << x << ": " << note.fit.text;
+          EXPECT_LE(note.x + half, 840 - kMargin + 0.5)
+              << n << " at " << x << ": " << note.fit.text;
+          EXPECT_GE(note.fit.scale, 0.85) << n << ": " << note.fit.text;
+          EXPECT_LE(lines(note.fit.text).size(), 7u) << n << ": " << note.fit.text;
+        }
+      }
+    }
   }
 }
 
@@ -230,7 +312,7 @@ TEST_F(FontGlyphs, SheetsRender) {
   const char* out_dir = std::getenv("STARLANE_TEXT_SHEETS");
   for (int lang = 0; lang < kLanguageCount; ++lang) {
     table_->scr_translate(lang);
-    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, 720, 4400, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, 720, 7000, 32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_NE(sheet, nullptr);
     SDL_FillRect(sheet, nullptr, SDL_MapRGB(sheet->format, 250, 246, 240));
     int y = 8;

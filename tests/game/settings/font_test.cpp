@@ -37,8 +37,9 @@ TEST(Font, HintAndCaptionFonts) {
 
 TEST(Font, TableNamesEveryFontOnceWithASize) {
   const std::set<std::string_view> expected{
-      "fnt_def",         "fnt_def9", "fnt_def24",   "fnt_def_rus",  "fnt_def_chn", "fnt_elyazisi",
-      "fnt_elyazisi_24", "fnt_mini", "fnt_console", "fnt_con_ufak", "fnt_Pixel32"};
+      "fnt_def",      "fnt_def9",        "fnt_def24",   "fnt_def_rus", "fnt_def_chn",
+      "fnt_elyazisi", "fnt_elyazisi_24", "fnt_mini",    "fnt_console", "fnt_con_ufak",
+      "fnt_Pixel32",  "fnt_def9_chn",    "fnt_mini_chn"};
   std::set<std::string_view> names;
   for (const auto& f : font_table()) {
     EXPECT_TRUE(names.insert(f.name).second) << f.name;
@@ -52,6 +53,9 @@ TEST(Font, TableNamesEveryFontOnceWithASize) {
   EXPECT_LT(find_font("fnt_def9")->pixel_size, find_font("fnt_def")->pixel_size);
   EXPECT_LT(find_font("fnt_def")->pixel_size, find_font("fnt_def24")->pixel_size);
   EXPECT_LT(find_font("fnt_elyazisi")->pixel_size, find_font("fnt_elyazisi_24")->pixel_size);
+  // The small lines' Chinese twins are as big as the fonts they stand in for.
+  EXPECT_EQ(find_font("fnt_def9_chn")->pixel_size, find_font("fnt_def9")->pixel_size);
+  EXPECT_EQ(find_font("fnt_mini_chn")->pixel_size, find_font("fnt_mini")->pixel_size);
 }
 
 TEST(Font, EveryFontIsInstalled) {

@@ -103,6 +103,7 @@ TEST(TextCatalogues, EveryKeyTranslatedWithItsLineBreaksAndPlaceholder) {
       EXPECT_EQ(text.find("##"), std::string::npos) << text;
       EXPECT_EQ(text.find('\n'), std::string::npos) << "line breaks are '#'";
       EXPECT_EQ(count(text, '@'), count(key.english, '@')) << text;
+      EXPECT_EQ(count(text, '$'), count(key.english, '$')) << text;
       if (key.key == "_LANGUAGE") {
         EXPECT_EQ(text, languages()[lang].own_name);
       }
