@@ -1,4 +1,4 @@
-// starlane_bench_report [--runs N] [--quick]
+// starlane_bench_report [--runs N] [--quick] [--keep]
 //
 // Prints every performance figure of the game as a ratio to its budget, in one table:
 //   - peak resident memory (VmHWM) of the windowed game with sound, at the main menu and in
@@ -160,14 +160,17 @@ void print(const std::vector<Row>& rows) {
 int main(int argc, char** argv) {
   int runs = 5;
   bool quick = false;
+  bool keep = false;  // leaves the save folders (menu_save, play_save) for a closer look
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--runs" && i + 1 < argc) {
       runs = std::clamp(std::atoi(argv[++i]), 1, 50);
     } else if (a == "--quick") {
       quick = true;
+    } else if (a == "--keep") {
+      keep = true;
     } else {
-      std::fprintf(stderr, "usage: starlane_bench_report [--runs N] [--quick]\n");
+      std::fprintf(stderr, "usage: starlane_bench_report [--runs N] [--quick] [--keep]\n");
       return 2;
     }
   }
@@ -255,6 +258,9 @@ int main(int argc, char** argv) {
   }
   print(rows);
   std::error_code ec;
-  fs::remove_all(work, ec);
+  if (keep)
+    std::printf("save folders kept in %s\n", work.c_str());
+  else
+    fs::remove_all(work, ec);
   return failed ? 1 : 0;
 }

@@ -25,6 +25,10 @@ void Backdrop::draw(Renderer& r, const SpriteBank& sprites, const Rect& view) co
     if (!pic || pic->w <= 0 || pic->h <= 0) continue;
     double w = pic->w * l.xscale, h = pic->h * l.yscale;
     if (w < 1 || h < 1) continue;
+    // Tiles of a whole number of pixels are all drawn at one size, which the renderer keeps
+    // scaled; fractional ones would alternate between two sizes a pixel apart.
+    if (l.tile_x) w = std::round(w);
+    if (l.tile_y) h = std::round(h);
     double lx = l.on_view ? view.left + l.x : l.x, ly = l.on_view ? view.top + l.y : l.y;
     double x0 = lx, y0 = ly;
     int nx = 1, ny = 1;

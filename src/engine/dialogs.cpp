@@ -1,7 +1,6 @@
 #include "engine/dialogs.h"
 
 #include <algorithm>
-
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -117,11 +116,17 @@ void Dialogs::draw(Renderer& r, FontBank& fonts, const std::string& font, int w,
   double half = std::clamp(w * 0.3, 230.0, 540.0);
   r.fill_rect(cx - half, cy - 130, cx + half, cy + 110, Colour{27, 31, 75}, 0.97);
   r.draw_rect(cx - half, cy - 130, cx + half, cy + 110, Colour{74, 227, 255});
-  // Long prompts (a file's path) shrink to fit the box.
+  // Long prompts (a file's path) shrink to fit the box. A message has no entry line, so its
+  // text has the whole space above the button; a tall one shrinks to it too.
   int width = fonts.text_width(font, prompt_);
   double room = 2 * half - 40;
   double k = width > room ? room / width : 1.0;
-  r.draw_text(fonts, font, prompt_, cx, cy - 70, HAlign::Center, VAlign::Middle, kWhite, 1, k, k);
+  const double top = cy - 130 + 10, bottom = (kind_ == Kind::Message ? cy + 46 : cy - 22) - 10;
+  const double lines = 1 + static_cast<double>(std::count(prompt_.begin(), prompt_.end(), '#'));
+  const double height = lines * fonts.line_height(font);
+  if (height * k > bottom - top && height > 0) k = (bottom - top) / height;
+  const double prompt_y = kind_ == Kind::Message ? (top + bottom) / 2 : cy - 70;
+  r.draw_text(fonts, font, prompt_, cx, prompt_y, HAlign::Center, VAlign::Middle, kWhite, 1, k, k);
   if (kind_ != Kind::Message) {
     r.fill_rect(cx - 200, cy - 22, cx + 200, cy + 22, Colour{11, 14, 42});
     r.draw_text(fonts, font, entry_ + "_", cx - 190, cy, HAlign::Left, VAlign::Middle,

@@ -1,11 +1,17 @@
 #include "engine/render.h"
 
+#include "engine/png_write.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
+#include "engine/picture_cache.h"
+#include "engine/pixel_ops.h"
 #include "engine/sprites.h"
 #include "engine/text.h"
 
@@ -27,7 +33,72 @@ namespace {
 // made so far stays valid.
 constexpr int kSoftwareMinHeight = 2400;
 constexpr int kSoftwareMinWidth = 1800;
+
+// What the software renderer may keep of pictures drawn at their drawn size.
+constexpr std::size_t kCacheBudget = std::size_t{24} << 20;
+// Unscaled pictures smaller than this go to SDL whole: its plain copy is quick for them.
+constexpr int kBlocksFromArea = 96 * 96;
+
+bool overlap(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) {
+  return SDL_IntersectRect(&a, &b, &out) == SDL_TRUE;
+}
+
+// One axis of SDL's nearest-neighbour scaling: destination pixel i shows source pixel
+// (inc / 2 + i * inc) >> 16.
+struct Axis {
+  int src, dst;
+  std::int64_t inc;
+  Axis(int s, int d) : src(s), dst(d), inc((static_cast<std::int64_t>(s) << 16) / d) {}
+  int sample(int i) const { return static_cast<int>((inc / 2 + i * inc) >> 16); }
+  // The first destination pixel showing source pixel c or a later one.
+  int start(int c) const {
+    if (c <= 0) return 0;
+    if (c >= src) return dst;
+    std::int64_t need = (static_cast<std::int64_t>(c) << 16) - inc / 2;
+    std::int64_t i = (need + inc - 1) / inc;
+    return static_cast<int>(std::clamp<std::int64_t>(i, 0, dst));
+  }
+};
+
+// Source pixels [s0, s1) drawn onto destination pixels [d0, d1) of one axis.
+struct Span {
+  int s0, s1, d0, d1;
+};
+
+// Cuts source pixels [a, b) of an axis to the destination pixels [lo, hi): a source pixel
+// cut by an edge is drawn on its own onto what shows of it, so that nothing handed to SDL
+// reaches past the screen (SDL scales such a picture whole into a scratch surface first).
+int cut_spans(const Axis& ax, int a, int b, int lo, int hi, Span out[3]) {
+  int n = 0;
+  if (a >= b) return 0;
+  if (ax.start(a) < lo) {
+    int end = std::min(ax.start(a + 1), hi);
+    if (end > lo) out[n++] = {a, a + 1, lo, end};
+    ++a;
+  }
+  if (a < b && ax.start(b) > hi) {
+    int begin = std::max(ax.start(b - 1), lo);
+    if (hi > begin) out[n++] = {b - 1, b, begin, hi};
+    --b;
+  }
+  if (a < b) {
+    int d0 = ax.start(a), d1 = ax.start(b);
+    if (d1 > d0) out[n++] = {a, b, d0, d1};
+  }
+  return n;
+}
+
+// Steps of `slope` from the 16.16 position `v` that stay within its whole pixel (at least 1).
+std::int64_t steps_in_pixel(std::int64_t v, std::int64_t slope) {
+  const std::int64_t lower = (v >> 16) * 65536;
+  if (slope > 0) return (lower + 65536 - v - 1) / slope + 1;
+  if (slope < 0) return (v - lower) / -slope + 1;
+  return std::numeric_limits<std::int64_t>::max();
+}
+
 }  // namespace
+
+Renderer::Renderer() = default;
 
 std::unique_ptr<Renderer> Renderer::create_software(int w, int h, double pixel_scale) {
   std::unique_ptr<Renderer> r(new Renderer());
@@ -48,6 +119,7 @@ int Renderer::pixel_height() const {
 
 // A software surface with its renderer; drawing is in units, scaled to its pixels.
 bool Renderer::make_surface() {
+  cache_.reset();  // its pictures were read from the old renderer's textures
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
   renderer_ = nullptr;
@@ -59,6 +131,7 @@ bool Renderer::make_surface() {
   if (!renderer_) return false;
   set_software_viewport();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  cache_ = std::make_unique<PictureCache>(renderer_, kCacheBudget);
   return true;
 }
 
@@ -83,6 +156,8 @@ std::unique_ptr<Renderer> Renderer::create_for_window(SDL_Window* window, int w,
 }
 
 Renderer::~Renderer() {
+  cache_.reset();
+  if (split_copy_) SDL_DestroyTexture(split_copy_);
   if (capture_) SDL_DestroyTexture(capture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -90,11 +165,16 @@ Renderer::~Renderer() {
 
 void Renderer::resize(int w, int h) {
   if (w == w_ && h == h_ && (windowed_ || surface_)) return;
+  flush_clear();
   w_ = w;
   h_ = h;
   if (capture_) {
     SDL_DestroyTexture(capture_);
     capture_ = nullptr;
+  }
+  if (split_copy_) {
+    SDL_DestroyTexture(split_copy_);
+    split_copy_ = nullptr;
   }
   if (windowed_) {
     SDL_RenderSetLogicalSize(renderer_, w, h);
@@ -121,20 +201,232 @@ bool Renderer::keeps_textures_at(int w, int h) const {
          std::lround(h * pixel_scale_) <= surface_->h;
 }
 
+void Renderer::set_exact(bool exact) {
+  flush_clear();
+  exact_ = exact;
+}
+
+std::size_t Renderer::cache_bytes() const {
+  return cache_ ? cache_->bytes() : 0;
+}
+std::size_t Renderer::cache_peak_bytes() const {
+  return cache_ ? cache_->peak_bytes() : 0;
+}
+
 void Renderer::clear(Colour c) {
+  if (fast()) {
+    clear_pending_ = true;
+    clear_colour_ = c;
+    return;
+  }
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
   SDL_RenderClear(renderer_);
+}
+
+void Renderer::flush_clear() {
+  if (!clear_pending_) return;
+  clear_pending_ = false;
+  // Only the screen, not the whole surface (taller and wider than any screen); a clear
+  // ignores the clip as SDL's does.
+  SDL_Rect clip;
+  SDL_RenderGetClipRect(renderer_, &clip);
+  bool clipped = SDL_RenderIsClipEnabled(renderer_);
+  if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, clear_colour_.r, clear_colour_.g, clear_colour_.b, 255);
+  SDL_RenderFillRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+Uint32* Renderer::screen_row(int y) const {
+  return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) +
+                                   static_cast<std::ptrdiff_t>(y) * surface_->pitch);
+}
+
+bool Renderer::draws_on_surface() const {
+  return surface_ && !SDL_GetRenderTarget(renderer_);
+}
+
+void Renderer::compose(const PictureCache::Pixels& p, const SDL_Rect& d, const SDL_Rect& seen,
+                       const SDL_Rect& clip) {
+  const int B = PictureCache::kBlock;
+  const int c0 = (seen.x - d.x) / B, c1 = (seen.x + seen.w - d.x - 1) / B + 1;
+  const int r0 = (seen.y - d.y) / B, r1 = (seen.y + seen.h - d.y - 1) / B + 1;
+  if (clear_pending_) {
+    bool covers = seen.x == clip.x && seen.y == clip.y && seen.w == clip.w && seen.h == clip.h;
+    for (int r = r0; covers && r < r1; ++r)
+      for (int c = c0; covers && c < c1; ++c) covers = p.at(c, r) == PictureCache::kOpaque;
+    if (covers)
+      clear_pending_ = false;
+    else
+      flush_clear();
+  }
+  SDL_RenderFlush(renderer_);
+  for (int r = r0; r < r1; ++r) {
+    const int y0 = std::max(seen.y, d.y + r * B), y1 = std::min(seen.y + seen.h, d.y + (r + 1) * B);
+    int c = c0;
+    while (c < c1) {
+      const PictureCache::Coverage kind = p.at(c, r);
+      if (kind == PictureCache::kEmpty) {
+        ++c;
+        continue;
+      }
+      int e = c + 1;
+      while (e < c1 && p.at(e, r) == kind) ++e;
+      const int x0 = std::max(seen.x, d.x + c * B), x1 = std::min(seen.x + seen.w, d.x + e * B);
+      for (int y = y0; y < y1; ++y) {
+        Uint32* to = screen_row(y) + x0;
+        const Uint32* from = p.row(y - d.y) + (x0 - d.x);
+        if (kind == PictureCache::kOpaque)
+          std::copy(from, from + (x1 - x0), to);
+        else
+          pixels::blend_row(to, from, x1 - x0);
+      }
+      c = e;
+    }
+  }
+}
+
+void Renderer::stretch(const PictureCache::Pixels& p, const SDL_Rect& d, const SDL_Rect& seen,
+                       Colour tint, Uint8 alpha) {
+  flush_clear();
+  SDL_RenderFlush(renderer_);
+  const Axis ax(p.w, d.w), ay(p.h, d.h);
+  const int lo_x = seen.x - d.x, hi_x = seen.x + seen.w - d.x;
+  const int c0 = ax.sample(lo_x), c1 = ax.sample(hi_x - 1) + 1;
+  std::vector<int>& starts = stretch_starts_;
+  starts.resize(static_cast<std::size_t>(c1 - c0 + 1));
+  for (int c = c0; c <= c1; ++c)
+    starts[static_cast<std::size_t>(c - c0)] = std::clamp(ax.start(c), lo_x, hi_x);
+  const bool tinted = !(tint == kWhite);
+  // One source row scaled across, modulated and premultiplied as SDL's scaled blend does,
+  // then blended over every screen row that shows it.
+  std::vector<Uint32>& line = stretch_line_;
+  line.resize(static_cast<std::size_t>(seen.w));
+  int line_of = -1;
+  for (int y = seen.y; y < seen.y + seen.h; ++y) {
+    const int sy = ay.sample(y - d.y);
+    bool shows = false;
+    for (int bc = c0 / PictureCache::kBlock; !shows && bc <= (c1 - 1) / PictureCache::kBlock; ++bc)
+      shows = p.at(bc, sy / PictureCache::kBlock) != PictureCache::kEmpty;
+    if (!shows) continue;
+    if (sy != line_of) {
+      line_of = sy;
+      const Uint32* from = p.row(sy);
+      for (int c = c0; c < c1; ++c) {
+        const int x0 = starts[static_cast<std::size_t>(c - c0)] - lo_x;
+        const int x1 = starts[static_cast<std::size_t>(c - c0 + 1)] - lo_x;
+        if (x0 >= x1) continue;
+        const Uint32 px = from[c];
+        Uint32 a = px >> 24, r = (px >> 16) & 255, g = (px >> 8) & 255, b = px & 255;
+        if (tinted) {
+          r = r * tint.r / 255;
+          g = g * tint.g / 255;
+          b = b * tint.b / 255;
+        }
+        if (alpha != 255) a = a * alpha / 255;
+        if (a < 255) {
+          r = r * a / 255;
+          g = g * a / 255;
+          b = b * a / 255;
+        }
+        std::fill(line.begin() + x0, line.begin() + x1, (a << 24) | (r << 16) | (g << 8) | b);
+      }
+    }
+    pixels::blend_premultiplied_row(screen_row(y) + seen.x, line.data(), seen.w);
+  }
+}
+
+bool Renderer::draw_fast(SDL_Texture* tex, const SDL_Rect* src_in, const SDL_FRect& f, Colour tint,
+                         Uint8 alpha, bool additive) {
+  SDL_Rect src;
+  if (src_in) {
+    src = *src_in;
+  } else {
+    src.x = src.y = 0;
+    if (SDL_QueryTexture(tex, nullptr, nullptr, &src.w, &src.h) != 0) return false;
+  }
+  if (src.w <= 0 || src.h <= 0) return false;
+  // The whole pixels the software renderer would draw at, and what of them shows.
+  SDL_Rect d{static_cast<int>(f.x), static_cast<int>(f.y), static_cast<int>(f.w),
+             static_cast<int>(f.h)};
+  if (d.w <= 0 || d.h <= 0) return true;
+  SDL_Rect vp;
+  SDL_RenderGetViewport(renderer_, &vp);
+  SDL_Rect clip{0, 0, vp.w, vp.h};
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect c;
+    SDL_RenderGetClipRect(renderer_, &c);
+    if (!overlap(clip, c, clip)) return true;
+  }
+  SDL_Rect seen;
+  if (!overlap(d, clip, seen)) return true;
+
+  const bool scaled = d.w != src.w || d.h != src.h;
+  const bool plain = tint == kWhite && alpha == 255;
+  const bool large = static_cast<long>(src.w) * src.h >= kBlocksFromArea ||
+                     static_cast<long>(d.w) * d.h >= kBlocksFromArea;
+  // Pictures are put together on the CPU, straight onto the surface: from the picture
+  // kept at its drawn size (made by SDL's own scaling), or, for a large one, from its own
+  // pixels 1:1 or scaled on the fly.
+  if (!additive && vp.x == 0 && vp.y == 0 && draws_on_surface()) {
+    if (scaled || !plain) {
+      if (const PictureCache::Pixels* p =
+              cache_->scaled(tex, src, d.w, d.h, SDL_Color{tint.r, tint.g, tint.b, 255}, alpha)) {
+        compose(*p, d, seen, clip);
+        return true;
+      }
+      if (scaled && large) {
+        if (const PictureCache::Pixels* p = cache_->source(tex, src)) {
+          stretch(*p, d, seen, tint, alpha);
+          return true;
+        }
+      }
+    } else if (large) {
+      if (const PictureCache::Pixels* p = cache_->source(tex, src)) {
+        compose(*p, d, seen, clip);
+        return true;
+      }
+    }
+  }
+  if (!scaled) return false;
+  // SDL scales what reaches past the screen whole into a scratch surface first: hand it
+  // only the part that shows, source pixels cut by an edge drawn on their own.
+  const bool inside = seen.x == d.x && seen.y == d.y && seen.w == d.w && seen.h == d.h;
+  if (inside) return false;
+  flush_clear();
+  Axis ax(src.w, d.w), ay(src.h, d.h);
+  const int lo_x = seen.x - d.x, hi_x = seen.x + seen.w - d.x;
+  const int lo_y = seen.y - d.y, hi_y = seen.y + seen.h - d.y;
+  Span xs[3], ys[3];
+  const int nx = cut_spans(ax, ax.sample(lo_x), ax.sample(hi_x - 1) + 1, lo_x, hi_x, xs);
+  const int ny = cut_spans(ay, ay.sample(lo_y), ay.sample(hi_y - 1) + 1, lo_y, hi_y, ys);
+  SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(tex, alpha);
+  SDL_SetTextureBlendMode(tex, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  for (int j = 0; j < ny; ++j)
+    for (int i = 0; i < nx; ++i) {
+      SDL_Rect from{src.x + xs[i].s0, src.y + ys[j].s0, xs[i].s1 - xs[i].s0, ys[j].s1 - ys[j].s0};
+      SDL_Rect to{d.x + xs[i].d0, d.y + ys[j].d0, xs[i].d1 - xs[i].d0, ys[j].d1 - ys[j].d0};
+      SDL_RenderCopy(renderer_, tex, &from, &to);
+    }
+  return true;
 }
 
 void Renderer::draw_texture(SDL_Texture* tex, const SDL_Rect* src, double cx, double cy, double w,
                             double h, double angle, SDL_FPoint centre, Colour tint, double alpha,
                             bool additive, SDL_RendererFlip flip) {
   if (!tex || alpha <= 0) return;
+  SDL_FRect dst{static_cast<float>((cx - ox_) * zoom_), static_cast<float>((cy - oy_) * zoom_),
+                static_cast<float>(w * zoom_), static_cast<float>(h * zoom_)};
+  if (fast() && angle == 0 && flip == SDL_FLIP_NONE &&
+      draw_fast(tex, src, dst, tint, to_byte(alpha), additive))
+    return;
+  flush_clear();
   SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(tex, to_byte(alpha));
   SDL_SetTextureBlendMode(tex, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-  SDL_FRect dst{static_cast<float>((cx - ox_) * zoom_), static_cast<float>((cy - oy_) * zoom_),
-                static_cast<float>(w * zoom_), static_cast<float>(h * zoom_)};
   centre.x = static_cast<float>(centre.x * zoom_);
   centre.y = static_cast<float>(centre.y * zoom_);
   // The plain copy where nothing turns: the software renderer's rotating path adds a row of
@@ -177,6 +469,7 @@ void Renderer::draw_picture_part(const Picture& pic, int frame, int sx, int sy, 
 }
 
 void Renderer::fill_rect(double x1, double y1, double x2, double y2, Colour c, double alpha) {
+  flush_clear();
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, to_byte(alpha));
   SDL_FRect r{static_cast<float>((x1 - ox_) * zoom_), static_cast<float>((y1 - oy_) * zoom_),
               static_cast<float>((x2 - x1) * zoom_), static_cast<float>((y2 - y1) * zoom_)};
@@ -184,6 +477,7 @@ void Renderer::fill_rect(double x1, double y1, double x2, double y2, Colour c, d
 }
 
 void Renderer::draw_rect(double x1, double y1, double x2, double y2, Colour c, double alpha) {
+  flush_clear();
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, to_byte(alpha));
   SDL_FRect r{static_cast<float>((x1 - ox_) * zoom_), static_cast<float>((y1 - oy_) * zoom_),
               static_cast<float>((x2 - x1) * zoom_), static_cast<float>((y2 - y1) * zoom_)};
@@ -191,6 +485,7 @@ void Renderer::draw_rect(double x1, double y1, double x2, double y2, Colour c, d
 }
 
 void Renderer::draw_line(double x1, double y1, double x2, double y2, Colour c, double alpha) {
+  flush_clear();
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, to_byte(alpha));
   SDL_RenderDrawLineF(
       renderer_, static_cast<float>((x1 - ox_) * zoom_), static_cast<float>((y1 - oy_) * zoom_),
@@ -198,6 +493,7 @@ void Renderer::draw_line(double x1, double y1, double x2, double y2, Colour c, d
 }
 
 void Renderer::fill_circle(double cx, double cy, double r, Colour c, double alpha) {
+  flush_clear();
   const int segments = std::max(12, static_cast<int>(r));
   std::vector<SDL_Vertex> v;
   v.reserve(static_cast<std::size_t>(segments) * 3);
@@ -243,6 +539,12 @@ void Renderer::draw_text(FontBank& fonts, const std::string& font, const std::st
 }
 
 void Renderer::begin_capture() {
+  flush_clear();
+  // The software renderer keeps drawing onto its surface; the copy is made there.
+  if (fast()) {
+    capturing_ = direct_capture_ = true;
+    return;
+  }
   // The copy has the output's pixels, so a sharp frame stays sharp while it shakes.
   const float k = windowed_ ? 1.0f : static_cast<float>(pixel_scale_);
   if (!capture_) {
@@ -258,13 +560,39 @@ void Renderer::begin_capture() {
 
 void Renderer::present_capture(Colour tint, double alpha, double ox, double oy) {
   if (!capturing_) return;
+  flush_clear();
+  capturing_ = false;
+  if (direct_capture_) {
+    direct_capture_ = false;
+    const Uint8 a = to_byte(alpha);
+    const int dx = static_cast<int>(ox), dy = static_cast<int>(oy);
+    if (tint == kWhite && a == 255 && dx == 0 && dy == 0) return;
+    // Tinted, faded over black and moved, as SDL would draw the copy.
+    SDL_RenderFlush(renderer_);
+    copy_screen(frame_pixels_);
+    for (int y = 0; y < h_; ++y) {
+      Uint32* row = screen_row(y);
+      for (int x = 0; x < w_; ++x) {
+        const int sx = x - dx, sy = y - dy;
+        if (sx < 0 || sy < 0 || sx >= w_ || sy >= h_) {
+          row[x] = 0xFF000000u;
+          continue;
+        }
+        const Uint32 p = frame_pixels_[static_cast<std::size_t>(sy * w_ + sx)];
+        const Uint32 r = ((p >> 16) & 255) * tint.r / 255 * a / 255;
+        const Uint32 g = ((p >> 8) & 255) * tint.g / 255 * a / 255;
+        const Uint32 b = (p & 255) * tint.b / 255 * a / 255;
+        row[x] = 0xFF000000u | (r << 16) | (g << 8) | b;
+      }
+    }
+    return;
+  }
   SDL_SetRenderTarget(renderer_, nullptr);
   if (windowed_) {
     SDL_RenderSetLogicalSize(renderer_, w_, h_);
   } else {
     set_software_viewport();
   }
-  capturing_ = false;
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   double keep_x = ox_, keep_y = oy_, keep_zoom = zoom_;
@@ -276,11 +604,148 @@ void Renderer::present_capture(Colour tint, double alpha, double ox, double oy) 
   zoom_ = keep_zoom;
 }
 
+void Renderer::copy_screen(std::vector<Uint32>& out) const {
+  out.resize(static_cast<std::size_t>(w_) * static_cast<std::size_t>(h_));
+  for (int y = 0; y < h_; ++y) {
+    const Uint32* row = screen_row(y);
+    std::copy(row, row + w_, out.begin() + static_cast<std::ptrdiff_t>(y) * w_);
+  }
+}
+
+void Renderer::split_channels(const ChannelCopy* copies, int n) {
+  if (!capturing_ || n <= 0) return;
+  flush_clear();
+  if (direct_capture_)
+    split_channels_software(copies, n);
+  else if (capture_)
+    split_channels_sdl(copies, n);
+}
+
+void Renderer::split_channels_sdl(const ChannelCopy* copies, int n) {
+  int w = 0, h = 0;
+  SDL_QueryTexture(capture_, nullptr, nullptr, &w, &h);
+  int cw = 0, ch = 0;
+  if (split_copy_) SDL_QueryTexture(split_copy_, nullptr, nullptr, &cw, &ch);
+  if (split_copy_ && (cw != w || ch != h)) {
+    SDL_DestroyTexture(split_copy_);
+    split_copy_ = nullptr;
+  }
+  if (!split_copy_)
+    split_copy_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!split_copy_) return;
+  SDL_SetRenderTarget(renderer_, split_copy_);
+  SDL_SetTextureBlendMode(capture_, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(capture_, 255, 255, 255);
+  SDL_SetTextureAlphaMod(capture_, 255);
+  SDL_RenderCopy(renderer_, capture_, nullptr, nullptr);
+  SDL_SetRenderTarget(renderer_, capture_);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  // Copies added together: channels that do not overlap add up to their screen blend. The
+  // copy is placed in the capture's pixels, then its units are back for what follows.
+  const float k = windowed_ ? 1.0f : static_cast<float>(pixel_scale_);
+  SDL_SetTextureBlendMode(split_copy_, SDL_BLENDMODE_ADD);
+  SDL_SetTextureAlphaMod(split_copy_, 255);
+  for (int i = 0; i < n; ++i) {
+    const ChannelCopy& p = copies[i];
+    SDL_SetTextureColorMod(split_copy_, p.r, p.g, p.b);
+    SDL_FRect dst{p.dx * k, p.dy * k, static_cast<float>(w), static_cast<float>(h)};
+    SDL_RenderCopyExF(renderer_, split_copy_, nullptr, &dst, p.angle, nullptr, SDL_FLIP_NONE);
+  }
+  SDL_RenderSetScale(renderer_, k, k);
+}
+
+void Renderer::split_channels_software(const ChannelCopy* copies, int n) {
+  const int w = w_, h = h_;
+  SDL_RenderFlush(renderer_);
+  copy_screen(frame_pixels_);
+  const Uint32* in = frame_pixels_.data();
+  for (int y = 0; y < h; ++y) std::fill(screen_row(y), screen_row(y) + w, 0xFF000000u);
+  Uint32 taken = 0;  // channels some copy already brought
+  for (int k = 0; k < n; ++k) {
+    const ChannelCopy& p = copies[k];
+    // Each screen pixel, turned back about the copy's centre, lands on the frame pixel it
+    // shows (nearest neighbour, sampled half a pixel back as SDL turns pictures), stepped in
+    // 16.16 fixed point.
+    const double a = p.angle * kPi / 180, c = std::cos(a), s = std::sin(a);
+    const double half_w = w / 2.0, half_h = h / 2.0;
+    const auto fixed = [](double v) { return static_cast<std::int64_t>(std::llround(v * 65536)); };
+    const std::int64_t step_x = fixed(c), step_y = fixed(-s);
+    const Uint32 mask = (p.r ? 0xFF0000u : 0) | (p.g ? 0xFF00u : 0) | (p.b ? 0xFFu : 0);
+    // Whole channels no other copy brings add up by a plain OR.
+    const bool masks = (p.r == 0 || p.r == 255) && (p.g == 0 || p.g == 255) &&
+                       (p.b == 0 || p.b == 255) && (taken & mask) == 0;
+    taken |= mask;
+    for (int y = 0; y < h; ++y) {
+      const double qx = 0.5 - p.dx - half_w, qy = y + 0.5 - p.dy - half_h;
+      std::int64_t fx = fixed(qx * c + qy * s + half_w - 0.5);
+      std::int64_t fy = fixed(-qx * s + qy * c + half_h - 0.5);
+      Uint32* row = screen_row(y);
+      if (!masks) {
+        for (int x = 0; x < w; ++x, fx += step_x, fy += step_y) {
+          const std::int64_t sx = fx >> 16, sy = fy >> 16;
+          if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
+          const Uint32 px = in[sy * w + sx];
+          Uint32 r = std::min<Uint32>(255, ((row[x] >> 16) & 255) + ((px >> 16) & 255) * p.r / 255);
+          Uint32 g = std::min<Uint32>(255, ((row[x] >> 8) & 255) + ((px >> 8) & 255) * p.g / 255);
+          Uint32 b = std::min<Uint32>(255, (row[x] & 255) + (px & 255) * p.b / 255);
+          row[x] = 0xFF000000u | (r << 16) | (g << 8) | b;
+        }
+        continue;
+      }
+      // A slight turn keeps long runs of a row on one source row, one pixel apart: copied
+      // run by run.
+      int x = 0;
+      while (x < w) {
+        const std::int64_t sx = fx >> 16, sy = fy >> 16;
+        const std::int64_t along = fx - static_cast<std::int64_t>(x) * 65536;
+        const std::int64_t run =
+            std::min({static_cast<std::int64_t>(w - x), steps_in_pixel(along, step_x - 65536),
+                      steps_in_pixel(fy, step_y)});
+        if (sy >= 0 && sy < h) {
+          const std::int64_t first = std::max<std::int64_t>(0, -sx);
+          const std::int64_t last = std::min<std::int64_t>(run, w - sx);
+          if (last > first)
+            pixels::or_masked(row + x + first, in + sy * w + sx + first,
+                              static_cast<int>(last - first), mask);
+        }
+        x += static_cast<int>(run);
+        fx += run * step_x;
+        fy += run * step_y;
+      }
+    }
+  }
+}
+
 void Renderer::present() {
+  flush_clear();
+  if (cache_) cache_->end_frame();
   if (windowed_) SDL_RenderPresent(renderer_);
 }
 
+std::vector<Uint32> Renderer::read_pixels() {
+  flush_clear();
+  if (!surface_) return {};
+  const int pw = pixel_width(), ph = pixel_height();
+  std::vector<Uint32> px(static_cast<std::size_t>(pw) * static_cast<std::size_t>(ph));
+  SDL_Surface* shot =
+      SDL_CreateRGBSurfaceWithFormatFrom(px.data(), pw, ph, 32, pw * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!shot) return {};
+  SDL_RenderFlush(renderer_);
+  SDL_BlendMode keep;
+  SDL_GetSurfaceBlendMode(surface_, &keep);
+  SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
+  SDL_Rect area{0, 0, pw, ph};
+  bool ok = SDL_BlitSurface(surface_, &area, shot, nullptr) == 0;
+  SDL_SetSurfaceBlendMode(surface_, keep);
+  SDL_FreeSurface(shot);
+  if (!ok) px.clear();
+  return px;
+}
+
 bool Renderer::save_png(const std::filesystem::path& file) {
+  flush_clear();
   // A software surface is shot at its own pixels (the logical size unless it draws at a
   // display's pixels); a window at the logical size.
   const int sw = surface_ ? pixel_width() : w_, sh = surface_ ? pixel_height() : h_;
@@ -311,7 +776,7 @@ bool Renderer::save_png(const std::filesystem::path& file) {
   if (ok) {
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    ok = IMG_SavePNG(shot, file.c_str()) == 0;
+    ok = write_png(shot, file);
   }
   SDL_FreeSurface(shot);
   return ok;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
+#include "engine/picture_cache.h"
 #include "engine/types.h"
 
 namespace engine {
@@ -20,7 +23,9 @@ enum class VAlign { Top, Middle, Bottom };
 // current offset (minus the view position); overlay drawing uses offset 0.
 //
 // Headless runs draw with SDL's software renderer onto a surface, so screenshots need no
-// display and are the same on every run.
+// display and are the same on every run. The software renderer keeps pictures it draws
+// scaled, tinted or faded at the size it draws them, skips the empty parts of pictures and
+// cuts what it hands SDL to the screen, so that SDL's slow paths stay out of a frame.
 class Renderer {
  public:
   // A renderer drawing onto an off-screen surface of w × h units, at `pixel_scale` pixels
@@ -52,6 +57,15 @@ class Renderer {
     zoom_ = zoom > 0 ? zoom : 1;
   }
 
+  // The exact path turns the software renderer's shortcuts off: every picture is scaled,
+  // tinted and turned by SDL on every draw, as a window's renderer does. Tests compare the
+  // two.
+  void set_exact(bool exact);
+  bool exact() const { return exact_; }
+  // Bytes held by the software renderer's picture cache now and at most so far.
+  std::size_t cache_bytes() const;
+  std::size_t cache_peak_bytes() const;
+
   void clear(Colour c);
   // Draws one frame of a picture with its origin at (x, y); angle counter-clockwise.
   void draw_picture(const Picture& pic, int frame, double x, double y, double xscale = 1,
@@ -77,24 +91,68 @@ class Renderer {
   void begin_capture();
   void present_capture(Colour tint, double alpha, double ox, double oy);
   bool capturing() const { return capturing_; }
+  // One copy of the captured frame for split_channels(): moved by (dx, dy), turned `angle`
+  // degrees clockwise about the screen's centre, keeping r, g and b 255ths of its channels.
+  struct ChannelCopy {
+    float dx, dy;
+    double angle;
+    Uint8 r, g, b;
+  };
+  // While capturing, the frame drawn so far becomes the sum of the copies (black where no
+  // copy falls).
+  void split_channels(const ChannelCopy* copies, int n);
 
   // Shows the frame in the window (no-op for software renderers).
   void present();
+  // What the software renderer has drawn on the logical screen (at its pixels when it
+  // draws at more than one pixel per unit), row by row (ARGB); empty for a window's.
+  std::vector<Uint32> read_pixels();
   // Writes what has been drawn as a PNG of the logical screen (of its pixels when a software
   // renderer draws at more than one pixel per unit).
   bool save_png(const std::filesystem::path& file);
 
  private:
-  Renderer() = default;
+  Renderer();
   bool make_surface();
   void set_software_viewport();
   int pixel_width() const;
   int pixel_height() const;
+  // The shortcuts work on a software surface at one pixel per unit.
+  bool fast() const { return cache_ && !exact_ && pixel_scale_ == 1; }
+  // The screen's clear waits for the first drawing, which may cover the whole screen.
+  void flush_clear();
+  // The software shortcuts of draw_texture() for an unturned picture; false leaves the
+  // drawing to SDL.
+  bool draw_fast(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, Colour tint,
+                 Uint8 alpha, bool additive);
+  void split_channels_sdl(const ChannelCopy* copies, int n);
+  void split_channels_software(const ChannelCopy* copies, int n);
+  // The software surface: its rows, whether drawing goes onto it now, and a copy of the
+  // logical screen on it.
+  Uint32* screen_row(int y) const;
+  bool draws_on_surface() const;
+  void copy_screen(std::vector<Uint32>& out) const;
+  // Copies a kept picture 1:1 onto the surface at `d`, only `seen` of it.
+  void compose(const PictureCache::Pixels& p, const SDL_Rect& d, const SDL_Rect& seen,
+               const SDL_Rect& clip);
+  // Scales a kept picture onto the surface at `d` as SDL scales, only `seen` of it.
+  void stretch(const PictureCache::Pixels& p, const SDL_Rect& d, const SDL_Rect& seen, Colour tint,
+               Uint8 alpha);
+
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // software only
   SDL_Texture* capture_ = nullptr;
+  SDL_Texture* split_copy_ = nullptr;  // reused by every frame of split_channels()
+  std::vector<Uint32> frame_pixels_, split_pixels_;
+  std::unique_ptr<PictureCache> cache_;  // software only
+  std::vector<int> stretch_starts_;
+  std::vector<Uint32> stretch_line_;
+  bool direct_capture_ = false;  // capturing on the software surface itself
+  bool clear_pending_ = false;
+  Colour clear_colour_;
   bool capturing_ = false;
   bool windowed_ = false;
+  bool exact_ = false;
   int w_ = 0, h_ = 0;
   double ox_ = 0, oy_ = 0;
   double zoom_ = 1;

@@ -16,7 +16,8 @@ FontBank::FontBank() {
 FontBank::~FontBank() {
   for (auto& [k, c] : cache_) SDL_DestroyTexture(c.texture);
   for (auto& [n, f] : fonts_) TTF_CloseFont(f);
-  for (auto& [n, f] : rasters_) TTF_CloseFont(f);
+  for (auto& [n, f] : rasters_)
+    if (f) TTF_CloseFont(f);
 }
 
 void FontBank::clear_cache() {
@@ -43,33 +44,40 @@ void FontBank::set_raster_scale(double scale) {
   if (!(scale > 0) || scale == raster_scale_) return;
   raster_scale_ = scale;
   clear_cache();
-  for (auto& [n, f] : rasters_) TTF_CloseFont(f);
+  for (auto& [n, f] : rasters_)
+    if (f) TTF_CloseFont(f);
   rasters_.clear();
-  for (const auto& [name, face] : faces_) {
-    const int size = static_cast<int>(std::lround(face.size * scale));
-    if (size == face.size) continue;
-    // A face that cannot open at that size keeps drawing at its unit size.
-    if (TTF_Font* f = open(face, size)) rasters_[name] = f;
-  }
+}
+
+TTF_Font* FontBank::raster(const std::string& name) const {
+  auto it = rasters_.find(name);
+  if (it != rasters_.end()) return it->second;
+  auto face = faces_.find(name);
+  if (face == faces_.end()) return nullptr;
+  const int size = static_cast<int>(std::lround(face->second.size * raster_scale_));
+  // A face that cannot open at that size keeps drawing at its unit size.
+  TTF_Font* f = size == face->second.size ? nullptr : open(face->second, size);
+  rasters_[name] = f;
+  return f;
 }
 
 std::string FontBank::add(const std::string& name, const std::filesystem::path& file, int size,
                           bool bold) {
   const Face face{file, size, bold};
+  // Opened once to say now whether it can be, then closed until something draws with it.
   TTF_Font* f = open(face, size);
   if (!f) return "cannot open font " + file.string() + ": " + TTF_GetError();
+  TTF_CloseFont(f);
   auto it = fonts_.find(name);
-  if (it != fonts_.end()) TTF_CloseFont(it->second);
-  fonts_[name] = f;
+  if (it != fonts_.end()) {
+    TTF_CloseFont(it->second);
+    fonts_.erase(it);
+  }
   faces_[name] = face;
   auto raster = rasters_.find(name);
   if (raster != rasters_.end()) {
-    TTF_CloseFont(raster->second);
+    if (raster->second) TTF_CloseFont(raster->second);
     rasters_.erase(raster);
-  }
-  const int raster_size = static_cast<int>(std::lround(size * raster_scale_));
-  if (raster_size != size) {
-    if (TTF_Font* r = open(face, raster_size)) rasters_[name] = r;
   }
   // Lines drawn with the old face are stale.
   clear_cache();
@@ -78,7 +86,12 @@ std::string FontBank::add(const std::string& name, const std::filesystem::path& 
 
 TTF_Font* FontBank::font(const std::string& name) const {
   auto it = fonts_.find(name);
-  return it == fonts_.end() ? nullptr : it->second;
+  if (it != fonts_.end()) return it->second;
+  auto face = faces_.find(name);
+  if (face == faces_.end()) return nullptr;
+  TTF_Font* f = open(face->second, face->second.size);
+  if (f) fonts_[name] = f;  // a face that opened when it was added and no longer does stays out
+  return f;
 }
 
 SDL_Texture* FontBank::line(const std::string& font_name, const std::string& text, int* w, int* h) {
@@ -93,8 +106,8 @@ SDL_Texture* FontBank::line(const std::string& font_name, const std::string& tex
   }
   TTF_Font* f = font(font_name);
   if (!f) return nullptr;
-  auto raster = rasters_.find(font_name);
-  TTF_Font* rf = raster == rasters_.end() ? f : raster->second;
+  TTF_Font* rf = raster(font_name);
+  if (!rf) rf = f;
   SDL_Surface* s = TTF_RenderUTF8_Blended(rf, text.c_str(), SDL_Color{255, 255, 255, 255});
   if (!s) return nullptr;
   SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, s);

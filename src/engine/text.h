@@ -28,7 +28,9 @@ class FontBank {
   // Registers a font face at a pixel size. Returns an error text, empty on success.
   std::string add(const std::string& name, const std::filesystem::path& file, int size,
                   bool bold = false);
-  bool has(const std::string& name) const { return fonts_.count(name) > 0; }
+  bool has(const std::string& name) const { return faces_.count(name) > 0; }
+  // The face at its unit size. Faces open the first time they are asked for: a run in one
+  // language never holds the others' faces.
   TTF_Font* font(const std::string& name) const;
 
   // A texture of one line of text (white), cached; nullptr for an unknown font or empty text.
@@ -53,10 +55,13 @@ class FontBank {
   void evict();
   void clear_cache();
   TTF_Font* open(const Face& face, int size) const;
+  TTF_Font* raster(const std::string& name) const;
   SDL_Renderer* renderer_ = nullptr;
   double raster_scale_ = 1;
-  std::map<std::string, TTF_Font*> fonts_;    // at the unit size: metrics, and lines at scale 1
-  std::map<std::string, TTF_Font*> rasters_;  // at the output's size, when that differs
+  // Open faces at the unit size (metrics, and lines at scale 1), and at the output's size
+  // (nullptr where that cannot open: the unit face draws instead).
+  mutable std::map<std::string, TTF_Font*> fonts_;
+  mutable std::map<std::string, TTF_Font*> rasters_;
   std::map<std::string, Face> faces_;
   std::unordered_map<std::string, Cached> cache_;
   std::list<std::string> ages_;

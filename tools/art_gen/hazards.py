@@ -38,7 +38,7 @@ def burner_frames(count=32):
         s = Svg(64, 128)
         sway = rng.uniform(-3, 3)
         if 21 <= i <= 27:
-            glow(s, 32, 60, 34, ORANGE, 0.55)
+            glow(s, 32, 60, 30, ORANGE, 0.55)  # as wide as the canvas, no wider
             flame_tongue(s, 32, 112, 36, 104 - (i % 2) * 6, CORAL, GOLD, sway)
         elif i >= 28:
             h = 70 * (1 - (i - 27) / 5)
@@ -82,7 +82,9 @@ def laser_frames(count=16):
         if 5 <= i <= 13:
             glow(s, 64, 32, 16, WHITE, 0.9)
         if i >= 14:
-            s.circle(30, 12 - (i - 13) * 3, 4 + (i - 13) * 2, "#8a86a0", stroke=None, extra=op(0.5))
+            # A puff of smoke from the cooling barrel, kept inside the canvas.
+            s.circle(30, 14 - (i - 13) * 2, 4 + (i - 13) * 1.5, "#8a86a0", stroke=None,
+                     extra=op(0.5))
         frames.append(s)
     return frames
 
@@ -97,7 +99,7 @@ def charge_orb_frames(count=33):
         glow(s, 24, 24, 6 + 16 * t, CORAL, 0.4 + 0.6 * t)
         s.circle(24, 24, 2 + 6 * t, WHITE, stroke=None)
         for a, sp in motes:
-            r = 22 * (1 - ((t * 3 * sp) % 1))
+            r = 20 * (1 - ((t * 3 * sp) % 1))  # motes start inside the canvas
             s.circle(24 + r * math.cos(math.radians(a)), 24 + r * math.sin(math.radians(a)), 1.4,
                      light(CORAL, 0.5), stroke=None)
         frames.append(s)
@@ -244,7 +246,7 @@ def mine_frames(count=8):
         for k in range(8):
             a = math.radians(k * 45)
             x0, y0 = 24 + 13 * math.cos(a), 24 + 13 * math.sin(a)
-            x1, y1 = 24 + 21 * math.cos(a), 24 + 21 * math.sin(a)
+            x1, y1 = 24 + 19 * math.cos(a), 24 + 19 * math.sin(a)  # caps end inside
             s.path("M%s %s L%s %s" % (f(x0), f(y0), f(x1), f(y1)), stroke=INK, sw=5)
             s.path("M%s %s L%s %s" % (f(x0), f(y0), f(x1), f(y1)), stroke=STEEL, sw=2.5)
         s.circle(24, 24, 14, s.rad([(0, light(PLUM, 0.4), 1), (1, dark(PLUM, 0.4), 1)], 0.35, 0.35, 0.8))
@@ -326,9 +328,14 @@ def star_taken_frames(count=8):
 
 def soft_glow():
     s = Svg(64, 64)
-    s.circle(32, 32, 32, s.rad([(0, "#ffffff", 1), (0.3, "#ffffff", 0.6), (1, "#ffffff", 0)]),
+    s.circle(32, 32, 31, s.rad([(0, "#ffffff", 1), (0.3, "#ffffff", 0.6), (1, "#ffffff", 0)]),
              stroke=None)
     return s
+
+
+def fit(x, y, r, size, margin=2):
+    """A round puff's radius, cut down so that the puff ends inside the canvas."""
+    return max(0.5, min(r, x - margin, y - margin, size - margin - x, size - margin - y))
 
 
 def smoke_overlay_frames(count=10):
@@ -341,7 +348,7 @@ def smoke_overlay_frames(count=10):
         for dx, dy, sz in puffs:
             r = (12 + 22 * t) * sz
             x, y = 64 + dx * (0.4 + t), 64 + dy * (0.4 + t) - 10 * t
-            s.circle(x, y, r, s.rad([(0, "#b8b4c8", 0.75 * (1 - t)), (0.7, "#6b6680", 0.55 * (1 - t)),
+            s.circle(x, y, fit(x, y, r, 128), s.rad([(0, "#b8b4c8", 0.75 * (1 - t)), (0.7, "#6b6680", 0.55 * (1 - t)),
                                      (1, "#6b6680", 0)], 0.4, 0.35), stroke=None)
         frames.append(s)
     return frames
@@ -357,7 +364,7 @@ def fireball_overlay_frames(count=10):
         for dx, dy, sz in lobes:
             r = (10 + 26 * math.sin(min(1, t * 1.4) * math.pi / 2)) * sz * (1 - 0.4 * t)
             x, y = 64 + dx * (0.5 + t), 64 + dy * (0.5 + t)
-            s.circle(x, y, r, s.rad([(0, WHITE, 1 - t), (0.3, GOLD, 1 - t * 0.8),
+            s.circle(x, y, fit(x, y, r, 128), s.rad([(0, WHITE, 1 - t), (0.3, GOLD, 1 - t * 0.8),
                                      (0.7, ORANGE, 0.9 - t * 0.7), (1, CORAL, 0)]), stroke=None)
         if i < 3:
             glow(s, 64, 64, 40 - i * 8, GOLD, 0.9 - i * 0.25)

@@ -183,7 +183,7 @@ def centroid(part):
     return sum(xs) / len(xs), sum(ys) / len(ys)
 
 
-def inside(v, lo, hi):
+def inside(lo, hi):
     """The shift that brings the span [lo, hi] inside the canvas, less its edge margin."""
     if lo < EDGE:
         return EDGE - lo
@@ -201,8 +201,8 @@ def draw_part(svg, part, dx=0, dy=0, angle=0, char=0.0, scale=1.0, keep_in=False
     if part["t"] == "circle":
         r = part["r"] * scale
         if keep_in:
-            dx += inside(0, cx + dx - r - 1, cx + dx + r + 1)
-            dy += inside(0, cy + dy - r - 1, cy + dy + r + 1)
+            dx += inside(cx + dx - r - 1, cx + dx + r + 1)
+            dy += inside(cy + dy - r - 1, cy + dy + r + 1)
         fill = svg.rad([(0, light(c, 0.6), 1), (1, c, 1)], 0.35, 0.35, 0.7)
         svg.circle(cx + dx, cy + dy, r, fill, sw=2)
         return
@@ -211,8 +211,8 @@ def draw_part(svg, part, dx=0, dy=0, angle=0, char=0.0, scale=1.0, keep_in=False
     sw = OUTLINE if part["layer"] < 2 else 2
     if keep_in:
         xs, ys = [x + dx for x, _ in pts], [y + dy for _, y in pts]
-        dx += inside(0, min(xs) - sw / 2, max(xs) + sw / 2)
-        dy += inside(0, min(ys) - sw / 2, max(ys) + sw / 2)
+        dx += inside(min(xs) - sw / 2, max(xs) + sw / 2)
+        dy += inside(min(ys) - sw / 2, max(ys) + sw / 2)
     pts = [(x + dx, y + dy) for x, y in pts]
     fill = svg.lin(light(c, 0.35), dark(c, 0.25))
     svg.path(poly(pts), fill, sw=sw)

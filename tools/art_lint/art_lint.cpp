@@ -4,8 +4,8 @@
 //   art_lint --self-test
 //
 // The rules:
-//  - kept inside: hero pictures, the menu station and the far planets never touch the outer
-//    pixel of their canvas (a piece cut flat by the canvas edge);
+//  - kept inside: hero pictures, sector objects, effects, the menu station and the far
+//    planets never touch the outer pixel of their canvas (a piece cut flat by its edge);
 //  - held wreck: the last frame of a hero death, which the game holds, shows a wreck;
 //  - one piece: a flight frame of the hero is one connected shape (no highlight or lamp
 //    floating beside the ship);
@@ -416,6 +416,9 @@ int lint(const fs::path& root, bool report) {
   };
   each("hero", ".*", kept_inside);
   each("menu", "o_menu_spacestation", kept_inside);
+  each("objects", ".*", kept_inside);
+  // The laser beam s_y_en2_2 is stretched end to end by the game, so it runs to its edges.
+  each("effects", "(?!s_y_en2_2$).*", kept_inside);
   each("backdrop", "s_far_planet_[0-9]", kept_inside);
   each("hero", "sp_Hero[0-9]*_die.*", held_wreck);
   each("hero", "sp_Hero[0-9]*_(dururken|atesli_gidis|atessiz_gidis)", one_piece);

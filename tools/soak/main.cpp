@@ -23,6 +23,7 @@
 #include <string>
 
 #include "engine/dialogs.h"
+#include "engine/harness.h"
 #include "engine/runtime.h"
 #include "game/frame/navigation.h"
 #include "game/frame/screens.h"
@@ -112,6 +113,7 @@ const int kScreens[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::keep_large_blocks_mapped();  // as the game does
   long long frames = 1'000'000;
   std::uint64_t seed = 1;
   long draw_every = 97;

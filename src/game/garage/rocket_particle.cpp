@@ -19,9 +19,9 @@ void ExhaustEmitter::emit(double x, double y, engine::Random& rng) {
 
 void ExhaustEmitter::emit_trail(double x, double y, double direction, engine::Random& rng) {
   if (!system_) return;
-  // Puffs overlap by about two thirds of their drawn width; a gap wider than a turn or a
+  // Puffs overlap by more than half their drawn width; a gap wider than a turn or a
   // jump is not filled.
-  double spacing = std::max(8.0, 0.3 * 64 * style_.size_max * std::fabs(style_.xscale));
+  double spacing = std::max(8.0, 0.4 * 64 * style_.size_max * std::fabs(style_.xscale));
   double dx = x - last_x_, dy = y - last_y_;
   double gap = std::hypot(dx, dy);
   int count = 1;

@@ -12,6 +12,7 @@
 #include "game/map/map_kinds.h"
 #include "game/sector/hero_skins.h"
 #include "game/sector/hud/hud_common.h"
+#include "game/settings/fonts.h"
 #include "game/settings/text_table.h"
 
 namespace game {
@@ -157,14 +158,18 @@ void BonusNode::on_draw(engine::Renderer& r) {
     r.draw_picture(*p, frame, x, y, k, k, 0, opened ? engine::kWhite : engine::kBlack, 1);
   }
   if (!started) return;
+  const std::string small(SmallFont(profile().Get_Pref_Language(), "fnt_def9"));
+  const TextTable& text = game().text;
   if (!opened) {
-    outlined_text(r, run, "fnt_def9", "Unlock#Level " + std::to_string(static_cast<long long>(la)),
-                  x, y + 70, 0.8);
+    outlined_text(r, run, small,
+                  fill_in(text.get("_UNLOCK_AT"), std::to_string(static_cast<long long>(la))), x,
+                  y + 70, 0.8);
   } else if (remaining > 0) {
     outlined_text(r, run, "fnt_def", cevir(remaining), x, y, 0.8);
   } else {
-    outlined_text(r, run, "fnt_def9", "Bonus#" + std::to_string(static_cast<long long>(b - 253)), x,
-                  y, 0.8);
+    outlined_text(r, run, small,
+                  fill_in(text.get("_BONUS_NODE"), std::to_string(static_cast<long long>(b - 253))),
+                  x, y, 0.8);
   }
 }
 

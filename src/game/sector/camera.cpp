@@ -1,7 +1,5 @@
 #include "game/sector/camera.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
@@ -88,34 +86,12 @@ void Shake::on_timer(int index) {
 
 void Shake::on_draw_overlay(engine::Renderer& r) {
   drawn_ = true;
-  SDL_Renderer* sdl = r.sdl();
-  SDL_Texture* frame = SDL_GetRenderTarget(sdl);
-  if (!frame) return;  // the frame is not being copied
-  int w = 0, h = 0;
-  SDL_QueryTexture(frame, nullptr, nullptr, &w, &h);
-  SDL_Texture* copy =
-      SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-  if (!copy) return;
-  SDL_SetRenderTarget(sdl, copy);
-  SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(sdl, frame, nullptr, nullptr);
-  SDL_SetRenderTarget(sdl, frame);
-  SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-  SDL_RenderClear(sdl);
+  if (!r.capturing()) return;  // the frame is not being copied
   // Pure red, green and blue copies added together: screen blending of channels that do
   // not overlap is their sum.
-  SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_ADD);
-  struct Part {
-    float dx, dy;
-    double angle;  // SDL turns clockwise
-    Uint8 r, g, b;
-  } parts[] = {{2, 2, -0.1, 255, 0, 0}, {-2, -2, 0.1, 0, 255, 0}, {2, 2, -0.2, 0, 0, 255}};
-  for (const Part& p : parts) {
-    SDL_SetTextureColorMod(copy, p.r, p.g, p.b);
-    SDL_FRect dst{p.dx, p.dy, static_cast<float>(w), static_cast<float>(h)};
-    SDL_RenderCopyExF(sdl, copy, nullptr, &dst, p.angle, nullptr, SDL_FLIP_NONE);
-  }
-  SDL_DestroyTexture(copy);
+  static constexpr engine::Renderer::ChannelCopy kCopies[] = {
+      {2, 2, -0.1, 255, 0, 0}, {-2, -2, 0.1, 0, 255, 0}, {2, 2, -0.2, 0, 0, 255}};
+  r.split_channels(kCopies, 3);
 }
 
 void Shake::on_destroy() {

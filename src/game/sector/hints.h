@@ -45,7 +45,7 @@ inline constexpr double kAboveOverlayDepth = -300;
 // Creates the tutorial hints of a regular sector (and the overlays they dim the screen
 // with); nothing for other sectors.
 // How far a hint's text keeps from the screen's sides.
-inline constexpr double kHintMargin = 24;
+inline constexpr double kHintMargin = 32;
 
 void Yardim(engine::Runtime& rt, double sector);
 

@@ -57,6 +57,9 @@ constexpr TextKey kKeyTable[] = {
     {"_CONTINUE", "Continue?"},
     {"_BEST", "Best"},
     {"_OR", "OR"},
+    // The advert continue button's face: before the advert, and after it to play on.
+    {"_WATCH_ADS", "WATCH#ADS"},
+    {"_GO", "GO"},
     // The level editor and the exhaust editor.
     {"_LE_SAVE_FIRST", "You must save the level first!"},
     {"_LE_SECONDS", "Seconds for this sector:"},
@@ -77,8 +80,11 @@ constexpr TextKey kKeyTable[] = {
     {"_REPLAY_NONE", "No best run kept for this sector"},
     {"_REPLAY_DAMAGED", "The best run could not be read"},
     {"_REPLAY_OUTDATED", "The sector has changed"},
-    // The galaxy map.
+    // The galaxy map: the sign past the last planet, and a bonus node's labels (open, and
+    // the sector that opens it).
     {"_COMING_SOON", "Coming soon"},
+    {"_BONUS_NODE", "Bonus#@"},
+    {"_UNLOCK_AT", "Unlock#Level @"},
     // Notices about the save files (a path follows on its own line).
     {"_SAVE_DAMAGED",
      "Parts of your save file#could not be read. Everything#readable was kept; the#original was "

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 
+#include "game/sector/hints.h"
 #include "game/settings/fonts.h"
 #include "game/settings/text_fit.h"
 #include "game/settings/text_table.h"
@@ -69,18 +70,23 @@ Place place_of(std::string_view key, const std::string& text, int lang) {
     const std::string font = lang == kRussian || lang == kChinese ? table_font : "fnt_def24";
     return {font, 1.0, 340, text + " 65"};
   }
+  // The end panels' titles, inside the panels' rounded frames (the failed panel is 420
+  // wide, the cleared panel 448; both and their titles scale together on short screens).
   if (key == "_LEVELCLEARED" || key == "_LEVELFAILED") {
     std::string filled = text;
     for (auto at = filled.find('@'); at != std::string::npos; at = filled.find('@')) {
       filled.replace(at, 1, "65");
     }
-    return {table_font, 0.7, 440, filled};
+    return {table_font, 1.0, key == "_LEVELFAILED" ? 380 : 408, filled};
   }
   if (key == "_BEST") return {table_font, 0.5, 250, text + ": 9,999,999"};
   if (key == "_ARE_YOU_SURE") return {table_font, 1.0, 500, text};
   if (key == "_YES" || key == "_NO") return {table_font, 1.0, 160, text};
   if (key == "_OWNED") return {table_font, 1.0, 200, text};
   if (key == "_CONTINUE" || key == "_OR") return {table_font, 1.0, 260, text};
+  // The advert continue button's face, 104 wide inside its rim (a long word shrinks).
+  if (key == "_WATCH_ADS") return {table_font, 0.45, 104, text, 0.8};
+  if (key == "_GO") return {table_font, 0.9, 104, text, 0.8};
   // The editors' dialog prompts: the level editor's in the wide box of its 1800-wide
   // window, the exhaust editor's in the box of the phone screen.
   if (key.starts_with("_LE_") || key.starts_with("_PE_")) {
@@ -147,10 +153,20 @@ Place place_of(std::string_view key, const std::string& text, int lang) {
   // A role and "Starlane team" share the line: both shrink when they would meet.
   if (key == "_CR_TEAM") return {credits_font, 0.52, 200, text, 0.8};
   if (key.starts_with("_CR_")) return {credits_font, 0.52, 232, text, 0.8};
+  // The galaxy map's sign, and a bonus node's labels under and on its picture.
+  if (key == "_COMING_SOON") return {table_font, 1.0, 440, text};
+  if (key == "_BONUS_NODE" || key == "_UNLOCK_AT")
+    return {std::string(SmallFont(lang, "fnt_def9")), 0.8, 150, fill_in(text, "65")};
   // The dialogs' button, in the dialogs' font.
   if (key == "_OK") return {lang == kChinese ? "fnt_def_chn" : "fnt_def9", 1.0, 124, text};
   // The settings buttons' captions.
-  return {table_font, lang == kChinese ? 0.8 : 0.6, 180, text};
+  for (const char* caption : {"_SOUND", "_MUSIC", "_LANGUAGE", "_SHOW_FPS", "_BATTERY_FRIENDLY",
+                              "_INFO", "_RESET_GAME_DATA", "_LOG_IN", "_LOG_OUT"}) {
+    if (key == caption) return {table_font, lang == kChinese ? 0.8 : 0.6, 180, text};
+  }
+  // A new key needs its place here, so that it is measured where it is shown.
+  ADD_FAILURE() << "no place known for " << key;
+  return {table_font, 1.0, 0, text};
 }
 
 class FontGlyphs : public testing::Test {
@@ -279,7 +295,7 @@ TEST_F(FontGlyphs, TextsFitWhereTheyAreShown) {
 // on: wherever that point lies across the screen (sector 2's station hint is 100 units from
 // the right edge), every hint of every language stays inside the screen, legible.
 TEST_F(FontGlyphs, HintsStayOnTheScreen) {
-  constexpr double kMargin = 24;  // as the hints keep
+  constexpr double kMargin = kHintMargin;
   for (size_t out = 0; out < kOutputScales.size(); ++out) {
     SCOPED_TRACE("output scale " + std::to_string(kOutputScales[out]));
     for (int lang = 0; lang < kLanguageCount; ++lang) {

@@ -124,9 +124,9 @@ TEST(TextCatalogues, BuiltDataDirectoryLoadsWhole) {
     table.scr_translate(lang);
     int english = 0;
     for (const auto& key : text_keys()) english += table.get(key.key) == key.english;
-    // Only the arrows, and words that happen to match ("Info", "No", "Record", "Sector"),
-    // read as in English.
-    EXPECT_LE(english, 5) << languages()[lang].english_name;
+    // Only the arrows, and words that happen to match ("Info", "No", "OK", "Record",
+    // "Sector", a bonus node's "Bonus"), read as in English.
+    EXPECT_LE(english, 7) << languages()[lang].english_name;
   }
   // The Chinese cleared title shows the sector number like every other language.
   table.scr_translate(kChinese);

@@ -5,6 +5,7 @@
 #include "engine/particles.h"
 #include "engine/render.h"
 #include "engine/runtime.h"
+#include "engine/text.h"
 #include "game/frame/frame_kinds.h"
 #include "game/frame/navigation.h"
 #include "game/map/bonus.h"
@@ -15,10 +16,15 @@
 #include "game/sector/hud/rules.h"
 #include "game/sector/hud/sector_clock.h"
 #include "game/sector/sector_kinds.h"
+#include "game/settings/text_fit.h"
+#include "game/settings/text_table.h"
 
 namespace game {
 
 namespace {
+
+// The width of the advert button's face, inside its rim.
+constexpr double kAdvertFace = 104;
 
 bool has_continue_point(const GameState& st) {
   return st.son_ss_x != 0 || st.son_ss_y != 0;
@@ -209,10 +215,17 @@ void AdvertContinue::act() {
 void AdvertContinue::on_draw(engine::Renderer& r) {
   EndScreenEntity::on_draw(r);
   std::string font = language_font(game());
-  // The label sits on the button's face, clear of its rim.
+  // The label sits on the button's face, clear of its rim, in the player's language; a
+  // long one is broken or drawn smaller to stay on the face.
   double scale = label == "GO" ? 0.9 : 0.45;
-  hud_text(r, rt(), font, label, x, y - 22 * fit, engine::HAlign::Center, engine::VAlign::Middle,
-           kPanelInk, scale * fit);
+  if (!label.empty()) {
+    engine::FontBank& fonts = rt().fonts();
+    const FittedText shown = fit_text(
+        game().text.get(label == "GO" ? "_GO" : "_WATCH_ADS"), scale * fit, kAdvertFace * fit,
+        [&](const std::string& line) { return fonts.text_width(font, line); });
+    hud_text(r, rt(), font, shown.text, x, y - 22 * fit, engine::HAlign::Center,
+             engine::VAlign::Middle, kPanelInk, shown.scale);
+  }
   // The question stays in the panel's footer over the one button left after the advert.
   bool both = rt().count(kind::o_level_fl_yildizver) > 0;
   double mid = both ? x + 100 * fit : x;

@@ -1,0 +1,255 @@
+// The software draw: one frame (update plus a software draw at 540 × 960) of the screens
+// that draw the most: the largest shipped sector in flight, the cleared screen during its
+// warp, the failed screen, the death shake and the galaxy map. CPU time on one thread; each
+// result also reports its share of the 16.67 ms frame.
+//
+// BM_DrawExact_* run the same frames with the renderer's caches off (its exact path): the
+// figures without the caches, for comparison.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "engine/render.h"
+#include "engine/runtime.h"
+#include "game/frame/screens.h"
+#include "game/game.h"
+#include "game/sector/camera.h"
+#include "game/sector/hero.h"
+#include "game/sector/hud/hud_kinds.h"
+#include "game/sector/level_record.h"
+#include "game/sector/sector_kinds.h"
+#include "game/store/profile_io.h"
+#include "game/store/save_file.h"
+
+namespace {
+
+constexpr double kBudgetSeconds = 1.0 / 60;
+namespace fs = std::filesystem;
+
+// The shipped sector with the most object records.
+int largest_sector(const fs::path& levels) {
+  int best = 1;
+  std::size_t most = 0;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(levels, ec)) {
+    if (entry.path().extension() != ".lvl") continue;
+    std::ifstream in(entry.path());
+    std::stringstream text;
+    text << in.rdbuf();
+    std::size_t n = game::read_level_record(text.str()).size();
+    if (n > most) {
+      most = n;
+      best = std::stoi(entry.path().stem().string());
+    }
+  }
+  return best;
+}
+
+// A game with its content, drawn by the software renderer, in a save directory of its own.
+struct Play {
+  explicit Play(bool exact) {
+    engine::RuntimeConfig c;
+    c.seed = 7;
+    c.manual_clock_second = 1000;
+    rt = std::make_unique<engine::Runtime>(c);
+    rt->init_video();
+    rt->renderer()->set_exact(exact);
+    game::GameConfig cfg;
+    cfg.data_dir = STARLANE_BUILD_DATA_DIR;
+    cfg.save_dir = fs::temp_directory_path() / "starlane_draw_bench";
+    fs::remove_all(cfg.save_dir);
+    fs::create_directories(cfg.save_dir);
+    if (const char* d = std::getenv("STARLANE_DRAW_DISPLAY"))
+      std::sscanf(d, "%dx%d", &cfg.display_w, &cfg.display_h);
+    g = std::make_unique<game::Game>(*rt, cfg);
+    g->load_content();
+    game::register_screens(*g);
+  }
+  void sector(int n) {
+    g->profile.Set_Hero_Current_Level(n);
+    g->profile.Set_Hero_Last_Level(std::max(n, 1));
+    game::Pref_Yaz(g->save, g->profile);
+    g->state.bolum_save.clear();
+    rt->enter_screen(game::kGame);
+    step(10);
+  }
+  void step(int frames) {
+    for (int i = 0; i < frames; ++i) rt->step();
+  }
+  void touch(bool down) {
+    engine::InputEvent e;
+    e.type = down ? engine::InputEvent::Type::Down : engine::InputEvent::Type::Up;
+    e.x = 270;
+    e.y = 700;
+    rt->push_input(e);
+  }
+  bool step_until(const char* kind, int limit) {
+    for (int i = 0; i < limit && !rt->first(kind); ++i) rt->step();
+    return rt->first(kind) != nullptr;
+  }
+  // The hero burns where it stands: the death shake begins.
+  bool die() {
+    game::Hero* h = game::find_hero(*rt);
+    if (!h) return false;
+    h->burn();
+    rt->step();
+    return rt->first(game::kind::o_Shake) != nullptr;
+  }
+  std::unique_ptr<engine::Runtime> rt;
+  std::unique_ptr<game::Game> g;
+};
+
+double thread_cpu_seconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+template <class F>
+void run_frames(benchmark::State& state, Play& p, const char* shot, F&& before_frame) {
+  // Pictures are decoded on first use and kept at their drawn size once drawn so twice:
+  // keep both out of the figure, which is what a frame costs once a screen is up.
+  for (int i = 0; i < 3; ++i) {
+    before_frame();
+    p.rt->step();
+    p.rt->draw();
+  }
+  // STARLANE_DRAW_SHOTS=DIR saves the first frame of each case, to compare by eye or by
+  // pixels with another build's (STARLANE_DRAW_DISPLAY=WxH runs as on that display).
+  if (const char* dir = std::getenv("STARLANE_DRAW_SHOTS"))
+    p.rt->renderer()->save_png(fs::path(dir) / (std::string(shot) + ".png"));
+  double begin = thread_cpu_seconds();
+  for (auto _ : state) {
+    before_frame();
+    p.rt->step();
+    p.rt->draw();
+  }
+  double cpu = thread_cpu_seconds() - begin;
+  state.counters["budget_share"] = cpu / static_cast<double>(state.iterations()) / kBudgetSeconds;
+  // What the software renderer keeps of pictures: at most so far, and once the screen is up.
+  state.counters["cache_peak_MiB"] =
+      static_cast<double>(p.rt->renderer()->cache_peak_bytes()) / (1 << 20);
+  state.counters["cache_MiB"] = static_cast<double>(p.rt->renderer()->cache_bytes()) / (1 << 20);
+}
+
+void nothing() {}
+
+void draw_largest_sector(benchmark::State& state, bool exact) {
+  Play p(exact);
+  int n = largest_sector(p.g->config.data_dir / "levels");
+  p.sector(n);
+  state.counters["sector"] = n;
+  state.counters["entities"] = static_cast<double>(p.rt->entities().size());
+  run_frames(state, p, "largest_sector", nothing);
+}
+
+void draw_cleared(benchmark::State& state, bool exact) {
+  Play p(exact);
+  p.sector(1);
+  p.touch(true);
+  if (!p.step_until(game::kind::o_level_kac_saniye, 900)) {
+    state.SkipWithError("sector 1 was not cleared");
+    return;
+  }
+  p.touch(false);
+  p.step(180);  // the panel is up and the warp has stretched the stars nineteen-fold
+  run_frames(state, p, "cleared", nothing);
+}
+
+void draw_failed(benchmark::State& state, bool exact) {
+  Play p(exact);
+  p.sector(largest_sector(p.g->config.data_dir / "levels"));
+  if (!p.die() || !p.step_until(game::kind::o_level_failed, 300)) {
+    state.SkipWithError("the failed screen did not open");
+    return;
+  }
+  p.step(30);
+  run_frames(state, p, "failed", nothing);
+}
+
+void draw_death_shake(benchmark::State& state, bool exact) {
+  Play p(exact);
+  p.sector(largest_sector(p.g->config.data_dir / "levels"));
+  if (!p.die()) {
+    state.SkipWithError("the death shake did not start");
+    return;
+  }
+  // Every measured frame is a shake frame: the shake is held on, and the view it wanders
+  // from is put back now and then so that it stays over the sector.
+  run_frames(state, p, "death_shake", [&] {
+    auto* shake = dynamic_cast<game::Shake*>(p.rt->first(game::kind::o_Shake));
+    if (shake && shake->alarm[0] < 3) {
+      shake->alarm[0] = 20;
+      p.rt->view.x = shake->view_x;
+      p.rt->view.y = shake->view_y;
+    }
+  });
+}
+
+// A player half way up the map: sectors 1 to 39 cleared with three stars.
+void draw_map(benchmark::State& state, bool exact) {
+  Play p(exact);
+  p.g->profile.Set_Hero_Last_Level(40);
+  p.g->profile.Set_Hero_Current_Level(40);
+  game::Pref_Yaz(p.g->save, p.g->profile);
+  p.g->save.access([](game::SaveAccess& a) {
+    for (int s = 1; s < 40; ++s) {
+      a.write_number(game::save::kLevelYildiz, std::to_string(s), 3);
+      a.write_number(game::save::kLevelPlaket, std::to_string(s), s % 4 == 0 ? 2 : 3);
+    }
+  });
+  p.rt->enter_screen(game::kMap);
+  p.step(3);
+  run_frames(state, p, "map", nothing);
+}
+
+void BM_Draw_LargestSector(benchmark::State& s) {
+  draw_largest_sector(s, false);
+}
+void BM_Draw_Cleared(benchmark::State& s) {
+  draw_cleared(s, false);
+}
+void BM_Draw_Failed(benchmark::State& s) {
+  draw_failed(s, false);
+}
+void BM_Draw_DeathShake(benchmark::State& s) {
+  draw_death_shake(s, false);
+}
+void BM_Draw_Map(benchmark::State& s) {
+  draw_map(s, false);
+}
+void BM_DrawExact_LargestSector(benchmark::State& s) {
+  draw_largest_sector(s, true);
+}
+void BM_DrawExact_Cleared(benchmark::State& s) {
+  draw_cleared(s, true);
+}
+void BM_DrawExact_Failed(benchmark::State& s) {
+  draw_failed(s, true);
+}
+void BM_DrawExact_DeathShake(benchmark::State& s) {
+  draw_death_shake(s, true);
+}
+void BM_DrawExact_Map(benchmark::State& s) {
+  draw_map(s, true);
+}
+
+BENCHMARK(BM_Draw_LargestSector)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Draw_Cleared)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Draw_Failed)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Draw_DeathShake)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Draw_Map)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawExact_LargestSector)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawExact_Cleared)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawExact_Failed)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawExact_DeathShake)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawExact_Map)->Unit(benchmark::kMillisecond);
+
+}  // namespace
