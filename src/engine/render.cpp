@@ -443,6 +443,7 @@ void Renderer::draw_picture(const Picture& pic, int frame, double x, double y, d
   int n = pic.frame_count();
   frame = ((frame % n) + n) % n;
   const Picture::Frame& f = pic.frames[static_cast<std::size_t>(frame)];
+  SDL_Texture* tex = f.texture();
   const int k = f.scale();  // a sharp page has k pixels per unit
   SDL_Rect src{f.x * k, f.y * k, pic.w * k, pic.h * k};
   double sx = std::fabs(xscale), sy = std::fabs(yscale);
@@ -452,8 +453,8 @@ void Renderer::draw_picture(const Picture& pic, int frame, double x, double y, d
   if (xscale < 0) flip |= SDL_FLIP_HORIZONTAL;
   if (yscale < 0) flip |= SDL_FLIP_VERTICAL;
   SDL_FPoint centre{static_cast<float>(ox * sx), static_cast<float>(oy * sy)};
-  draw_texture(f.texture(), &src, x - ox * sx, y - oy * sy, pic.w * sx, pic.h * sy, angle, centre,
-               tint, alpha, additive, static_cast<SDL_RendererFlip>(flip));
+  draw_texture(tex, &src, x - ox * sx, y - oy * sy, pic.w * sx, pic.h * sy, angle, centre, tint,
+               alpha, additive, static_cast<SDL_RendererFlip>(flip));
 }
 
 void Renderer::draw_picture_part(const Picture& pic, int frame, int sx, int sy, int sw, int sh,
@@ -463,9 +464,10 @@ void Renderer::draw_picture_part(const Picture& pic, int frame, int sx, int sy, 
   int n = pic.frame_count();
   frame = ((frame % n) + n) % n;
   const Picture::Frame& f = pic.frames[static_cast<std::size_t>(frame)];
+  SDL_Texture* tex = f.texture();
   const int k = f.scale();
   SDL_Rect src{(f.x + sx) * k, (f.y + sy) * k, sw * k, sh * k};
-  draw_texture(f.texture(), &src, x, y, w, h, 0, SDL_FPoint{0, 0}, tint, alpha, false);
+  draw_texture(tex, &src, x, y, w, h, 0, SDL_FPoint{0, 0}, tint, alpha, false);
 }
 
 void Renderer::fill_rect(double x1, double y1, double x2, double y2, Colour c, double alpha) {

@@ -18,11 +18,21 @@ SDL_Texture* AtlasPage::texture() const {
   drawn_on_ = *screen_;
   if (texture_ || failed_ || !renderer_) return texture_;
   // Decoded only for the upload: the texture keeps the pixels from then on.
-  SDL_Surface* decoded = IMG_Load(file_.c_str());
-  if (decoded) {
+  auto upload = [this] {
+    SDL_Surface* decoded = IMG_Load(file_.c_str());
+    if (!decoded) return;
     texture_ = SDL_CreateTextureFromSurface(renderer_, decoded);
     if (texture_) bytes_ = static_cast<std::size_t>(decoded->w) * decoded->h * 4;
     SDL_FreeSurface(decoded);
+  };
+  upload();
+  if (!texture_ && !plain_.empty()) {
+    std::fprintf(stderr, "starlane: cannot upload %s (%s); drawing its 1x page\n", file_.c_str(),
+                 SDL_GetError());
+    file_ = plain_;
+    plain_.clear();
+    scale_ = 1;
+    upload();
   }
   if (!texture_) {
     failed_ = true;
@@ -62,10 +72,12 @@ std::string SpriteBank::load(SDL_Renderer* renderer, const std::filesystem::path
   scale_ = scale >= 2 && !sharp_files_.empty() ? 2 : 1;
   renderer_ = renderer;
   std::vector<const AtlasPage*> atlases;
-  for (const auto& path : scale_ == 2 ? sharp_files_ : plain_files_) {
+  for (std::size_t i = 0; i < plain_files_.size(); ++i) {
+    const auto& path = scale_ == 2 ? sharp_files_[i] : plain_files_[i];
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return "cannot load " + path.string();
-    pages_.push_back(std::make_unique<AtlasPage>(renderer, path, scale_, &screen_));
+    pages_.push_back(std::make_unique<AtlasPage>(
+        renderer, path, scale_, &screen_, scale_ == 2 ? plain_files_[i] : std::filesystem::path{}));
     atlases.push_back(pages_.back().get());
   }
   const auto& pictures = doc.value("pictures", nlohmann::json::object());
@@ -122,7 +134,8 @@ void SpriteBank::set_scale(int scale) {
   if (to == scale_ || pages_.size() != plain_files_.size()) return;
   scale_ = to;
   const auto& files = to == 2 ? sharp_files_ : plain_files_;
-  for (std::size_t i = 0; i < pages_.size(); ++i) pages_[i]->set_file(files[i], to);
+  for (std::size_t i = 0; i < pages_.size(); ++i)
+    pages_[i]->set_file(files[i], to, to == 2 ? plain_files_[i] : std::filesystem::path{});
 }
 
 void SpriteBank::release_idle() {

@@ -18,13 +18,21 @@ namespace engine {
 // holds them. A page not drawn on a screen can be released and comes back when next drawn.
 class AtlasPage {
  public:
-  // `scale`: page pixels per unit; frame positions in the manifest are in units.
-  AtlasPage(SDL_Renderer* renderer, std::filesystem::path file, int scale, const int* screen)
-      : renderer_(renderer), file_(std::move(file)), scale_(scale), screen_(screen) {}
+  // `scale`: page pixels per unit; frame positions in the manifest are in units. A sharp
+  // page names its plain twin, drawn instead where the sharp one cannot be uploaded (a
+  // graphics device whose textures are smaller than the page).
+  AtlasPage(SDL_Renderer* renderer, std::filesystem::path file, int scale, const int* screen,
+            std::filesystem::path plain = {})
+      : renderer_(renderer),
+        file_(std::move(file)),
+        plain_(std::move(plain)),
+        scale_(scale),
+        screen_(screen) {}
   // The same page of another set.
-  void set_file(std::filesystem::path file, int scale) {
+  void set_file(std::filesystem::path file, int scale, std::filesystem::path plain = {}) {
     release();
     file_ = std::move(file);
+    plain_ = std::move(plain);
     scale_ = scale;
     failed_ = false;
   }
@@ -32,7 +40,8 @@ class AtlasPage {
   AtlasPage(const AtlasPage&) = delete;
   AtlasPage& operator=(const AtlasPage&) = delete;
   // nullptr when the page cannot be read (reported once on stderr). Marks the page as
-  // drawn on the current screen.
+  // drawn on the current screen. Ask for it before scale(): a sharp page that cannot be
+  // uploaded falls back to its plain twin.
   SDL_Texture* texture() const;
   int scale() const { return scale_; }
   const std::filesystem::path& file() const { return file_; }
@@ -50,8 +59,8 @@ class AtlasPage {
 
  private:
   SDL_Renderer* renderer_;
-  std::filesystem::path file_;
-  int scale_;
+  mutable std::filesystem::path file_, plain_;
+  mutable int scale_;
   const int* screen_;
   mutable SDL_Texture* texture_ = nullptr;
   mutable std::size_t bytes_ = 0;

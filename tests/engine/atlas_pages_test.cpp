@@ -136,6 +136,28 @@ TEST(AtlasPages, SwitchingSetsReleasesAndRedrawsFromTheOther) {
   EXPECT_EQ(pa->frames[0].scale(), 1);
 }
 
+// A sharp page that cannot be uploaded (here unreadable; on a device, larger than its
+// textures may be) gives way to its plain twin, and that frame is drawn from the plain page.
+TEST(AtlasPages, ASharpPageThatCannotBeUploadedDrawsItsPlainTwin) {
+  const fs::path art = make_art("fallback");
+  std::ofstream(art / "a_0@2x.png", std::ios::trunc) << "not a picture";
+  auto r = engine::Renderer::create_software(40, 30, 2);
+  ASSERT_NE(r, nullptr);
+  engine::SpriteBank bank;
+  ASSERT_EQ(bank.load(r->sdl(), art, 2), "");
+  const engine::Picture* pa = bank.find("pa");
+  ASSERT_NE(pa, nullptr);
+  r->clear(engine::kBlack);
+  r->draw_picture(*pa, 0, 10 + pa->origin_x, 10 + pa->origin_y);
+  EXPECT_EQ(resident(bank), std::vector<std::string>{"a_0.png"});
+  EXPECT_EQ(pa->frames[0].scale(), 1);
+  SDL_Surface* s = shot(*r, "atlas_fallback");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(pixel(s, 24, 24) & 0xffffff, 0x808080u) << "the plain page's grey, from its own place";
+  EXPECT_EQ(pixel(s, 36, 36) & 0xffffff, 0u);
+  SDL_FreeSurface(s);
+}
+
 // A screen keeps only the pages it draws: the previous screen's pages go once the new one
 // has drawn its first frame, and a released page comes back when it is drawn again.
 class Shows : public engine::Entity {
