@@ -145,6 +145,9 @@ void draw_largest_sector(benchmark::State& state, bool exact) {
   Play p(exact);
   int n = largest_sector(p.g->config.data_dir / "levels");
   p.sector(n);
+  // In flight: the touch held from here on, the rocket thrusting with its exhaust behind it.
+  p.touch(true);
+  p.step(60);
   state.counters["sector"] = n;
   state.counters["entities"] = static_cast<double>(p.rt->entities().size());
   run_frames(state, p, "largest_sector", nothing);

@@ -2,8 +2,9 @@
 # Prints every performance figure of the game as a ratio to its budget: peak memory at the
 # menu and in the largest sector, the time to the first windowed frame, the sector builds
 # and the frame benchmarks. Runs the release build (build/release, built if missing) on a
-# private Xvfb display unless DISPLAY is set, with SDL's dummy sound driver unless
-# SDL_AUDIODRIVER says otherwise. Pass --quick to skip the slower frame benchmarks.
+# private Xvfb display (package xvfb) unless DISPLAY is set, with SDL's dummy sound driver
+# unless SDL_AUDIODRIVER says otherwise. --quick skips the slower frame benchmarks; --runs N
+# and --keep go to starlane_bench_report.
 set -eu
 cd "$(dirname "$0")/.."
 build=build/release
@@ -17,7 +18,7 @@ if [ -z "${DISPLAY:-}" ]; then
   # The first free display from :90 up.
   n=90
   while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb ":$n" -screen 0 2400x2600x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!
   trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT INT TERM
   export DISPLAY=":$n"

@@ -2,7 +2,8 @@
 //
 // Prints every performance figure of the game as a ratio to its budget, in one table:
 //   - peak resident memory (VmHWM) of the windowed game with sound, at the main menu and in
-//     the largest sector, against 64 MiB;
+//     the largest sector, in a 540 × 960 window against 64 MiB, and beside it the same in a
+//     1080 × 1920 window, which draws the sharp pictures;
 //   - the time from launch to the first windowed frame, against 250 ms (the median of N runs);
 //   - the Google Benchmark cases of starlane_bench: building a 400-object sector against
 //     1 ms, every frame figure against the 16.67 ms frame.
@@ -25,6 +26,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/desktop_settings.h"
+#include "game/frame/desktop.h"
 #include "game/frame/screens.h"
 #include "game/sector/level_table.h"
 #include "game/store/profile.h"
@@ -48,6 +51,7 @@ struct Row {
   double budget = 0;
   std::string unit;
   std::string note;
+  bool budgeted = true;  // false: shown beside a budget that is not its own
 };
 
 std::int64_t now_unix_ns() {
@@ -100,8 +104,9 @@ int largest_sector(const fs::path& data_dir) {
   return best;
 }
 
-// A save folder of a player who has run the game before (no intro), at `sector`.
-void make_save(const fs::path& dir, int sector) {
+// A save folder of a player who has run the game before (no intro), at `sector`, whose
+// window was left at `window_w` × `window_h` pixels.
+void make_save(const fs::path& dir, int sector, int window_w = 540, int window_h = 960) {
   fs::remove_all(dir);
   fs::create_directories(dir);
   game::Profile profile;
@@ -109,6 +114,10 @@ void make_save(const fs::path& dir, int sector) {
   profile.Set_Hero_Current_Level(sector);
   game::SaveFile save(dir, 1);
   game::Pref_Yaz(save, profile);
+  engine::DesktopSettings desktop;
+  desktop.window_w = window_w;
+  desktop.window_h = window_h;
+  desktop.save(dir / game::kDesktopSettingsFile);
 }
 
 struct GameRun {
@@ -151,7 +160,8 @@ void print(const std::vector<Row>& rows) {
     std::snprintf(value, sizeof value, "%.3f %s", r.value, r.unit.c_str());
     std::snprintf(budget, sizeof budget, "%.3f %s", r.budget, r.unit.c_str());
     std::printf("%-44s %12s %12s %7.2f%s%s\n", r.figure.c_str(), value, budget, ratio,
-                ratio > 1 ? " !" : "  ", r.note.empty() ? "" : ("  " + r.note).c_str());
+                ratio > 1 && r.budgeted ? " !" : "  ",
+                r.note.empty() ? "" : ("  " + r.note).c_str());
   }
 }
 
@@ -229,6 +239,25 @@ int main(int argc, char** argv) {
   } else {
     std::fprintf(stderr, "starlane_bench_report: the sector run failed (ended on '%s')\n",
                  play.screen.c_str());
+    failed = true;
+  }
+
+  // The same at two pixels per unit, where the sharp pictures are drawn: beside the figure
+  // above, against the same budget.
+  fs::path sharp_menu = work / "sharp_menu_save", sharp_play = work / "sharp_play_save";
+  make_save(sharp_menu, 1, 1080, 1920);
+  make_save(sharp_play, sector, 1080, 1920);
+  GameRun menu2 = run_game(game, sharp_menu, work, 420, std::nullopt);
+  GameRun play2 = run_game(game, sharp_play, work, 300, game::kGame);
+  if (menu2.ok && menu2.screen == "Menu" && play2.ok && play2.screen == "game") {
+    rows.push_back({"peak memory, main menu, 1080 x 1920 window", menu2.peak_mib, kMemoryBudgetMiB,
+                    "MiB", "sharp pictures, beside the budget", false});
+    rows.push_back({"peak memory, largest sector, 1080 x 1920", play2.peak_mib, kMemoryBudgetMiB,
+                    "MiB", "sharp pictures, beside the budget", false});
+  } else {
+    std::fprintf(stderr,
+                 "starlane_bench_report: the 1080 x 1920 runs failed (needs a display "
+                 "of 1080 x 2100 pixels or more)\n");
     failed = true;
   }
 

@@ -1,9 +1,45 @@
 #include "engine/pixel_ops.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::pixels {
 
 void blend_row(Uint32* to, const Uint32* from, int n) {
-  for (int i = 0; i < n; ++i) {
+  int i = 0;
+#if defined(__SSE2__)
+  // Four pixels at a time, a channel to a 16-bit lane: d + ((s - d) * a >> 8) is
+  // (d * (256 - a) + s * a) >> 8, which stays within 16 bits. The alpha lane keeps SDL's
+  // a + (da * (255 - a) >> 8).
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i k256 = _mm_set1_epi16(256), k255 = _mm_set1_epi16(255);
+  const __m128i alpha_lanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  auto half = [&](__m128i s8, __m128i d8) {
+    // Two pixels: B G R A B G R A.
+    __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s8, 0xFF), 0xFF);
+    __m128i mixed = _mm_srli_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(d8, _mm_sub_epi16(k256, a)), _mm_mullo_epi16(s8, a)), 8);
+    __m128i kept = _mm_add_epi16(a, _mm_srli_epi16(_mm_mullo_epi16(d8, _mm_sub_epi16(k255, a)), 8));
+    return _mm_or_si128(_mm_andnot_si128(alpha_lanes, mixed), _mm_and_si128(alpha_lanes, kept));
+  };
+  for (; i + 4 <= n; i += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
+    const __m128i lo = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+    const __m128i hi = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+    __m128i out = _mm_packus_epi16(lo, hi);
+    // A covering pixel is copied, a clear one leaves the screen's.
+    const __m128i sa = _mm_and_si128(s, opaque);
+    const __m128i full = _mm_cmpeq_epi32(sa, opaque);
+    const __m128i none = _mm_cmpeq_epi32(sa, zero);
+    out = _mm_or_si128(_mm_and_si128(full, s), _mm_andnot_si128(full, out));
+    out = _mm_or_si128(_mm_and_si128(none, d), _mm_andnot_si128(none, out));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), out);
+  }
+#endif
+  for (; i < n; ++i) {
     // Red and blue side by side, then green: SDL's arithmetic, shifts by 8 included.
     const Uint32 s = from[i], a = s >> 24, d = to[i];
     Uint32 d1 = d & 0xff00ff, d2 = d & 0xff00;

@@ -6,7 +6,7 @@
 // same pixels. Built with the compiler's vectoriser on, as they run over whole screens.
 namespace engine::pixels {
 
-// Blends n pixels over `to` as SDL's plain per-pixel-alpha copy does.
+// Blends n pixels over `to` as SDL's plain per-pixel-alpha copy does (to a 255th or two).
 void blend_row(Uint32* to, const Uint32* from, int n);
 
 // Blends one colour, already multiplied by its alpha `a` (1..254), over n pixels as SDL's

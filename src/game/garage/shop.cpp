@@ -23,10 +23,14 @@
 #include "game/sector/hud/counters.h"
 #include "game/sector/hud/hud_common.h"
 #include "game/sector/hud/hud_kinds.h"
+#include "game/settings/text_fit.h"
 
 namespace game {
 
 namespace {
+
+// How wide a boost's description may run across the screen.
+constexpr double kBoostDescriptionWidth = 500;
 
 // Kinds of other screens the shop carries.
 constexpr const auto& kCoinCounter = kind::o_hud_yildizlar;
@@ -478,10 +482,12 @@ void ShopBuyButton::on_draw(engine::Renderer& r) {
   hud_text(r, rt(), font, text, x - 5 + shift, ty, engine::HAlign::Center, engine::VAlign::Middle,
            kInk, 1, image_alpha);
   if (k == kind::o_shop_1_harca && f != 2) {
-    std::string_view hint = ship_offer(c->shown_ship).hint;
-    if (!hint.empty())
-      hud_text(r, rt(), "fnt_def", std::string(hint), x - 7, y - 83, engine::HAlign::Center,
-               engine::VAlign::Middle, engine::kWhite, 0.8);
+    // How else the ship is won, in the player's language.
+    const ShipOffer& ship = ship_offer(c->shown_ship);
+    if (ship.gift_sector > 0)
+      hud_text(r, rt(), language_font(game()),
+               fill_in(game().text.get("_SHOP_UNLOCK"), decimal(ship.gift_sector)), x - 7, y - 83,
+               engine::HAlign::Center, engine::VAlign::Middle, engine::kWhite, 0.8);
   }
 }
 
@@ -551,7 +557,8 @@ void GiftPack::on_draw(engine::Renderer& r) {
   if (f >= 1 && f <= 3) {
     std::string font = language_font(game());
     for (const Word& w : words)
-      turned_text(r, rt(), font, "TAP", x + w.dx, y + w.dy, w.scale, w.angle, engine::kWhite);
+      turned_text(r, rt(), font, game().text.get("_SHOP_TAP"), x + w.dx, y + w.dy, w.scale, w.angle,
+                  engine::kWhite);
   }
 }
 
@@ -697,8 +704,13 @@ void BoostDisplay::on_draw(engine::Renderer& r) {
   std::string font = language_font(game());
   hud_text(r, rt(), font, top, x, y - 200, engine::HAlign::Center, engine::VAlign::Middle,
            engine::kWhite, 1);
-  hud_text(r, rt(), font, std::string(offer.description), x, y + 160, engine::HAlign::Center,
-           engine::VAlign::Middle, engine::kWhite, 0.75);
+  // The description is broken into lines that fit across the screen.
+  engine::FontBank& fonts = rt().fonts();
+  const FittedText description =
+      fit_text(game().text.get(offer.description_key), 0.75, kBoostDescriptionWidth,
+               [&](const std::string& line) { return fonts.text_width(font, line); });
+  hud_text(r, rt(), font, description.text, x, y + 160, engine::HAlign::Center,
+           engine::VAlign::Middle, engine::kWhite, description.scale);
 }
 
 // ---------------------------------------------------------------- registration

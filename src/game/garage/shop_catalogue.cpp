@@ -10,27 +10,27 @@ namespace game {
 namespace {
 
 constexpr std::array<ShipOffer, kShipCount> kShips = {{
-    {"Voo", 1, ""},
-    {"Moony", 5, "FINISH SECTOR 5#OR"},
-    {"Torin", 30, "FINISH SECTOR 9#OR"},
-    {"Q-T", 40, "FINISH SECTOR 15#OR"},
-    {"Tripy", 60, "FINISH SECTOR 25#OR"},
-    {"Guan", 80, "FINISH SECTOR 29#OR"},
-    {"Torto", 90, "FINISH SECTOR 35#OR"},
-    {"Fuzyi", 100, "FINISH SECTOR 42#OR"},
-    {"N-Gie", 120, "FINISH SECTOR 50#OR"},
-    {"Mir", 130, "FINISH SECTOR 60#OR"},
-    {"Shoto", 140, "FINISH SECTOR 65#OR"},
-    {"Grie", 150, ""},
-    {"Camy", 160, ""},
-    {"Turqus", 180, ""},
-    {"Sharko", 220, ""},
+    {"Voo", 1, "", 0},
+    {"Moony", 5, "FINISH SECTOR 5#OR", 5},
+    {"Torin", 30, "FINISH SECTOR 9#OR", 9},
+    {"Q-T", 40, "FINISH SECTOR 15#OR", 15},
+    {"Tripy", 60, "FINISH SECTOR 25#OR", 25},
+    {"Guan", 80, "FINISH SECTOR 29#OR", 29},
+    {"Torto", 90, "FINISH SECTOR 35#OR", 35},
+    {"Fuzyi", 100, "FINISH SECTOR 42#OR", 42},
+    {"N-Gie", 120, "FINISH SECTOR 50#OR", 50},
+    {"Mir", 130, "FINISH SECTOR 60#OR", 60},
+    {"Shoto", 140, "FINISH SECTOR 65#OR", 65},
+    {"Grie", 150, "", 0},
+    {"Camy", 160, "", 0},
+    {"Turqus", 180, "", 0},
+    {"Sharko", 220, "", 0},
 }};
 
 constexpr std::array<BoostOffer, kBoostItems> kBoosts = {{
-    {"Magnet", "Attract those shiny stars and coins", 2, 1},
-    {"Magnet x 3", "3 Attract those shiny stars and coins", 5, 3},
-    {"Speedo Boosto", "Maximize you speed", 2, 1},
+    {"Magnet", "Attract those shiny stars and coins", 2, 1, "_BOOST_MAGNET_D"},
+    {"Magnet x 3", "3 Attract those shiny stars and coins", 5, 3, "_BOOST_MAGNET3_D"},
+    {"Speedo Boosto", "Maximize your speed", 2, 1, "_BOOST_SPEED_D"},
 }};
 
 }  // namespace

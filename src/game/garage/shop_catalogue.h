@@ -18,6 +18,7 @@ struct ShipOffer {
   std::string_view name;  // `yazt`
   int price;              // `yaz`
   std::string_view hint;  // how else it is won, "" for ships only sold
+  int gift_sector;        // the sector whose first clear gives it, 0 for ships only sold
 };
 
 // The catalogue row of a ship id (0 to 14); ids outside give ship 0's row.
@@ -29,9 +30,10 @@ inline constexpr int kBoostItems = 3;
 
 struct BoostOffer {
   std::string_view name;         // `yazu`
-  std::string_view description;  // `yaza`
+  std::string_view description;  // `yaza`, in English; the shop shows `description_key`
   int price;                     // `yazp`
   int adds;                      // stock added
+  std::string_view description_key;
 };
 const BoostOffer& boost_offer(int item);
 

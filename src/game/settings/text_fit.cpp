@@ -105,7 +105,27 @@ std::string join(const std::vector<std::string>& lines) {
   return out;
 }
 
-// The lines of `text` with every line wider than `room` broken between its pieces.
+// `line` broken between its pieces where it would run wider than `room`, first fit.
+std::vector<std::string> break_line(const std::vector<std::string>& parts, double room,
+                                    const MeasureLine& measure) {
+  std::vector<std::string> out;
+  std::string cur;
+  for (const std::string& piece : parts) {
+    std::string longer = cur + piece;
+    if (!cur.empty() && measure(trim(longer)) > room) {
+      out.push_back(trim(cur));
+      cur = piece;
+    } else {
+      cur = std::move(longer);
+    }
+  }
+  out.push_back(trim(cur));
+  return out;
+}
+
+// The lines of `text` with every line wider than `room` broken between its pieces. A broken
+// line is balanced: the narrowest room that gives as few lines is used, so no lone word is
+// left on the last line.
 std::vector<std::string> wrap(std::string_view text, double room, const MeasureLine& measure) {
   std::vector<std::string> out;
   for (const std::string& line : split_lines(text)) {
@@ -113,17 +133,20 @@ std::vector<std::string> wrap(std::string_view text, double room, const MeasureL
       out.push_back(line);
       continue;
     }
-    std::string cur;
-    for (const std::string& piece : pieces(line)) {
-      std::string longer = cur + piece;
-      if (!cur.empty() && measure(trim(longer)) > room) {
-        out.push_back(trim(cur));
-        cur = piece;
+    const std::vector<std::string> parts = pieces(line);
+    std::vector<std::string> best = break_line(parts, room, measure);
+    double lo = 0, hi = room;
+    while (hi - lo > 1) {
+      const double mid = (lo + hi) / 2;
+      std::vector<std::string> tried = break_line(parts, mid, measure);
+      if (tried.size() <= best.size() && widest(tried, measure) <= mid) {
+        best = std::move(tried);
+        hi = mid;
       } else {
-        cur = std::move(longer);
+        lo = mid;
       }
     }
-    out.push_back(trim(cur));
+    out.insert(out.end(), best.begin(), best.end());
   }
   return out;
 }

@@ -100,6 +100,13 @@ constexpr TextKey kKeyTable[] = {
     {"_NEW_BONUS", "NEW BONUS"},
     {"_USE", "Use"},
     {"_LOADING", "LOADING"},
+    // The shop: how else a ship is won (above its buy button), the word on a bought ship's
+    // pack, and the boosts' descriptions (ship and boost names stay as written).
+    {"_SHOP_UNLOCK", "FINISH SECTOR @#OR"},
+    {"_SHOP_TAP", "TAP"},
+    {"_BOOST_MAGNET_D", "Attract those shiny stars and coins"},
+    {"_BOOST_MAGNET3_D", "3 Attract those shiny stars and coins"},
+    {"_BOOST_SPEED_D", "Maximize your speed"},
     // The house advert shown after a lost sector.
     {"_AD_SHOP", "STARLANE SHOP"},
     {"_AD_WAITING", "New ships and fuels are waiting"},

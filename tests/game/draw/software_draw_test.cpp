@@ -161,6 +161,9 @@ struct Stage {
 // The stages follow on in one game, each from where the one before left it.
 bool busy_sector(Drawn& s) {
   s.sector(kBusySector);
+  // In flight, the rocket's exhaust behind it.
+  s.touch(true);
+  s.step(60);
   return game::find_hero(*s.rt) != nullptr;
 }
 
@@ -185,6 +188,7 @@ bool failed(Drawn& s) {
 }
 
 bool cleared_mid_warp(Drawn& s) {
+  s.touch(false);
   s.sector(1);
   s.touch(true);
   if (!s.step_until(game::kind::o_level_kac_saniye, 900)) return false;

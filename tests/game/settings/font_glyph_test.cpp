@@ -54,6 +54,7 @@ struct Place {
   int max_width;
   std::string text;      // as the game fills it in
   double min_scale = 1;  // a place that shrinks what runs over: the least it may shrink to
+  int wraps_into = 0;    // a place that breaks what runs over: the most lines it may take
 };
 
 // The output scales of the supported displays: 540 x 960, 1080 x 2340 and 1536 x 2048 (the
@@ -153,6 +154,11 @@ Place place_of(std::string_view key, const std::string& text, int lang) {
   // A role and "Starlane team" share the line: both shrink when they would meet.
   if (key == "_CR_TEAM") return {credits_font, 0.52, 200, text, 0.8};
   if (key.starts_with("_CR_")) return {credits_font, 0.52, 232, text, 0.8};
+  // The shop: the line over an unowned ship's buy button, the word flying over a bought
+  // ship's pack (at its largest), and a boost's description across the screen.
+  if (key == "_SHOP_UNLOCK") return {table_font, 0.8, 440, fill_in(text, "65")};
+  if (key == "_SHOP_TAP") return {table_font, 2.5, 440, text};
+  if (key.starts_with("_BOOST_")) return {table_font, 0.75, 500, text, 1, 2};
   // The galaxy map's sign, and a bonus node's labels under and on its picture.
   if (key == "_COMING_SOON") return {table_font, 1.0, 440, text};
   if (key == "_BONUS_NODE" || key == "_UNLOCK_AT")
@@ -181,6 +187,7 @@ class FontGlyphs : public testing::Test {
         TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), size, face.face_index);
         ASSERT_NE(font, nullptr) << face.name << ": " << TTF_GetError();
         TTF_SetFontStyle(font, face.style);
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);  // as the game draws
         scaled_[i][std::string(face.name)] = font;
       }
     }
@@ -280,6 +287,17 @@ TEST_F(FontGlyphs, TextsFitWhereTheyAreShown) {
         // The hints have a rule of their own (below).
         if (key.key.starts_with("_yazi")) continue;
         const Place p = place_of(key.key, table_->get(key.key), lang);
+        if (p.wraps_into > 0) {
+          // Broken between words as the game does it: no smaller, and in few enough lines.
+          const FittedText fit =
+              fit_text(p.text, p.scale, p.max_width, [&](const std::string& line) {
+                return static_cast<int>(std::ceil(line_width(p.font, line, out)));
+              });
+          EXPECT_EQ(fit.scale, p.scale) << key.key << " \"" << fit.text << "\" in " << p.font;
+          EXPECT_LE(lines(fit.text).size(), static_cast<size_t>(p.wraps_into))
+              << key.key << " \"" << fit.text << "\" in " << p.font;
+          continue;
+        }
         const double width = widest_line(p.font, p.text, out) * p.scale;
         EXPECT_LE(width * p.min_scale, p.max_width)
             << key.key << " \"" << p.text << "\" in " << p.font;

@@ -24,8 +24,10 @@ TEST(TextFit, BreaksBetweenWordsAndShrinksOnlyWhatCannotBreak) {
       // "!" and "?" never start a line, even after a space (French).
       {"fais attention !", 140, "fais#attention !", 1},
       // Chinese breaks between ideographs; full-width punctuation stays on its line.
-      {"这是空间站！", 50, "这是空间#站！", 1},
-      {"这是空间站你可以", 50, "这是空间站#你可以", 1},
+      {"这是空间站！", 50, "这是空#间站！", 1},
+      {"这是空间站你可以", 50, "这是空间#站你可以", 1},
+      // Broken lines are balanced: no lone word left at the end.
+      {"Zieh die Sterne und Muenzen an", 250, "Zieh die Sterne#und Muenzen an", 1},
       // One word wider than the room: broken where it can be, then drawn smaller.
       {"a Turbostationsbetreiber", 100, "a#Turbostationsbetreiber", 100.0 / 220},
   };
@@ -52,7 +54,7 @@ TEST(TextFit, NotesMoveInsideTheScreenAndKeepTheirWorldPoint) {
   EXPECT_DOUBLE_EQ(centred.x, 1270);
   // Near the right edge: broken to half the screen and moved in, so it ends at the margin.
   PlacedNote edge = at("esto es una estacion espacial#aqui puedes#tomar aliento", 1435);
-  EXPECT_EQ(edge.fit.text, "esto es una estacion#espacial#aqui puedes#tomar aliento");
+  EXPECT_EQ(edge.fit.text, "esto es una#estacion espacial#aqui puedes#tomar aliento");
   EXPECT_DOUBLE_EQ(edge.fit.scale, 1);
   EXPECT_DOUBLE_EQ(edge.x + edge.fit.width / 2, 1520);
   // Wider than the whole screen even broken: drawn smaller to the usable width.

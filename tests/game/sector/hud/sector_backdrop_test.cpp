@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <set>
 
 #include "engine/backdrop.h"
 #include "engine/render.h"
 #include "engine/sprites.h"
+#include "game/sector/game_init.h"
 #include "hud_fixture.h"
 
 namespace {
@@ -127,6 +129,44 @@ TEST(SectorBackdrop, TheClearedScreenHasNoSeamAcrossTheWidth) {
     RowStep s = widest_row_step(run);
     // A sky that stops 178 rows down steps by about 10 here; a whole sky by well under 1.
     EXPECT_LT(s.size, 4) << d.w << "x" << d.h << ": row " << s.row;
+  }
+}
+
+// Every sky a sector or a bonus sector shows stays dark and calm behind play: the rock face,
+// the darkest fill of the objects, keeps its contrast against the brightest twentieth of the
+// sky (a contrast ratio of relative luminances, as for text on a background).
+TEST(SectorBackdrop, EverySkyStaysDarkBehindPlay) {
+  HudRun run;
+  std::set<int> images;
+  for (int n = 1; n <= 90; ++n) images.insert(game::backdrop_image(n, 0));
+  for (int b = 254; b <= 264; ++b) images.insert(game::backdrop_image(12, b));
+  auto linear = [](double c) {
+    c /= 255;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  auto luminance = [&](double r, double g, double b) {
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+  };
+  const double rock = luminance(0x8a, 0x7a, 0x9e);
+  engine::Renderer& r = *run.rt.renderer();
+  SDL_Renderer* sdl = r.sdl();
+  for (int image : images) {
+    const engine::Picture* sky = run.rt.sprites().find(game::backdrop_picture(image));
+    ASSERT_NE(sky, nullptr) << image;
+    r.set_offset(0, 0);
+    r.clear(engine::kBlack);
+    r.draw_picture(*sky, 0, sky->origin_x, sky->origin_y);
+    int w = std::min(sky->w, r.width()), h = std::min(sky->h, r.height());
+    std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    SDL_Rect area{0, 0, w, h};
+    SDL_RenderReadPixels(sdl, &area, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4);
+    std::vector<double> lum;
+    lum.reserve(px.size());
+    for (std::uint32_t p : px) lum.push_back(luminance((p >> 16) & 255, (p >> 8) & 255, p & 255));
+    auto at = lum.begin() + static_cast<std::ptrdiff_t>(lum.size() * 95 / 100);
+    std::nth_element(lum.begin(), at, lum.end());
+    double contrast = (rock + 0.05) / (*at + 0.05);
+    EXPECT_GE(contrast, 1.7) << game::backdrop_picture(image);
   }
 }
 
