@@ -219,7 +219,7 @@ class Runtime {
   bool headless_;
   int width_, height_;
   double pixel_scale_ = 1;
-  bool release_idle_pages_ = false;
+  int release_idle_pages_ = 0;  // drawn frames of the new screen that still release pages
   std::unique_ptr<Random> random_;
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<Audio> audio_;

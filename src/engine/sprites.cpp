@@ -138,9 +138,10 @@ void SpriteBank::set_scale(int scale) {
     pages_[i]->set_file(files[i], to, to == 2 ? plain_files_[i] : std::filesystem::path{});
 }
 
-void SpriteBank::release_idle() {
+void SpriteBank::release_idle(bool keep_previous) {
+  const int oldest_kept = keep_previous ? screen_ - 1 : screen_;
   for (auto& page : pages_)
-    if (page->resident() && page->last_drawn() != screen_) page->release();
+    if (page->resident() && page->last_drawn() < oldest_kept) page->release();
 }
 
 std::vector<const AtlasPage*> SpriteBank::resident_pages() const {

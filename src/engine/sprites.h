@@ -119,9 +119,12 @@ class SpriteBank {
 
   // A new screen starts: pages drawn from now on belong to it.
   void begin_screen() { ++screen_; }
-  // Releases every page not drawn since the current screen began. The runtime calls it once
-  // the new screen has drawn its first frame, so a screen keeps only what it draws.
-  void release_idle();
+  // Releases every page not drawn since the current screen began or, with `keep_previous`,
+  // since the one before it began. The runtime calls it after a new screen's first frame
+  // keeping the previous screen's pages (what both draw is never reloaded, even across the
+  // one-frame loading screen), and after its second frame without: a screen keeps only what
+  // it draws.
+  void release_idle(bool keep_previous = false);
   // The pages in memory now and their bytes.
   std::vector<const AtlasPage*> resident_pages() const;
   std::size_t resident_bytes() const;

@@ -159,7 +159,9 @@ TEST(AtlasPages, ASharpPageThatCannotBeUploadedDrawsItsPlainTwin) {
 }
 
 // A screen keeps only the pages it draws: the previous screen's pages go once the new one
-// has drawn its first frame, and a released page comes back when it is drawn again.
+// has drawn two frames (after the first only those neither screen drew, so what the two
+// share, even across a one-frame loading screen between them, is never reloaded), and a
+// released page comes back when it is drawn again.
 class Shows : public engine::Entity {
  public:
   void on_draw(engine::Renderer& r) override {
@@ -184,25 +186,46 @@ TEST(AtlasPages, AScreenKeepsOnlyThePagesItDraws) {
   rt.add_screen({1, "first", 540, 960, {{"shows_a", 100, 100}}, nullptr});
   rt.add_screen({2, "second", 540, 960, {{"shows_b", 100, 100}}, nullptr});
   rt.add_screen({3, "both", 540, 960, {{"shows_a", 100, 100}, {"shows_b", 200, 100}}, nullptr});
+  rt.add_screen({4, "loading", 540, 960, {}, nullptr});
+  using Pages = std::vector<std::string>;
 
   rt.enter_screen(1);
   EXPECT_TRUE(resident(rt.sprites()).empty()) << "nothing is decoded before it is drawn";
   rt.draw();
-  EXPECT_EQ(resident(rt.sprites()), std::vector<std::string>{"a_0.png"});
+  EXPECT_EQ(resident(rt.sprites()), Pages{"a_0.png"});
   const std::size_t one_page = rt.sprites().resident_bytes();
   EXPECT_EQ(one_page, 16u * 16u * 4u);
 
   rt.enter_screen(2);
-  EXPECT_EQ(resident(rt.sprites()), std::vector<std::string>{"a_0.png"})
-      << "kept until the new screen has drawn";
   rt.draw();
-  EXPECT_EQ(resident(rt.sprites()), std::vector<std::string>{"b_0.png"});
+  EXPECT_EQ(resident(rt.sprites()), (Pages{"a_0.png", "b_0.png"}));
+  rt.draw();
+  EXPECT_EQ(resident(rt.sprites()), Pages{"b_0.png"});
   EXPECT_EQ(rt.sprites().resident_bytes(), one_page);
 
+  // Both pages, then a screen that draws neither for one frame, then one that draws b
+  // again: b stays in memory throughout, a goes.
   rt.enter_screen(3);
   rt.draw();
-  EXPECT_EQ(resident(rt.sprites()), (std::vector<std::string>{"a_0.png", "b_0.png"}));
-  // Later frames of the same screen release nothing, even pages they no longer draw.
+  rt.draw();
+  EXPECT_EQ(resident(rt.sprites()), (Pages{"a_0.png", "b_0.png"}));
+  rt.enter_screen(4);
+  rt.draw();
+  EXPECT_EQ(resident(rt.sprites()), (Pages{"a_0.png", "b_0.png"}));
+  rt.enter_screen(2);
+  EXPECT_EQ(resident(rt.sprites()), (Pages{"a_0.png", "b_0.png"}));
+  rt.draw();
+  EXPECT_EQ(resident(rt.sprites()), Pages{"b_0.png"});
+
+  // Later frames of a screen release nothing it has drawn, even pages it no longer draws,
+  // and nor does building it again (a retry).
+  rt.enter_screen(3);
+  rt.draw();
+  rt.destroy_all("shows_a");
+  rt.draw();
+  rt.draw();
+  EXPECT_EQ(resident(rt.sprites()).size(), 2u);
+  rt.enter_screen(3);
   rt.destroy_all("shows_a");
   rt.draw();
   rt.draw();
