@@ -66,19 +66,13 @@ Mix_Chunk* own_chunk(Uint8* data, Uint32 bytes) {
 
 }  // namespace
 
-// A loaded sound: an effect in its file's own format (played as it is when that is the
-// device's), an effect SDL_mixer had to decode (held in the device's format), or music
-// streamed from its file.
+// A loaded sound: an effect, read from its file each time an instance starts (and held in
+// the device's format only while that instance plays), or music, streamed from its file.
+// A short effect read again from the system's file cache costs well under a millisecond;
+// keeping all of them decoded would cost megabytes for sounds that are mostly silent.
 struct SdlMixerBackend::Sound {
-  SDL_AudioSpec spec{};
-  Uint8* pcm = nullptr;  // the effect's own samples, when they need converting to play
-  Uint32 bytes = 0;
-  Mix_Chunk* chunk = nullptr;  // ready to play as it is
-  std::string stream_file;     // music
-  ~Sound() {
-    if (chunk) Mix_FreeChunk(chunk);
-    SDL_free(pcm);
-  }
+  std::string file;
+  bool stream = false;  // music
 };
 
 // One playing music file: its decoder, and a converter to the device's format.
@@ -190,11 +184,49 @@ void SdlMixerBackend::mix_streams(void* self, Uint8* out, int len) {
   }
 }
 
+Mix_Chunk* SdlMixerBackend::decode(const std::string& file) const {
+  // We close the file ourselves: SDL_mixer leaks it when a file is not a sound it knows.
+  SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+  if (!rw) return nullptr;
+  Mix_Chunk* chunk = nullptr;
+  SDL_AudioSpec spec{};
+  Uint8* pcm = nullptr;
+  Uint32 bytes = 0;
+  if (SDL_LoadWAV_RW(rw, 0, &spec, &pcm, &bytes)) {
+    // Kept as read when it is the device's format already; else one converted copy.
+    SDL_AudioCVT cvt;
+    int needed = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, device_.format,
+                                   device_.channels, device_.freq);
+    if (needed == 0) {
+      chunk = own_chunk(pcm, bytes);
+      pcm = nullptr;
+    } else if (needed > 0) {
+      cvt.len = static_cast<int>(bytes);
+      cvt.buf = static_cast<Uint8*>(SDL_malloc(static_cast<std::size_t>(cvt.len) * cvt.len_mult));
+      if (cvt.buf) {
+        std::memcpy(cvt.buf, pcm, bytes);
+        if (SDL_ConvertAudio(&cvt) == 0)
+          chunk = own_chunk(cvt.buf, static_cast<Uint32>(cvt.len_cvt));
+        else
+          SDL_free(cvt.buf);
+      }
+    }
+    SDL_free(pcm);
+  } else {
+    // Not a WAV file: SDL_mixer decodes whatever else it knows, to the device's format.
+    SDL_RWseek(rw, 0, RW_SEEK_SET);
+    chunk = Mix_LoadWAV_RW(rw, 0);
+  }
+  SDL_RWclose(rw);
+  return chunk;
+}
+
 bool SdlMixerBackend::load(const std::string& name, const std::filesystem::path& file) {
   auto sound = std::make_unique<Sound>();
+  sound->file = file.string();
   if (is_ogg(file)) {
     // Music: the file is checked now and decoded as it plays.
-    FILE* f = std::fopen(file.string().c_str(), "rb");
+    FILE* f = std::fopen(sound->file.c_str(), "rb");
     if (!f) return false;
     OggVorbis_File vf;
     if (ov_test(f, &vf, nullptr, 0) != 0) {
@@ -202,33 +234,12 @@ bool SdlMixerBackend::load(const std::string& name, const std::filesystem::path&
       return false;
     }
     ov_clear(&vf);
-    sound->stream_file = file.string();
+    sound->stream = true;
   } else {
-    // We close the file ourselves: SDL_mixer leaks it when a file is not a sound it knows.
-    SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
-    if (!rw) return false;
-    if (SDL_LoadWAV_RW(rw, 0, &sound->spec, &sound->pcm, &sound->bytes)) {
-      bool device_format = sound->spec.freq == device_.freq &&
-                           sound->spec.format == device_.format &&
-                           sound->spec.channels == device_.channels;
-      if (device_format) {
-        sound->chunk = own_chunk(sound->pcm, sound->bytes);
-        sound->pcm = nullptr;
-        if (!sound->chunk) {
-          SDL_RWclose(rw);
-          return false;
-        }
-      }
-    } else {
-      // Not a WAV file: SDL_mixer decodes whatever else it knows, to the device's format.
-      SDL_RWseek(rw, 0, RW_SEEK_SET);
-      sound->chunk = Mix_LoadWAV_RW(rw, 0);
-      if (!sound->chunk) {
-        SDL_RWclose(rw);
-        return false;
-      }
-    }
-    SDL_RWclose(rw);
+    // An effect: read once now, so that a file that is not a sound is refused here.
+    Mix_Chunk* check = decode(sound->file);
+    if (!check) return false;
+    Mix_FreeChunk(check);
   }
   auto it = sounds_.find(name);
   if (it != sounds_.end()) {
@@ -260,7 +271,6 @@ void SdlMixerBackend::stop_streams_of(const Sound* sound) {
 
 std::size_t SdlMixerBackend::held_bytes() const {
   std::size_t n = 0;
-  for (const auto& [name, s] : sounds_) n += s->chunk ? s->chunk->alen : s->bytes;
   for (const Channel& ch : channels_)
     if (ch.owns_chunk && ch.chunk) n += ch.chunk->alen;
   return n;
@@ -288,10 +298,10 @@ int SdlMixerBackend::play(const std::string& name, int priority, bool loop) {
   auto it = sounds_.find(name);
   if (it == sounds_.end()) return -1;
   const Sound& sound = *it->second;
-  if (!sound.stream_file.empty()) {
+  if (sound.stream) {
     auto s = std::make_unique<Stream>();
     // Opened here, on the game's thread: the audio thread only decodes.
-    if (ov_fopen(sound.stream_file.c_str(), &s->vf) != 0) return -1;
+    if (ov_fopen(sound.file.c_str(), &s->vf) != 0) return -1;
     s->open = true;
     vorbis_info* info = ov_info(&s->vf, -1);
     if (!info) return -1;
@@ -321,28 +331,11 @@ int SdlMixerBackend::play(const std::string& name, int priority, bool loop) {
         chosen = c;
     }
     if (chosen < 0) return -1;
-    if (!channels_[chosen].pending) Mix_HaltChannel(chosen);
   }
-  Mix_Chunk* chunk = sound.chunk;
-  bool owns = false;
-  if (!chunk) {
-    // An effect in its own format: this instance plays a copy in the device's.
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, sound.spec.format, sound.spec.channels, sound.spec.freq,
-                          device_.format, device_.channels, device_.freq) < 0)
-      return -1;
-    cvt.len = static_cast<int>(sound.bytes);
-    cvt.buf = static_cast<Uint8*>(SDL_malloc(static_cast<std::size_t>(cvt.len) * cvt.len_mult));
-    if (!cvt.buf) return -1;
-    std::memcpy(cvt.buf, sound.pcm, sound.bytes);
-    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
-      SDL_free(cvt.buf);
-      return -1;
-    }
-    chunk = own_chunk(cvt.buf, static_cast<Uint32>(cvt.needed ? cvt.len_cvt : cvt.len));
-    if (!chunk) return -1;
-    owns = true;
-  }
+  // Read before anything is stopped for it: an effect that cannot be read takes no channel.
+  Mix_Chunk* chunk = decode(sound.file);
+  if (!chunk) return -1;
+  if (busy(chosen) && !channels_[chosen].pending) Mix_HaltChannel(chosen);
   release(chosen);
   Channel& ch = channels_[chosen];
   ch.handle = next_handle_++;
@@ -352,7 +345,7 @@ int SdlMixerBackend::play(const std::string& name, int priority, bool loop) {
   ch.pending = true;
   ch.sound = &sound;
   ch.chunk = chunk;
-  ch.owns_chunk = owns;
+  ch.owns_chunk = true;
   ch.serial = ++serial_;
   Mix_Volume(chosen, MIX_MAX_VOLUME);
   return ch.handle;

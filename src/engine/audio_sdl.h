@@ -15,9 +15,9 @@ struct Mix_Chunk;
 
 namespace engine {
 
-// Plays through SDL_mixer. Effects are kept in their file's own format (a mono effect stays
-// mono) and converted to the device's format as an instance starts, on its own channel; the
-// converted copy goes when the channel is done. Ogg Vorbis files are music: they are never
+// Plays through SDL_mixer. An effect is read from its file as an instance starts, converted
+// to the device's format on its own channel, and goes when the channel is done: only the
+// sounds playing now are held. Ogg Vorbis files are music: they are never
 // held whole but decoded from the file as they play, mixed through SDL_mixer's music hook, so
 // a minute of music costs a decoder and a few kilobytes, not ten megabytes.
 //
@@ -49,7 +49,7 @@ class SdlMixerBackend final : public AudioBackend {
   int channel_count() const { return static_cast<int>(channels_.size()); }
   // Music streams playing at once, at most.
   static constexpr int kMaxStreams = 8;
-  // Bytes of sound data held: effects in their own format, converted copies playing now.
+  // Bytes of sound data held: the effects playing now (music streams hold only a decoder).
   std::size_t held_bytes() const;
 
  private:
@@ -62,7 +62,7 @@ class SdlMixerBackend final : public AudioBackend {
     bool pending = false;  // asked for, starts at the next advance()
     const Sound* sound = nullptr;
     Mix_Chunk* chunk = nullptr;  // what the channel plays
-    bool owns_chunk = false;     // a converted copy, freed with the channel
+    bool owns_chunk = false;     // read for this instance, freed with the channel
     std::uint64_t serial = 0;    // order of starting, to drop the oldest of equals
   };
   SdlMixerBackend(int channels, bool owns_subsystem, std::vector<unsigned> devices);
@@ -70,6 +70,8 @@ class SdlMixerBackend final : public AudioBackend {
   int find(int handle) const;
   void release(int channel);
   void stop_streams_of(const Sound* sound);
+  // The effect in `file` in the device's format; nullptr when it cannot be read.
+  Mix_Chunk* decode(const std::string& file) const;
   static void mix_streams(void* self, Uint8* out, int len);
 
   std::map<std::string, std::unique_ptr<Sound>> sounds_;

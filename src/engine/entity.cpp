@@ -32,14 +32,32 @@ void Entity::destroy() {
   on_destroy();
 }
 
+const Picture* Entity::picture_of(const std::string& name, PictureSlot& slot) const {
+  if (name.empty()) return nullptr;
+  const SpriteBank& bank = rt_->sprites();
+  if (slot.generation != bank.generation() || slot.name != name) {
+    slot.picture = bank.find(name);
+    slot.name = name;
+    slot.generation = bank.generation();
+  }
+  return slot.picture;
+}
+
+const Picture* Entity::picture() const {
+  return picture_of(sprite, sprite_slot_);
+}
+
+const Picture* Entity::mask_picture() const {
+  return mask.empty() ? picture() : picture_of(mask, mask_slot_);
+}
+
 int Entity::frame_count() const {
-  const Picture* p = sprite.empty() ? nullptr : rt_->sprites().find(sprite);
+  const Picture* p = picture();
   return p ? p->frame_count() : 0;
 }
 
 Rect Entity::bounds() const {
-  const std::string& name = mask_name();
-  const Picture* p = name.empty() ? nullptr : rt_->sprites().find(name);
+  const Picture* p = mask_picture();
   if (!p) return {x, y, x, y};
   double l = x + (p->bbox.left - p->origin_x) * image_xscale;
   double r = x + (p->bbox.right - p->origin_x) * image_xscale;
@@ -49,8 +67,7 @@ Rect Entity::bounds() const {
 }
 
 void Entity::draw_self(Renderer& r) const {
-  if (sprite.empty()) return;
-  const Picture* p = rt_->sprites().find(sprite);
+  const Picture* p = picture();
   if (!p) return;
   r.draw_picture(*p, static_cast<int>(std::floor(image_index)), x, y, image_xscale, image_yscale,
                  image_angle, image_blend, image_alpha, additive);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,7 @@ class Runtime;
 class Renderer;
 class Body;
 struct Kind;
+struct Picture;
 
 // Where a touch is, in screen (overlay) units and in world units under the view.
 struct Touch {
@@ -53,6 +55,10 @@ class Entity {
   // The picture used for bounds: the mask if one is set, else the sprite.
   const std::string& mask_name() const { return mask.empty() ? sprite : mask; }
   int frame_count() const;
+  // The picture of the sprite, and the one the bounds use (the mask's, else the sprite's);
+  // nullptr for none. Each entity remembers its last answer while the name and the bank stay.
+  const Picture* picture() const;
+  const Picture* mask_picture() const;
   // Draws the sprite as it stands (picture, frame, scale, angle, tint, alpha).
   void draw_self(Renderer& r) const;
 
@@ -127,6 +133,13 @@ class Entity {
   bool destroyed_ = false;
   bool hovered_ = false;
   std::array<bool, kTimers> due_{};  // timers that ran out this frame
+  struct PictureSlot {
+    std::string name;
+    const Picture* picture = nullptr;
+    std::uint64_t generation = 0;  // the sprite bank's, when found
+  };
+  const Picture* picture_of(const std::string& name, PictureSlot& slot) const;
+  mutable PictureSlot sprite_slot_, mask_slot_;
 };
 
 }  // namespace engine

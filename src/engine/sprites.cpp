@@ -71,6 +71,7 @@ std::string SpriteBank::load(SDL_Renderer* renderer, const std::filesystem::path
     for (const auto& name : sharp) sharp_files_.push_back(dir / name.get<std::string>());
   scale_ = scale >= 2 && !sharp_files_.empty() ? 2 : 1;
   renderer_ = renderer;
+  ++generation_;
   std::vector<const AtlasPage*> atlases;
   for (std::size_t i = 0; i < plain_files_.size(); ++i) {
     const auto& path = scale_ == 2 ? sharp_files_[i] : plain_files_[i];
@@ -107,6 +108,7 @@ std::string SpriteBank::load(SDL_Renderer* renderer, const std::filesystem::path
 
 Picture& SpriteBank::add(const std::string& name, SDL_Texture* texture, int frame_w, int frame_h,
                          int frames, double origin_x, double origin_y) {
+  ++generation_;
   textures_.push_back(texture);
   Picture pic;
   pic.name = name;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -105,6 +106,9 @@ class SpriteBank {
   // nullptr for an unknown name (reported once on stderr).
   const Picture* find(const std::string& name) const;
   bool has(const std::string& name) const { return pictures_.count(name) > 0; }
+  // Counts loads and additions. A picture found stays where it is for the bank's life, so an
+  // answer of find() holds until this changes (a name unknown then may be known now).
+  std::uint64_t generation() const { return generation_; }
   std::size_t size() const { return pictures_.size(); }
   int scale() const { return scale_; }
   // The set for an output of `pixel_scale` pixels per unit: the sharp one from one and a
@@ -138,6 +142,7 @@ class SpriteBank {
   SDL_Renderer* renderer_ = nullptr;
   int screen_ = 0;
   int scale_ = 1;
+  std::uint64_t generation_ = 1;
 };
 
 }  // namespace engine

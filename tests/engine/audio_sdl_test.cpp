@@ -141,24 +141,29 @@ TEST_F(SdlMixerTest, AOneShotEndsWhileALoopGoesOn) {
   EXPECT_FALSE(mixer_->playing(loop));
 }
 
-// Effects stay in their file's format: a mono effect on the stereo device is held at its
-// own size, and the stereo copy an instance plays goes once it has ended.
-TEST_F(SdlMixerTest, EffectsKeepTheirOwnFormatAndConvertedCopiesGoWhenTheyEnd) {
+// Only what plays is held: an effect is read as an instance starts and goes when it ends,
+// is stopped, or loses its channel; an effect whose file has gone plays nothing and stops
+// nothing.
+TEST_F(SdlMixerTest, OnlyEffectsPlayingNowAreHeld) {
   open(4);
-  const std::size_t own = 2u * 44100 * 5 + 2u * 44100 * 60 / 1000;  // long + short, mono
-  EXPECT_EQ(mixer_->held_bytes(), own);
+  EXPECT_EQ(mixer_->held_bytes(), 0u);
   int once = mixer_->play("short", 1, false);
   mixer_->advance(16);
-  EXPECT_GT(mixer_->held_bytes(), own);
+  EXPECT_EQ(mixer_->held_bytes(), 2u * 2 * 44100 * 60 / 1000);  // in the stereo device's format
   Uint32 start = SDL_GetTicks();
   while (mixer_->playing(once) && SDL_GetTicks() - start < 5000) SDL_Delay(5);
   mixer_->advance(16);
-  EXPECT_EQ(mixer_->held_bytes(), own);
-  // Stolen channels and stops free their copies too.
+  EXPECT_EQ(mixer_->held_bytes(), 0u);
   for (int i = 0; i < 6; ++i) mixer_->play("long", i, false);
   mixer_->advance(16);
   mixer_->stop_all();
-  EXPECT_EQ(mixer_->held_bytes(), own);
+  EXPECT_EQ(mixer_->held_bytes(), 0u);
+  int a = mixer_->play("long", 1, false);
+  for (int i = 0; i < 3; ++i) mixer_->play("long", 1, false);
+  mixer_->advance(16);
+  std::filesystem::remove(dir_ / "short.wav");
+  EXPECT_EQ(mixer_->play("short", 10, false), -1);
+  EXPECT_TRUE(mixer_->playing(a));  // not dropped for a sound that could not start
 }
 
 // Music plays from its file: it takes no mixing channel (a full mixer still starts it, and
@@ -175,7 +180,7 @@ TEST_F(SdlMixerTest, MusicStreamsBesideTheChannels) {
   ASSERT_GE(once, 0);
   ASSERT_GE(loop, 0);
   mixer_->advance(16);
-  EXPECT_EQ(mixer_->held_bytes(), held + 2 * 2 * 44100 * 5);  // the effect's copy, no music
+  EXPECT_EQ(mixer_->held_bytes(), held + 2 * 2 * 44100 * 5);  // the effect, and no music
   EXPECT_EQ(mixer_->play("short", 10, false) >= 0, true);     // takes the effect's channel
   EXPECT_FALSE(mixer_->playing(effect));
   mixer_->set_volume(loop, 0.25);

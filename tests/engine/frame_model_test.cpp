@@ -151,6 +151,28 @@ TEST_F(FrameModel, FirstOfAFamilyFollowsEveryChange) {
   EXPECT_EQ(rt->first("FAMILY"), nullptr);
 }
 
+// An entity remembers its picture; a new sprite name, a mask, or a picture added under a name
+// it already asked for are seen at once.
+TEST_F(FrameModel, AnEntitysPictureFollowsItsNameAndTheBank) {
+  rt->enter_screen(3);
+  engine::Entity* e = rt->create("other", 100, 100);
+  EXPECT_EQ(e->bounds().width(), 32);
+  e->sprite = "later";
+  EXPECT_EQ(e->picture(), nullptr);
+  EXPECT_EQ(e->bounds().width(), 0);
+  demo::add_generated_picture(*rt, "later", 64, 16, 2, engine::kWhite);
+  ASSERT_NE(e->picture(), nullptr);
+  EXPECT_EQ(e->bounds().width(), 64);
+  EXPECT_EQ(e->frame_count(), 2);
+  e->mask = "box";
+  EXPECT_EQ(e->bounds().width(), 32);
+  EXPECT_EQ(e->frame_count(), 2);  // frames stay the sprite's
+  e->mask.clear();
+  e->sprite = "box";
+  EXPECT_EQ(e->bounds().width(), 32);
+  EXPECT_EQ(e->frame_count(), 4);
+}
+
 TEST_F(FrameModel, TimersCountFramesAndFireBeforeTheStep) {
   rt->enter_screen(3);
   auto* p = rt->create("probe", 0, 0);
