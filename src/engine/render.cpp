@@ -431,10 +431,21 @@ void Renderer::draw_texture(SDL_Texture* tex, const SDL_Rect* src, double cx, do
   centre.y = static_cast<float>(centre.y * zoom_);
   // The plain copy where nothing turns: the software renderer's rotating path adds a row of
   // edge pixels, which shows as seams between tiles.
-  if (angle == 0 && flip == SDL_FLIP_NONE)
+  if (angle == 0 && flip == SDL_FLIP_NONE) {
+    // At a fractional number of pixels per unit SDL's software copy cuts the scaled edges
+    // down to whole pixels, which leaves a pixel's gap between tiles: the edges are rounded
+    // to the nearest pixel instead, so that neighbours meet.
+    if (surface_ && pixel_scale_ != std::floor(pixel_scale_)) {
+      const double k = pixel_scale_;
+      const double x0 = std::round(dst.x * k), x1 = std::round((dst.x + dst.w) * k);
+      const double y0 = std::round(dst.y * k), y1 = std::round((dst.y + dst.h) * k);
+      dst = {static_cast<float>((x0 + 0.25) / k), static_cast<float>((y0 + 0.25) / k),
+             static_cast<float>((x1 - x0 + 0.25) / k), static_cast<float>((y1 - y0 + 0.25) / k)};
+    }
     SDL_RenderCopyF(renderer_, tex, src, &dst);
-  else
+  } else {
     SDL_RenderCopyExF(renderer_, tex, src, &dst, -angle, &centre, flip);
+  }
 }
 
 void Renderer::draw_picture(const Picture& pic, int frame, double x, double y, double xscale,

@@ -114,6 +114,25 @@ TEST(AtlasPages, TheSetFollowsTheOutputScaleAndDrawsIntoTheSameUnits) {
   }
 }
 
+// At a fractional number of pixels per unit, pictures that meet in units meet on the
+// screen too: no row of pixels between two tiles is left undrawn.
+TEST(AtlasPages, TilesMeetAtAFractionalPixelScale) {
+  auto r = engine::Renderer::create_software(60, 80, 1536.0 / 540);
+  ASSERT_NE(r, nullptr);
+  engine::SpriteBank bank;
+  ASSERT_EQ(bank.load(r->sdl(), make_art("tiles", false)), "");
+  const engine::Picture* pa = bank.find("pa");
+  ASSERT_NE(pa, nullptr);
+  r->clear(engine::kBlack);
+  for (int i = 0; i < 4; ++i) r->draw_picture_part(*pa, 0, 0, 0, 8, 8, 5, 10 + 13 * i, 13, 13);
+  SDL_Surface* s = shot(*r, "atlas_tiles");
+  ASSERT_NE(s, nullptr);
+  const double k = 1536.0 / 540;
+  for (int y = static_cast<int>(std::ceil(10 * k)); y < static_cast<int>(62 * k); ++y)
+    ASSERT_EQ(pixel(s, static_cast<int>(10 * k), y) & 0xffffff, 0x808080u) << "row " << y;
+  SDL_FreeSurface(s);
+}
+
 // A window moved to a larger output (fullscreen on a large desktop) switches sets: the pages
 // in memory go and come back from the other set when next drawn.
 TEST(AtlasPages, SwitchingSetsReleasesAndRedrawsFromTheOther) {
