@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <string_view>
+#include <unordered_map>
 
 #include "game/sector/objects/kind_table.h"
 #include "game/sector/objects/object_kinds.h"
@@ -131,7 +133,7 @@ std::string describe(const RecordProblem& p) {
 CheckedLevel read_checked_level_record(std::string_view text) {
   CheckedLevel out;
   std::vector<std::string> pieces = explode('#', text);
-  std::map<std::string, std::pair<std::size_t, std::size_t>>
+  std::unordered_map<std::string, std::pair<std::size_t, std::size_t>>
       spots;  // first record, copies left out
   std::size_t index = 0;
   std::size_t refused_over_count = 0;
@@ -158,12 +160,14 @@ CheckedLevel read_checked_level_record(std::string_view text) {
       problem("has " + std::to_string(r.field_count) +
               " fields, 17 or 18 expected; the missing ones read as 0");
 
-    // Fields that hold text where a number belongs read as 0; say so.
-    std::vector<std::string> fields = explode('|', pieces[i]);
-    for (int f = 2; f <= std::min<int>(r.field_count, kObjectRecordFields); ++f) {
-      if (f == 6) continue;
-      std::string_view raw = fields[f - 1];
-      if (is_blank_field(raw)) continue;
+    // Fields that hold text where a number belongs read as 0; say so. The piece is walked in
+    // place: a copy of every field of every record is most of a large sector's load.
+    std::string_view rest = pieces[i];
+    for (int f = 1; f <= std::min<int>(r.field_count, kObjectRecordFields); ++f) {
+      std::size_t bar = rest.find('|');
+      std::string_view raw = rest.substr(0, bar);
+      rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
+      if (f == 1 || f == 6 || is_blank_field(raw)) continue;
       if (!try_parse_record_number(raw))
         problem("field " + std::to_string(f) + " \"" + shown(raw) +
                 "\" is not a usable number; read as 0");
@@ -209,9 +213,12 @@ CheckedLevel read_checked_level_record(std::string_view text) {
     }
     out.records.push_back(std::move(r));
   }
-  for (const auto& [key, seen] : spots) {
-    if (seen.second == 0) continue;
-    out.problems.push_back({seen.first, key.substr(0, key.find('|')),
+  // Reported in the order of their keys, whatever order the table holds them in.
+  std::map<std::string_view, std::pair<std::size_t, std::size_t>> copied;
+  for (const auto& [key, seen] : spots)
+    if (seen.second > 0) copied.emplace(key, seen);
+  for (const auto& [key, seen] : copied) {
+    out.problems.push_back({seen.first, std::string(key.substr(0, key.find('|'))),
                             std::to_string(seen.second) +
                                 " exact copies of this object on the same spot were left out"});
   }
