@@ -527,13 +527,14 @@ void Renderer::draw_texture(SDL_Texture* tex, const SDL_Rect* src, double cx, do
   // edge pixels, which shows as seams between tiles.
   if (angle == 0 && flip == SDL_FLIP_NONE) {
     // At a fractional number of pixels per unit SDL's software copy cuts the scaled edges
-    // down to whole pixels, which leaves a pixel's gap between tiles: the edges are rounded
-    // to the nearest pixel instead, so that neighbours meet.
+    // to whole pixels (toward zero), which leaves a pixel's gap or overlap between tiles: the
+    // edges are rounded to the nearest pixel instead, so that neighbours meet.
     if (surface_ && pixel_scale_ != std::floor(pixel_scale_)) {
       const double k = pixel_scale_;
+      auto cut = [](double pixel) { return pixel + (pixel < 0 ? -0.25 : 0.25); };
       const double x0 = std::round(dst.x * k), x1 = std::round((dst.x + dst.w) * k);
       const double y0 = std::round(dst.y * k), y1 = std::round((dst.y + dst.h) * k);
-      dst = {static_cast<float>((x0 + 0.25) / k), static_cast<float>((y0 + 0.25) / k),
+      dst = {static_cast<float>(cut(x0) / k), static_cast<float>(cut(y0) / k),
              static_cast<float>((x1 - x0 + 0.25) / k), static_cast<float>((y1 - y0 + 0.25) / k)};
     }
     SDL_RenderCopyF(renderer_, tex, src, &dst);

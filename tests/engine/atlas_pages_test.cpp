@@ -115,7 +115,7 @@ TEST(AtlasPages, TheSetFollowsTheOutputScaleAndDrawsIntoTheSameUnits) {
 }
 
 // At a fractional number of pixels per unit, pictures that meet in units meet on the
-// screen too: no row of pixels between two tiles is left undrawn.
+// screen too: no row of pixels between two tiles is left undrawn or drawn twice.
 TEST(AtlasPages, TilesMeetAtAFractionalPixelScale) {
   auto r = engine::Renderer::create_software(60, 80, 1536.0 / 540);
   ASSERT_NE(r, nullptr);
@@ -124,12 +124,17 @@ TEST(AtlasPages, TilesMeetAtAFractionalPixelScale) {
   const engine::Picture* pa = bank.find("pa");
   ASSERT_NE(pa, nullptr);
   r->clear(engine::kBlack);
-  for (int i = 0; i < 4; ++i) r->draw_picture_part(*pa, 0, 0, 0, 8, 8, 5, 10 + 13 * i, 13, 13);
+  // A column from above the screen (SDL cuts negative edges the other way) to y = 62.
+  // Half faded, so that a row drawn twice shows lighter than the rest.
+  for (int i = 0; i < 6; ++i)
+    r->draw_picture_part(*pa, 0, 0, 0, 8, 8, 5, -16 + 13 * i, 13, 13, engine::kWhite, 0.5);
   SDL_Surface* s = shot(*r, "atlas_tiles");
   ASSERT_NE(s, nullptr);
   const double k = 1536.0 / 540;
-  for (int y = static_cast<int>(std::ceil(10 * k)); y < static_cast<int>(62 * k); ++y)
-    ASSERT_EQ(pixel(s, static_cast<int>(10 * k), y) & 0xffffff, 0x808080u) << "row " << y;
+  for (int y = 0; y < static_cast<int>(62 * k); ++y) {
+    const int green = (pixel(s, static_cast<int>(10 * k), y) >> 8) & 0xff;
+    ASSERT_NEAR(green, 64, 2) << "row " << y;
+  }
   SDL_FreeSurface(s);
 }
 
