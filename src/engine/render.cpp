@@ -578,10 +578,39 @@ void Renderer::draw_picture_part(const Picture& pic, int frame, int sx, int sy, 
 
 void Renderer::fill_rect(double x1, double y1, double x2, double y2, Colour c, double alpha) {
   flush_clear();
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, to_byte(alpha));
+  const Uint8 a = to_byte(alpha);
   SDL_FRect r{static_cast<float>((x1 - ox_) * zoom_), static_cast<float>((y1 - oy_) * zoom_),
               static_cast<float>((x2 - x1) * zoom_), static_cast<float>((y2 - y1) * zoom_)};
+  if (fast() && r.w > 0 && r.h > 0 && fill_fast(r, c, a)) return;
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, a);
   SDL_RenderFillRectF(renderer_, &r);
+}
+
+bool Renderer::fill_fast(const SDL_FRect& f, Colour c, Uint8 a) {
+  SDL_Rect vp;
+  SDL_RenderGetViewport(renderer_, &vp);
+  if (vp.x != 0 || vp.y != 0 || !draws_on_surface()) return false;
+  // The whole pixels SDL fills (at least one each way), cut to the screen.
+  SDL_Rect d{static_cast<int>(f.x), static_cast<int>(f.y), std::max(static_cast<int>(f.w), 1),
+             std::max(static_cast<int>(f.h), 1)};
+  SDL_Rect clip{0, 0, vp.w, vp.h};
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect cr;
+    SDL_RenderGetClipRect(renderer_, &cr);
+    if (!overlap(clip, cr, clip)) return true;
+  }
+  SDL_Rect seen;
+  if (a == 0 || !overlap(d, clip, seen)) return true;
+  SDL_RenderFlush(renderer_);
+  for (int y = seen.y; y < seen.y + seen.h; ++y) {
+    Uint32* row = screen_row(y) + seen.x;
+    if (a == 255)
+      std::fill(row, row + seen.w, 0xFF000000u | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b);
+    else
+      pixels::blend_span(row, seen.w, Uint32{c.r} * a / 255, Uint32{c.g} * a / 255,
+                         Uint32{c.b} * a / 255, a);
+  }
+  return true;
 }
 
 void Renderer::draw_rect(double x1, double y1, double x2, double y2, Colour c, double alpha) {

@@ -125,6 +125,8 @@ class Renderer {
   // drawing to SDL.
   bool draw_fast(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, Colour tint,
                  Uint8 alpha, bool additive);
+  // A filled rectangle blended on the CPU as SDL blends it.
+  bool fill_fast(const SDL_FRect& r, Colour c, Uint8 alpha);
   // The same for a turned or mirrored picture (not additive).
   bool turn_fast(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, double degrees,
                  SDL_FPoint centre, SDL_RendererFlip flip, Colour tint, Uint8 alpha);
