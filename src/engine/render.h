@@ -42,6 +42,8 @@ class Renderer {
   int height() const { return h_; }
   // Output pixels per unit: what a software renderer was made with, or a window's fit.
   double pixel_scale() const { return pixel_scale_; }
+  // A window's output changed size (resized, fullscreen): measures its pixel scale again.
+  void update_pixel_scale();
   // Changes the logical size (the game calls this when it applies its screen geometry).
   void resize(int w, int h);
   // False when resize(w, h) would make a new SDL renderer (a software surface too small),
@@ -123,6 +125,8 @@ class Renderer {
   // drawing to SDL.
   bool draw_fast(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, Colour tint,
                  Uint8 alpha, bool additive);
+  // A filled rectangle blended on the CPU as SDL blends it.
+  bool fill_fast(const SDL_FRect& r, Colour c, Uint8 alpha);
   // The same for a turned or mirrored picture (not additive).
   bool turn_fast(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, double degrees,
                  SDL_FPoint centre, SDL_RendererFlip flip, Colour tint, Uint8 alpha);
