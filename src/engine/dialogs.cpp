@@ -133,7 +133,7 @@ void Dialogs::draw(Renderer& r, FontBank& fonts, const std::string& font, int w,
                 Colour{255, 201, 74});
   }
   r.fill_rect(cx - 70, cy + 46, cx + 70, cy + 94, Colour{58, 46, 110});
-  const std::string ok = ok_label_ ? ok_label_() : std::string("OK");
+  const std::string ok = ok_label();
   const int ok_w = fonts.text_width(font, ok);
   const double ok_k = ok_w > 124 ? 124.0 / ok_w : 1.0;
   r.draw_text(fonts, font, ok, cx, cy + 70, HAlign::Center, VAlign::Middle, kWhite, 1, ok_k, ok_k);

@@ -39,6 +39,7 @@ class Dialogs {
   // The caption of the OK button, asked for each time it is drawn (so it follows the
   // game's language); "OK" when none is given.
   void set_ok_label(std::function<std::string()> label) { ok_label_ = std::move(label); }
+  std::string ok_label() const { return ok_label_ ? ok_label_() : std::string("OK"); }
 
  private:
   void finish(std::optional<std::string> result);

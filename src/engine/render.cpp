@@ -333,6 +333,97 @@ void Renderer::stretch(const PictureCache::Pixels& p, const SDL_Rect& d, const S
   }
 }
 
+bool Renderer::turn_fast(SDL_Texture* tex, const SDL_Rect* src_in, const SDL_FRect& f,
+                         double degrees, SDL_FPoint centre, SDL_RendererFlip flip, Colour tint,
+                         Uint8 alpha) {
+  SDL_Rect src;
+  if (src_in) {
+    src = *src_in;
+  } else {
+    src.x = src.y = 0;
+    if (SDL_QueryTexture(tex, nullptr, nullptr, &src.w, &src.h) != 0) return false;
+  }
+  SDL_Rect d{static_cast<int>(f.x), static_cast<int>(f.y), static_cast<int>(f.w),
+             static_cast<int>(f.h)};
+  if (src.w <= 0 || src.h <= 0) return false;
+  if (d.w <= 0 || d.h <= 0) return true;
+  SDL_Rect vp;
+  SDL_RenderGetViewport(renderer_, &vp);
+  if (vp.x != 0 || vp.y != 0 || !draws_on_surface()) return false;
+  SDL_Rect clip{0, 0, vp.w, vp.h};
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect c;
+    SDL_RenderGetClipRect(renderer_, &c);
+    if (!overlap(clip, c, clip)) return true;
+  }
+  // The picture at its drawn size (SDL scales before it turns), untinted: tint and fade are
+  // applied to each pixel as it is taken.
+  const bool scaled = d.w != src.w || d.h != src.h;
+  const PictureCache::Pixels* p =
+      scaled ? cache_->scaled(tex, src, d.w, d.h, SDL_Color{255, 255, 255, 255}, 255)
+             : cache_->source(tex, src);
+  if (!p) return false;
+  const double a = degrees * kPi / 180, c = std::cos(a), s = std::sin(a);
+  const double cx = d.x + centre.x, cy = d.y + centre.y;
+  // The turned rectangle's bounds, cut to the screen.
+  double lo_x = 1e30, hi_x = -1e30, lo_y = 1e30, hi_y = -1e30;
+  for (double u : {0.0, static_cast<double>(d.w)})
+    for (double v : {0.0, static_cast<double>(d.h)}) {
+      const double px = u - centre.x, py = v - centre.y;
+      const double x = cx + px * c - py * s, y = cy + px * s + py * c;
+      lo_x = std::min(lo_x, x);
+      hi_x = std::max(hi_x, x);
+      lo_y = std::min(lo_y, y);
+      hi_y = std::max(hi_y, y);
+    }
+  const int x0 = std::max(clip.x, static_cast<int>(std::floor(lo_x)) - 1);
+  const int x1 = std::min(clip.x + clip.w, static_cast<int>(std::ceil(hi_x)) + 1);
+  const int y0 = std::max(clip.y, static_cast<int>(std::floor(lo_y)) - 1);
+  const int y1 = std::min(clip.y + clip.h, static_cast<int>(std::ceil(hi_y)) + 1);
+  if (x0 >= x1 || y0 >= y1) return true;
+  flush_clear();
+  SDL_RenderFlush(renderer_);
+  const bool plain = tint == kWhite && alpha == 255;
+  const bool flip_x = (flip & SDL_FLIP_HORIZONTAL) != 0, flip_y = (flip & SDL_FLIP_VERTICAL) != 0;
+  const auto fixed = [](double v) { return static_cast<std::int64_t>(std::llround(v * 65536)); };
+  const std::int64_t step_x = fixed(c), step_y = fixed(-s);
+  std::vector<Uint32>& line = stretch_line_;
+  line.resize(static_cast<std::size_t>(x1 - x0));
+  for (int y = y0; y < y1; ++y) {
+    // Each screen pixel's centre turned back about the centre lands on the pixel it shows
+    // (nearest neighbour, half a pixel back as SDL turns pictures).
+    const double qx = x0 + 0.5 - cx, qy = y + 0.5 - cy;
+    std::int64_t fx = fixed(qx * c + qy * s + centre.x - 0.5);
+    std::int64_t fy = fixed(-qx * s + qy * c + centre.y - 0.5);
+    bool any = false;
+    for (int x = x0; x < x1; ++x, fx += step_x, fy += step_y) {
+      std::int64_t sx = fx >> 16, sy = fy >> 16;
+      Uint32 px = 0;
+      if (sx >= 0 && sy >= 0 && sx < p->w && sy < p->h) {
+        if (flip_x) sx = p->w - 1 - sx;
+        if (flip_y) sy = p->h - 1 - sy;
+        px = p->row(static_cast<int>(sy))[sx];
+        if (!plain && px >> 24) {
+          // Modulated and premultiplied, as SDL blends a tinted or faded copy.
+          Uint32 pa = (px >> 24) * alpha / 255;
+          Uint32 r = ((px >> 16) & 255) * tint.r / 255 * pa / 255;
+          Uint32 g = ((px >> 8) & 255) * tint.g / 255 * pa / 255;
+          Uint32 b = (px & 255) * tint.b / 255 * pa / 255;
+          px = (pa << 24) | (r << 16) | (g << 8) | b;
+        }
+        any = any || (px >> 24) != 0;
+      }
+      line[static_cast<std::size_t>(x - x0)] = px;
+    }
+    if (!any) continue;
+    if (plain)
+      pixels::blend_row(screen_row(y) + x0, line.data(), x1 - x0);
+    else
+      pixels::blend_premultiplied_row(screen_row(y) + x0, line.data(), x1 - x0);
+  }
+  return true;
+}
+
 bool Renderer::draw_fast(SDL_Texture* tex, const SDL_Rect* src_in, const SDL_FRect& f, Colour tint,
                          Uint8 alpha, bool additive) {
   SDL_Rect src;
@@ -418,12 +509,15 @@ void Renderer::draw_texture(SDL_Texture* tex, const SDL_Rect* src, double cx, do
   if (fast() && angle == 0 && flip == SDL_FLIP_NONE &&
       draw_fast(tex, src, dst, tint, to_byte(alpha), additive))
     return;
+  centre.x = static_cast<float>(centre.x * zoom_);
+  centre.y = static_cast<float>(centre.y * zoom_);
+  if (fast() && (angle != 0 || flip != SDL_FLIP_NONE) && !additive &&
+      turn_fast(tex, src, dst, -angle, centre, flip, tint, to_byte(alpha)))
+    return;
   flush_clear();
   SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(tex, to_byte(alpha));
   SDL_SetTextureBlendMode(tex, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-  centre.x = static_cast<float>(centre.x * zoom_);
-  centre.y = static_cast<float>(centre.y * zoom_);
   // The plain copy where nothing turns: the software renderer's rotating path adds a row of
   // edge pixels, which shows as seams between tiles.
   if (angle == 0 && flip == SDL_FLIP_NONE)
@@ -465,10 +559,39 @@ void Renderer::draw_picture_part(const Picture& pic, int frame, int sx, int sy, 
 
 void Renderer::fill_rect(double x1, double y1, double x2, double y2, Colour c, double alpha) {
   flush_clear();
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, to_byte(alpha));
+  const Uint8 a = to_byte(alpha);
   SDL_FRect r{static_cast<float>((x1 - ox_) * zoom_), static_cast<float>((y1 - oy_) * zoom_),
               static_cast<float>((x2 - x1) * zoom_), static_cast<float>((y2 - y1) * zoom_)};
+  if (fast() && r.w > 0 && r.h > 0 && fill_fast(r, c, a)) return;
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, a);
   SDL_RenderFillRectF(renderer_, &r);
+}
+
+bool Renderer::fill_fast(const SDL_FRect& f, Colour c, Uint8 a) {
+  SDL_Rect vp;
+  SDL_RenderGetViewport(renderer_, &vp);
+  if (vp.x != 0 || vp.y != 0 || !draws_on_surface()) return false;
+  // The whole pixels SDL fills (at least one each way), cut to the screen.
+  SDL_Rect d{static_cast<int>(f.x), static_cast<int>(f.y), std::max(static_cast<int>(f.w), 1),
+             std::max(static_cast<int>(f.h), 1)};
+  SDL_Rect clip{0, 0, vp.w, vp.h};
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect cr;
+    SDL_RenderGetClipRect(renderer_, &cr);
+    if (!overlap(clip, cr, clip)) return true;
+  }
+  SDL_Rect seen;
+  if (a == 0 || !overlap(d, clip, seen)) return true;
+  SDL_RenderFlush(renderer_);
+  for (int y = seen.y; y < seen.y + seen.h; ++y) {
+    Uint32* row = screen_row(y) + seen.x;
+    if (a == 255)
+      std::fill(row, row + seen.w, 0xFF000000u | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b);
+    else
+      pixels::blend_span(row, seen.w, Uint32{c.r} * a / 255, Uint32{c.g} * a / 255,
+                         Uint32{c.b} * a / 255, a);
+  }
+  return true;
 }
 
 void Renderer::draw_rect(double x1, double y1, double x2, double y2, Colour c, double alpha) {

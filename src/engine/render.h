@@ -123,6 +123,11 @@ class Renderer {
   // drawing to SDL.
   bool draw_fast(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, Colour tint,
                  Uint8 alpha, bool additive);
+  // A filled rectangle blended on the CPU as SDL blends it.
+  bool fill_fast(const SDL_FRect& r, Colour c, Uint8 alpha);
+  // The same for a turned or mirrored picture (not additive).
+  bool turn_fast(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, double degrees,
+                 SDL_FPoint centre, SDL_RendererFlip flip, Colour tint, Uint8 alpha);
   void split_channels_sdl(const ChannelCopy* copies, int n);
   void split_channels_software(const ChannelCopy* copies, int n);
   // The software surface: its rows, whether drawing goes onto it now, and a copy of the

@@ -54,12 +54,15 @@ Game::Game(engine::Runtime& runtime, GameConfig cfg,
   replays = std::make_unique<ReplayDirector>(*this);
   rt.on_screen_enter = [this](int id) { replays->screen_entered(id); };
   rt.on_input = [this](const engine::InputEvent& e) { replays->input_applied(e); };
+  // The dialogs' button speaks the player's language.
+  rt.dialogs().set_ok_label([this] { return text.get("_OK"); });
 }
 
 Game::~Game() {
   rt.on_frame_start = nullptr;
   rt.on_screen_enter = nullptr;
   rt.on_input = nullptr;
+  rt.dialogs().set_ok_label(nullptr);
   rt.set_context(nullptr);
 }
 
@@ -114,7 +117,6 @@ std::string Game::load_content() {
     if (!e.empty()) error += e + "\n";
   }
   rt.set_dialog_font("fnt_def9");
-  rt.dialogs().set_ok_label([this] { return text.get("_OK"); });
   if (rt.renderer()) {
     // The sharp pictures where the output has one and a half pixels per unit or more: drawn
     // smaller they would only cost memory.

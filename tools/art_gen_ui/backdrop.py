@@ -59,29 +59,29 @@ MOODS = {
 
 # id -> (mood, seed, variant options)
 SKIES = {
-    # Mars: sectors 1 to 15
+    # Mars: sectors 1 to 15 (10 also carries the first Jupiter sectors, 16 to 21)
     7: ("mars", 707, {"veils": 4, "glow": 0.7}),
     8: ("mars", 808, {"veils": 6, "glow": 0.9, "cloud": (380, 330)}),
     10: ("mars", 1010, {"veils": 5, "glow": 1.0, "tilt": -14, "cloud": (140, 620)}),
     9: ("mars", 909, {"veils": 7, "glow": 1.1, "tilt": 10, "streaks": 26}),
-    # Jupiter: sectors 16 to 35
-    13: ("jupiter", 1313, {"bands": 9}),
+    # Jupiter: sectors 22 to 35 (6 and 11 also reach the first Saturn sectors, 36 to 42)
     6: ("jupiter", 606, {"bands": 11, "storm": (380, 640, 95)}),
     11: ("jupiter", 1111, {"bands": 12, "tilt": -8, "storm": (150, 300, 70)}),
     12: ("jupiter", 1212, {"bands": 13, "storm": (300, 450, 150)}),
-    # Saturn: sectors 36 to 50
+    # Saturn: sectors 43 to 50; 14 and 15 come back, mirrored, in the Uranus sectors 53 to 56
+    13: ("saturn", 1313, {"rings": (460, 820, 600, 10), "cluster": (150, 260)}),
     14: ("saturn", 1414, {"rings": (620, 260, 700, -18), "cluster": (120, 720)}),
     15: ("saturn", 1515, {"rings": (-80, 760, 640, 14), "cluster": (400, 230)}),
     19: ("saturn", 1919, {"rings": (270, 480, 520, -8), "cluster": (270, 480), "shell": True}),
-    # Uranus: sectors 51 to 65
+    # Uranus: sectors 51 to 65 (16 also carries Saturn's 48 and 49)
     16: ("uranus", 1616, {"curtains": 7, "haze": 4}),
     17: ("uranus", 1717, {"curtains": 10, "haze": 5, "frost": 26}),
     18: ("uranus", 1818, {"curtains": 5, "haze": 6, "frost": 40, "tilt": 12}),
-    # Neptune: sectors 66 to 80 (and the bonus sectors that draw these ids)
+    # Neptune: the bonus sectors 254 to 258
     22: ("neptune", 2222, {"streaks": 34, "vortex": (330, 420)}),
     23: ("neptune", 2323, {"streaks": 44, "vortex": (170, 640)}),
     24: ("neptune", 2424, {"streaks": 28, "vortex": (400, 260), "second": (120, 760)}),
-    # Pluto: sectors 81 to 90 (and the bonus sectors that draw these ids)
+    # Pluto: the bonus sectors 259 to 261 and any later one
     25: ("pluto", 2525, {"galaxy": (380, 300, 110)}),
     26: ("pluto", 2626, {"cluster": (160, 380), "glacier": (360, 780)}),
     27: ("pluto", 2727, {"galaxy": (150, 650, 130), "cluster": (420, 220)}),

@@ -706,9 +706,9 @@ void BoostDisplay::on_draw(engine::Renderer& r) {
            engine::kWhite, 1);
   // The description is broken into lines that fit across the screen.
   engine::FontBank& fonts = rt().fonts();
-  const FittedText description =
-      fit_text(game().text.get(offer.description_key), 0.75, kBoostDescriptionWidth,
-               [&](const std::string& line) { return fonts.text_width(font, line); });
+  const FittedText& description =
+      description_.fit(game().text.get(offer.description_key), 0.75, kBoostDescriptionWidth,
+                       [&](const std::string& line) { return fonts.text_width(font, line); });
   hud_text(r, rt(), font, description.text, x, y + 160, engine::HAlign::Center,
            engine::VAlign::Middle, engine::kWhite, description.scale);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/garage/rocket_particle.h"
+#include "game/settings/text_fit.h"
 #include "game/ui/armed_button.h"
 
 namespace game {
@@ -196,6 +197,9 @@ class BoostDisplay : public GameEntity {  // o_shop_boosts
   void on_create() override;
   void on_step() override;
   void on_draw(engine::Renderer& r) override;
+
+ private:
+  FitCache description_;
 };
 
 void register_shop_kinds(engine::KindRegistry& kinds);

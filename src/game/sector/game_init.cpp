@@ -52,28 +52,20 @@ int backdrop_image(double n, double bonus_level) {
     if (b == 260) return 26;
     return 27;
   }
-  // Each planet's sectors fly under that planet's own skies (Mars 1 to 15, Jupiter 16 to
-  // 35, Saturn 36 to 50, Uranus 51 to 65, Neptune 66 to 80, Pluto 81 to 90).
   if (in(n, 1, 3)) return 7;
   if (in(n, 4, 9)) return 8;
-  if (in(n, 10, 14)) return 10;
+  if (in(n, 10, 14) || in(n, 16, 21)) return 10;
   if (n == 15) return 9;
-  if (in(n, 16, 21)) return 13;
-  if (in(n, 22, 25)) return 6;
-  if (in(n, 26, 34)) return 11;
+  if (in(n, 22, 25) || n == 41 || n == 42) return 6;
+  if (in(n, 26, 34) || in(n, 36, 40)) return 11;
   if (n == 35) return 12;
-  if (in(n, 36, 42)) return 14;
-  if (in(n, 43, 49)) return 15;
+  if (n == 43 || n == 57) return 13;
+  if (n == 44 || n == 45 || n == 55 || n == 56) return 14;
+  if (n == 46 || n == 47 || n == 53 || n == 54) return 15;
+  if (n == 48 || n == 49 || n == 51 || n == 52) return 16;
   if (n == 50) return 19;
-  if (in(n, 51, 57)) return 16;
   if (in(n, 58, 61)) return 17;
   if (in(n, 62, 65)) return 18;
-  if (in(n, 66, 70)) return 22;
-  if (in(n, 71, 75)) return 23;
-  if (in(n, 76, 80)) return 24;
-  if (in(n, 81, 84)) return 25;
-  if (in(n, 85, 87)) return 26;
-  if (in(n, 88, 90)) return 27;
   return 8;
 }
 

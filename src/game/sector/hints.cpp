@@ -42,7 +42,9 @@ void Hint::on_draw(engine::Renderer& r) {
 
 void Hint::lay_out() {
   const engine::View& v = rt().view;
-  if (laid_out || key.empty() || y < v.y || y > v.y + v.h) return;
+  // Early enough that no line of it has been seen before: a hint is at most a few lines tall.
+  constexpr double kAhead = 200;
+  if (laid_out || key.empty() || y < v.y - kAhead || y > v.y + v.h + kAhead) return;
   int number = std::atoi(key.c_str() + std::string("_yazi").size());
   std::string font(HintFont(profile().Get_Pref_Language(), number));
   engine::FontBank& fonts = rt().fonts();

@@ -12,7 +12,7 @@ class Hint : public SectorEntity {
  public:
   std::string key;                // text-table key, "" for a picture-only hint
   bool removed_by_touch = false;  // the hints of sector 2 go with the first touch
-  // The text as laid out the first time the hint came into view: broken and moved so it
+  // The text as laid out when the hint first came near the view: broken and moved so it
   // stays inside the screen, then fixed to the world like the hint itself.
   bool laid_out = false;
   std::string shown_text;
@@ -20,7 +20,7 @@ class Hint : public SectorEntity {
   void on_create() override;
   void on_touch_pressed(const engine::Touch& t) override;
   void on_draw(engine::Renderer& r) override;
-  // Lays the text out against the current view if it is in view and not laid out yet.
+  // Lays the text out against the current view once it is about to come into view.
   void lay_out();
   void dump_vars(nlohmann::json& vars) const override;
 };

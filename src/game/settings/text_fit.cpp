@@ -170,6 +170,17 @@ FittedText fit_text(std::string_view text, double scale, double max_width,
   return wrap_and_shrink(text, scale, max_width, max_width, measure);
 }
 
+const FittedText& FitCache::fit(std::string_view text, double scale, double max_width,
+                                const MeasureLine& measure) {
+  if (text != text_ || scale != scale_ || max_width != max_width_) {
+    text_ = text;
+    scale_ = scale;
+    max_width_ = max_width;
+    fitted_ = fit_text(text, scale, max_width, measure);
+  }
+  return fitted_;
+}
+
 PlacedNote place_note(std::string_view text, double scale, double x, double left, double width,
                       double margin, const MeasureLine& measure) {
   const double lo = left + margin, hi = left + width - margin;

@@ -23,6 +23,19 @@ struct FittedText {
 FittedText fit_text(std::string_view text, double scale, double max_width,
                     const MeasureLine& measure);
 
+// Remembers the last text it fitted, so that a text drawn every frame is laid out once (and
+// again only when the text, the scale or the width changes).
+class FitCache {
+ public:
+  const FittedText& fit(std::string_view text, double scale, double max_width,
+                        const MeasureLine& measure);
+
+ private:
+  std::string text_;
+  double scale_ = -1, max_width_ = -1;
+  FittedText fitted_;
+};
+
 // A note centred on a point of the screen (a tutorial hint): where and how it is drawn.
 struct PlacedNote {
   FittedText fit;

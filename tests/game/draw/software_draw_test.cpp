@@ -1,7 +1,8 @@
-// The software renderer's shortcuts (pictures kept at their drawn size, empty blocks
-// skipped, pictures cut to the screen, the clear left out under an opaque backdrop, the
-// shake's channel copies made on the CPU) draw what SDL draws without them: the same frame
-// drawn both ways, on the screens that lean on them most, at three display shapes.
+// The software renderer's shortcuts (pictures kept at their drawn size, composed, scaled
+// and turned on the CPU, empty blocks skipped, pictures cut to the screen, the clear left
+// out under an opaque backdrop, the shake's channel copies made on the surface) draw what SDL draws
+// without them: the same frame drawn both ways, on the screens that lean on them most, at three
+// display shapes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -103,6 +104,7 @@ Difference compare(const std::vector<Uint32>& a, const std::vector<Uint32>& b, i
       Uint32 q = b[static_cast<std::size_t>(y * w + x)];
       for (int s = 0; s < 24; s += 8)
         sum += std::abs(static_cast<int>((p >> s) & 255) - static_cast<int>((q >> s) & 255));
+      if (((p ^ q) & 0xFFFFFF) == 0) continue;
       int best = 255;
       for (int dy = -kReach; dy <= kReach && best > 0; ++dy)
         for (int dx = -kReach; dx <= kReach && best > 0; ++dx) {
@@ -141,8 +143,9 @@ Difference fast_against_exact(Drawn& s) {
   return compare(fast, exact, r.width(), r.height());
 }
 
-// One of the shipped sectors with the most objects.
+// One of the shipped sectors with the most objects, and one full of turning pictures.
 constexpr int kBusySector = 35;
+constexpr int kTurningSector = 9;
 
 struct Display {
   int w, h;
@@ -159,6 +162,11 @@ struct Stage {
 };
 
 // The stages follow on in one game, each from where the one before left it.
+bool turning_sector(Drawn& s) {
+  s.sector(kTurningSector);
+  return game::find_hero(*s.rt) != nullptr;
+}
+
 bool busy_sector(Drawn& s) {
   s.sector(kBusySector);
   // In flight, the rocket's exhaust behind it.
@@ -206,7 +214,8 @@ bool map(Drawn& s) {
   return true;
 }
 
-constexpr Stage kStages[] = {{"sector in flight", busy_sector, 24},
+constexpr Stage kStages[] = {{"turning pictures", turning_sector, 24},
+                             {"sector in flight", busy_sector, 24},
                              {"death shake", shaking, 96},
                              {"failed screen", failed, 24},
                              {"cleared screen mid-warp", cleared_mid_warp, 24},

@@ -44,9 +44,18 @@ TEST(Hints, StayOnTheScreenTheyAreFirstSeenOn) {
       run.g->text.scr_translate(lang);
       run.build_sector(2);
       run.step();
-      auto* hint = run.first<game::Hint>(game::kind::o_help);
+      game::Hint* hint = nullptr;
+      game::Hint* arrow = nullptr;
+      for (engine::Entity* e : run.rt.all(game::kind::o_help)) {
+        auto* h = dynamic_cast<game::Hint*>(e);
+        if (h && h->key == "_yazi3") hint = h;
+        if (h && h->key == "_yazi15") arrow = h;
+      }
       ASSERT_NE(hint, nullptr);
-      ASSERT_EQ(hint->key, "_yazi3");
+      ASSERT_NE(arrow, nullptr);
+      // The arrow hint further up the sector is laid out only when the flight nears it.
+      arrow->lay_out();
+      EXPECT_FALSE(arrow->laid_out);
       hint->lay_out();
       ASSERT_TRUE(hint->laid_out);
       const engine::View& v = run.rt.view;

@@ -8,6 +8,7 @@
 
 #include "../frame/frame_fixture.h"
 #include "engine/backdrop.h"
+#include "engine/dialogs.h"
 #include "game/frame/navigation.h"
 #include "game/settings/fonts.h"
 #include "game/settings/language_screen.h"
@@ -124,6 +125,10 @@ TEST(LanguageScreen, ChineseReachesEveryTableTextAndItsFont) {
   EXPECT_NE(text.get("_PLAY"), "Play");
   // The cleared title shows the sector number in Chinese too.
   EXPECT_NE(text.get("_LEVELCLEARED").find('@'), std::string::npos);
+  // The dialogs' button follows the language; English keeps "OK".
+  EXPECT_EQ(lg.fg.rt->dialogs().ok_label(), "确定");
+  lg.tap(*lg.button(game::kEnglish));
+  EXPECT_EQ(lg.fg.rt->dialogs().ok_label(), "OK");
 }
 
 // Buttons act on release, and only for a touch that was pressed on them; on this screen

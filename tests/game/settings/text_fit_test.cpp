@@ -63,5 +63,22 @@ TEST(TextFit, NotesMoveInsideTheScreenAndKeepTheirWorldPoint) {
   EXPECT_DOUBLE_EQ(huge.x, 1270);
 }
 
+TEST(TextFit, ACacheLaysOutAgainOnlyWhenAskedForSomethingElse) {
+  int measured = 0;
+  auto counting = [&measured](const std::string& line) {
+    ++measured;
+    return ten_a_letter(line);
+  };
+  FitCache cache;
+  EXPECT_EQ(cache.fit("aaaa bbbb", 1, 50, counting).text, "aaaa#bbbb");
+  const int first = measured;
+  EXPECT_GT(first, 0);
+  EXPECT_EQ(cache.fit("aaaa bbbb", 1, 50, counting).text, "aaaa#bbbb");
+  EXPECT_EQ(measured, first);
+  // Another language's text, or another width, is laid out afresh.
+  EXPECT_EQ(cache.fit("cc dd", 1, 50, counting).text, "cc dd");
+  EXPECT_EQ(cache.fit("cc dd", 1, 30, counting).text, "cc#dd");
+}
+
 }  // namespace
 }  // namespace game

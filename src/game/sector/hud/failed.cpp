@@ -220,7 +220,7 @@ void AdvertContinue::on_draw(engine::Renderer& r) {
   double scale = label == "GO" ? 0.9 : 0.45;
   if (!label.empty()) {
     engine::FontBank& fonts = rt().fonts();
-    const FittedText shown = fit_text(
+    const FittedText& shown = label_fit_.fit(
         game().text.get(label == "GO" ? "_GO" : "_WATCH_ADS"), scale * fit, kAdvertFace * fit,
         [&](const std::string& line) { return fonts.text_width(font, line); });
     hud_text(r, rt(), font, shown.text, x, y - 22 * fit, engine::HAlign::Center,

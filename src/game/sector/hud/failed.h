@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/sector/hud/end_screen.h"
+#include "game/settings/text_fit.h"
 
 namespace game {
 
@@ -60,6 +61,9 @@ class AdvertContinue : public EndScreenEntity {
   bool may_arm() const override;
   void on_armed_changed() override;
   void released_unarmed() override;
+
+ private:
+  FitCache label_fit_;
 };
 
 // The back control of the failed screen, at the bottom-left corner.
