@@ -442,6 +442,7 @@ int run_window(Runtime& rt, SDL_Window* window, const Options& o, InputScript& s
               ev.window.event == SDL_WINDOWEVENT_MINIMIZED) {
             if (hooks.focus_lost) hooks.focus_lost();
           } else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            rt.output_resized();
             bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
             if (!full && hooks.resized) hooks.resized(ev.window.data1, ev.window.data2);
           }

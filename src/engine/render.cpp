@@ -186,10 +186,7 @@ void Renderer::resize(int w, int h) {
   }
   if (windowed_) {
     SDL_RenderSetLogicalSize(renderer_, w, h);
-    // Output pixels per unit (the letterboxed fit), for sharp art and text.
-    int ow = 0, oh = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) == 0 && w > 0 && h > 0 && ow > 0)
-      pixel_scale_ = std::min(static_cast<double>(ow) / w, static_cast<double>(oh) / h);
+    update_pixel_scale();
   } else if (surface_ && pixel_width() <= surface_->w && pixel_height() <= surface_->h) {
     set_software_viewport();
     if (cache_) cache_->set_budget(cache_budget(w, h));
@@ -197,6 +194,14 @@ void Renderer::resize(int w, int h) {
     // Larger than the surface: a new pair of the new size (textures made before are lost).
     make_surface();
   }
+}
+
+void Renderer::update_pixel_scale() {
+  if (!windowed_) return;
+  // Output pixels per unit (the letterboxed fit), for sharp art and text.
+  int ow = 0, oh = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) == 0 && w_ > 0 && h_ > 0 && ow > 0)
+    pixel_scale_ = std::min(static_cast<double>(ow) / w_, static_cast<double>(oh) / h_);
 }
 
 bool Renderer::keeps_textures_at(int w, int h) const {
@@ -529,10 +534,22 @@ void Renderer::draw_texture(SDL_Texture* tex, const SDL_Rect* src, double cx, do
   SDL_SetTextureBlendMode(tex, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
   // The plain copy where nothing turns: the software renderer's rotating path adds a row of
   // edge pixels, which shows as seams between tiles.
-  if (angle == 0 && flip == SDL_FLIP_NONE)
+  if (angle == 0 && flip == SDL_FLIP_NONE) {
+    // At a fractional number of pixels per unit SDL's software copy cuts the scaled edges
+    // to whole pixels (toward zero), which leaves a pixel's gap or overlap between tiles: the
+    // edges are rounded to the nearest pixel instead, so that neighbours meet.
+    if (surface_ && pixel_scale_ != std::floor(pixel_scale_)) {
+      const double k = pixel_scale_;
+      auto cut = [](double pixel) { return pixel + (pixel < 0 ? -0.25 : 0.25); };
+      const double x0 = std::round(dst.x * k), x1 = std::round((dst.x + dst.w) * k);
+      const double y0 = std::round(dst.y * k), y1 = std::round((dst.y + dst.h) * k);
+      dst = {static_cast<float>(cut(x0) / k), static_cast<float>(cut(y0) / k),
+             static_cast<float>((x1 - x0 + 0.25) / k), static_cast<float>((y1 - y0 + 0.25) / k)};
+    }
     SDL_RenderCopyF(renderer_, tex, src, &dst);
-  else
+  } else {
     SDL_RenderCopyExF(renderer_, tex, src, &dst, -angle, &centre, flip);
+  }
 }
 
 void Renderer::draw_picture(const Picture& pic, int frame, double x, double y, double xscale,
@@ -541,6 +558,7 @@ void Renderer::draw_picture(const Picture& pic, int frame, double x, double y, d
   int n = pic.frame_count();
   frame = ((frame % n) + n) % n;
   const Picture::Frame& f = pic.frames[static_cast<std::size_t>(frame)];
+  SDL_Texture* tex = f.texture();
   const int k = f.scale();  // a sharp page has k pixels per unit
   SDL_Rect src{f.x * k, f.y * k, pic.w * k, pic.h * k};
   double sx = std::fabs(xscale), sy = std::fabs(yscale);
@@ -550,8 +568,8 @@ void Renderer::draw_picture(const Picture& pic, int frame, double x, double y, d
   if (xscale < 0) flip |= SDL_FLIP_HORIZONTAL;
   if (yscale < 0) flip |= SDL_FLIP_VERTICAL;
   SDL_FPoint centre{static_cast<float>(ox * sx), static_cast<float>(oy * sy)};
-  draw_texture(f.texture(), &src, x - ox * sx, y - oy * sy, pic.w * sx, pic.h * sy, angle, centre,
-               tint, alpha, additive, static_cast<SDL_RendererFlip>(flip));
+  draw_texture(tex, &src, x - ox * sx, y - oy * sy, pic.w * sx, pic.h * sy, angle, centre, tint,
+               alpha, additive, static_cast<SDL_RendererFlip>(flip));
 }
 
 void Renderer::draw_picture_part(const Picture& pic, int frame, int sx, int sy, int sw, int sh,
@@ -561,9 +579,10 @@ void Renderer::draw_picture_part(const Picture& pic, int frame, int sx, int sy, 
   int n = pic.frame_count();
   frame = ((frame % n) + n) % n;
   const Picture::Frame& f = pic.frames[static_cast<std::size_t>(frame)];
+  SDL_Texture* tex = f.texture();
   const int k = f.scale();
   SDL_Rect src{(f.x + sx) * k, (f.y + sy) * k, sw * k, sh * k};
-  draw_texture(f.texture(), &src, x, y, w, h, 0, SDL_FPoint{0, 0}, tint, alpha, false);
+  draw_texture(tex, &src, x, y, w, h, 0, SDL_FPoint{0, 0}, tint, alpha, false);
 }
 
 void Renderer::fill_rect(double x1, double y1, double x2, double y2, Colour c, double alpha) {

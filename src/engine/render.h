@@ -42,6 +42,8 @@ class Renderer {
   int height() const { return h_; }
   // Output pixels per unit: what a software renderer was made with, or a window's fit.
   double pixel_scale() const { return pixel_scale_; }
+  // A window's output changed size (resized, fullscreen): measures its pixel scale again.
+  void update_pixel_scale();
   // Changes the logical size (the game calls this when it applies its screen geometry).
   void resize(int w, int h);
   // False when resize(w, h) would make a new SDL renderer (a software surface too small),

@@ -89,6 +89,13 @@ bool Runtime::init_video(SDL_Window* window) {
   return true;
 }
 
+void Runtime::output_resized() {
+  if (!renderer_) return;
+  renderer_->update_pixel_scale();
+  fonts_->set_raster_scale(renderer_->pixel_scale());
+  sprites_->set_scale(SpriteBank::scale_for(renderer_->pixel_scale()));
+}
+
 void Runtime::set_screen_size(int w, int h) {
   if (window_ && (w != width_ || h != height_)) {
     // Fit the window to the new aspect within the desktop, at most one unit per pixel.
@@ -113,6 +120,9 @@ void Runtime::set_screen_size(int w, int h) {
     fonts_->set_renderer(renderer_->sdl());
     particles_->set_renderer(renderer_->sdl());
     sprites_->set_renderer(renderer_->sdl());
+    // A window's fit of the new size may have other pixels per unit.
+    fonts_->set_raster_scale(renderer_->pixel_scale());
+    sprites_->set_scale(SpriteBank::scale_for(renderer_->pixel_scale()));
   }
 }
 
@@ -177,11 +187,15 @@ void Runtime::enter_screen(int id) {
   const ScreenDef* def = screen_def(id);
   if (!def) return;
   leave_screen();
+  // Pages a new screen does not draw are released after its first two frames. A screen
+  // built again (a retry) keeps what it drew before: its death and result pictures come
+  // back on the next attempt.
+  if (id != screen_id_) {
+    sprites_->begin_screen();
+    release_idle_pages_ = 2;
+  }
   screen_id_ = id;
   world = {0, 0, def->width, def->height};
-  // Pages the new screen does not draw in its first frame are released after it.
-  sprites_->begin_screen();
-  release_idle_pages_ = true;
   if (on_screen_enter) on_screen_enter(id);
   // Copy: a set-up may register screens.
   ScreenDef copy = *def;
@@ -566,9 +580,9 @@ void Runtime::draw() {
   if (on_draw_overlay_top) on_draw_overlay_top(r);
   if (dialogs_->open()) dialogs_->draw(r, *fonts_, dialog_font_, width_, height_);
   r.present();
-  if (release_idle_pages_) {
-    sprites_->release_idle();
-    release_idle_pages_ = false;
+  if (release_idle_pages_ > 0) {
+    sprites_->release_idle(/*keep_previous=*/release_idle_pages_ == 2);
+    --release_idle_pages_;
   }
 }
 

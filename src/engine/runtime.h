@@ -186,6 +186,8 @@ class Runtime {
   void set_cursor(SDL_SystemCursor cursor);
   // Creates the renderer (software when headless); the window loop passes its window.
   bool init_video(SDL_Window* window = nullptr);
+  // The window's output changed size: text and pictures follow its pixels per unit.
+  void output_resized();
 
   // The engine's part of the state dump: frame, screen, view, entities.
   void dump(nlohmann::json& out) const;
@@ -217,7 +219,7 @@ class Runtime {
   bool headless_;
   int width_, height_;
   double pixel_scale_ = 1;
-  bool release_idle_pages_ = false;
+  int release_idle_pages_ = 0;  // drawn frames of the new screen that still release pages
   std::unique_ptr<Random> random_;
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<Audio> audio_;

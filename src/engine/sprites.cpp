@@ -18,11 +18,21 @@ SDL_Texture* AtlasPage::texture() const {
   drawn_on_ = *screen_;
   if (texture_ || failed_ || !renderer_) return texture_;
   // Decoded only for the upload: the texture keeps the pixels from then on.
-  SDL_Surface* decoded = IMG_Load(file_.c_str());
-  if (decoded) {
+  auto upload = [this] {
+    SDL_Surface* decoded = IMG_Load(file_.c_str());
+    if (!decoded) return;
     texture_ = SDL_CreateTextureFromSurface(renderer_, decoded);
     if (texture_) bytes_ = static_cast<std::size_t>(decoded->w) * decoded->h * 4;
     SDL_FreeSurface(decoded);
+  };
+  upload();
+  if (!texture_ && !plain_.empty()) {
+    std::fprintf(stderr, "starlane: cannot upload %s (%s); drawing its 1x page\n", file_.c_str(),
+                 SDL_GetError());
+    file_ = plain_;
+    plain_.clear();
+    scale_ = 1;
+    upload();
   }
   if (!texture_) {
     failed_ = true;
@@ -50,16 +60,25 @@ std::string SpriteBank::load(SDL_Renderer* renderer, const std::filesystem::path
   // The sharp set has the same pages at twice the size; frame positions stay in units.
   const auto& plain = doc.value("atlases", nlohmann::json::array());
   const auto& sharp = doc.value("atlases@2x", nlohmann::json::array());
-  scale_ = scale >= 2 && sharp.size() == plain.size() ? 2 : 1;
+  for (const auto& name : plain)
+    if (!name.is_string()) return "malformed atlas list";
+  for (const auto& name : sharp)
+    if (!name.is_string()) return "malformed atlas list";
+  plain_files_.clear();
+  sharp_files_.clear();
+  for (const auto& name : plain) plain_files_.push_back(dir / name.get<std::string>());
+  if (sharp.size() == plain.size())
+    for (const auto& name : sharp) sharp_files_.push_back(dir / name.get<std::string>());
+  scale_ = scale >= 2 && !sharp_files_.empty() ? 2 : 1;
   renderer_ = renderer;
   ++generation_;
   std::vector<const AtlasPage*> atlases;
-  for (const auto& name : scale_ == 2 ? sharp : plain) {
-    if (!name.is_string()) return "malformed atlas list";
-    auto path = dir / name.get<std::string>();
+  for (std::size_t i = 0; i < plain_files_.size(); ++i) {
+    const auto& path = scale_ == 2 ? sharp_files_[i] : plain_files_[i];
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return "cannot load " + path.string();
-    pages_.push_back(std::make_unique<AtlasPage>(renderer, path, scale_, &screen_));
+    pages_.push_back(std::make_unique<AtlasPage>(
+        renderer, path, scale_, &screen_, scale_ == 2 ? plain_files_[i] : std::filesystem::path{}));
     atlases.push_back(pages_.back().get());
   }
   const auto& pictures = doc.value("pictures", nlohmann::json::object());
@@ -112,9 +131,19 @@ void SpriteBank::set_renderer(SDL_Renderer* renderer) {
   for (auto& page : pages_) page->set_renderer(renderer);
 }
 
-void SpriteBank::release_idle() {
+void SpriteBank::set_scale(int scale) {
+  const int to = scale >= 2 && !sharp_files_.empty() ? 2 : 1;
+  if (to == scale_ || pages_.size() != plain_files_.size()) return;
+  scale_ = to;
+  const auto& files = to == 2 ? sharp_files_ : plain_files_;
+  for (std::size_t i = 0; i < pages_.size(); ++i)
+    pages_[i]->set_file(files[i], to, to == 2 ? plain_files_[i] : std::filesystem::path{});
+}
+
+void SpriteBank::release_idle(bool keep_previous) {
+  const int oldest_kept = keep_previous ? screen_ - 1 : screen_;
   for (auto& page : pages_)
-    if (page->resident() && page->last_drawn() != screen_) page->release();
+    if (page->resident() && page->last_drawn() < oldest_kept) page->release();
 }
 
 std::vector<const AtlasPage*> SpriteBank::resident_pages() const {

@@ -19,14 +19,30 @@ namespace engine {
 // holds them. A page not drawn on a screen can be released and comes back when next drawn.
 class AtlasPage {
  public:
-  // `scale`: page pixels per unit; frame positions in the manifest are in units.
-  AtlasPage(SDL_Renderer* renderer, std::filesystem::path file, int scale, const int* screen)
-      : renderer_(renderer), file_(std::move(file)), scale_(scale), screen_(screen) {}
+  // `scale`: page pixels per unit; frame positions in the manifest are in units. A sharp
+  // page names its plain twin, drawn instead where the sharp one cannot be uploaded (a
+  // graphics device whose textures are smaller than the page).
+  AtlasPage(SDL_Renderer* renderer, std::filesystem::path file, int scale, const int* screen,
+            std::filesystem::path plain = {})
+      : renderer_(renderer),
+        file_(std::move(file)),
+        plain_(std::move(plain)),
+        scale_(scale),
+        screen_(screen) {}
+  // The same page of another set.
+  void set_file(std::filesystem::path file, int scale, std::filesystem::path plain = {}) {
+    release();
+    file_ = std::move(file);
+    plain_ = std::move(plain);
+    scale_ = scale;
+    failed_ = false;
+  }
   ~AtlasPage();
   AtlasPage(const AtlasPage&) = delete;
   AtlasPage& operator=(const AtlasPage&) = delete;
   // nullptr when the page cannot be read (reported once on stderr). Marks the page as
-  // drawn on the current screen.
+  // drawn on the current screen. Ask for it before scale(): a sharp page that cannot be
+  // uploaded falls back to its plain twin.
   SDL_Texture* texture() const;
   int scale() const { return scale_; }
   const std::filesystem::path& file() const { return file_; }
@@ -44,8 +60,8 @@ class AtlasPage {
 
  private:
   SDL_Renderer* renderer_;
-  std::filesystem::path file_;
-  int scale_;
+  mutable std::filesystem::path file_, plain_;
+  mutable int scale_;
   const int* screen_;
   mutable SDL_Texture* texture_ = nullptr;
   mutable std::size_t bytes_ = 0;
@@ -95,15 +111,24 @@ class SpriteBank {
   std::uint64_t generation() const { return generation_; }
   std::size_t size() const { return pictures_.size(); }
   int scale() const { return scale_; }
+  // The set for an output of `pixel_scale` pixels per unit: the sharp one from one and a
+  // half on (drawn smaller it would only cost memory).
+  static int scale_for(double pixel_scale) { return pixel_scale >= 1.5 ? 2 : 1; }
+  // Draws from the set of `scale` from now on (when the build made it); pages in memory are
+  // released and come back from the new set when next drawn.
+  void set_scale(int scale);
   // Pages are uploaded to `renderer` from now on; those in memory are released (while the
   // old renderer still stands).
   void set_renderer(SDL_Renderer* renderer);
 
   // A new screen starts: pages drawn from now on belong to it.
   void begin_screen() { ++screen_; }
-  // Releases every page not drawn since the current screen began. The runtime calls it once
-  // the new screen has drawn its first frame, so a screen keeps only what it draws.
-  void release_idle();
+  // Releases every page not drawn since the current screen began or, with `keep_previous`,
+  // since the one before it began. The runtime calls it after a new screen's first frame
+  // keeping the previous screen's pages (what both draw is never reloaded, even across the
+  // one-frame loading screen), and after its second frame without: a screen keeps only what
+  // it draws.
+  void release_idle(bool keep_previous = false);
   // The pages in memory now and their bytes.
   std::vector<const AtlasPage*> resident_pages() const;
   std::size_t resident_bytes() const;
@@ -112,6 +137,7 @@ class SpriteBank {
   std::map<std::string, Picture> pictures_;
   std::vector<SDL_Texture*> textures_;
   std::vector<std::unique_ptr<AtlasPage>> pages_;
+  std::vector<std::filesystem::path> plain_files_, sharp_files_;
   mutable std::map<std::string, bool> reported_;
   SDL_Renderer* renderer_ = nullptr;
   int screen_ = 0;

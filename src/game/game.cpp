@@ -118,9 +118,7 @@ std::string Game::load_content() {
   }
   rt.set_dialog_font("fnt_def9");
   if (rt.renderer()) {
-    // The sharp pictures where the output has one and a half pixels per unit or more: drawn
-    // smaller they would only cost memory.
-    const int scale = rt.renderer()->pixel_scale() >= 1.5 ? 2 : 1;
+    const int scale = engine::SpriteBank::scale_for(rt.renderer()->pixel_scale());
     std::string e = rt.sprites().load(rt.renderer()->sdl(), config.data_dir / "art", scale);
     if (!e.empty()) error += e + "\n";
   }

@@ -114,8 +114,78 @@ TEST(AtlasPages, TheSetFollowsTheOutputScaleAndDrawsIntoTheSameUnits) {
   }
 }
 
+// At a fractional number of pixels per unit, pictures that meet in units meet on the
+// screen too: no row of pixels between two tiles is left undrawn or drawn twice.
+TEST(AtlasPages, TilesMeetAtAFractionalPixelScale) {
+  auto r = engine::Renderer::create_software(60, 80, 1536.0 / 540);
+  ASSERT_NE(r, nullptr);
+  engine::SpriteBank bank;
+  ASSERT_EQ(bank.load(r->sdl(), make_art("tiles", false)), "");
+  const engine::Picture* pa = bank.find("pa");
+  ASSERT_NE(pa, nullptr);
+  r->clear(engine::kBlack);
+  // A column from above the screen (SDL cuts negative edges the other way) to y = 62.
+  // Half faded, so that a row drawn twice shows lighter than the rest.
+  for (int i = 0; i < 6; ++i)
+    r->draw_picture_part(*pa, 0, 0, 0, 8, 8, 5, -16 + 13 * i, 13, 13, engine::kWhite, 0.5);
+  SDL_Surface* s = shot(*r, "atlas_tiles");
+  ASSERT_NE(s, nullptr);
+  const double k = 1536.0 / 540;
+  for (int y = 0; y < static_cast<int>(62 * k); ++y) {
+    const int green = (pixel(s, static_cast<int>(10 * k), y) >> 8) & 0xff;
+    ASSERT_NEAR(green, 64, 2) << "row " << y;
+  }
+  SDL_FreeSurface(s);
+}
+
+// A window moved to a larger output (fullscreen on a large desktop) switches sets: the pages
+// in memory go and come back from the other set when next drawn.
+TEST(AtlasPages, SwitchingSetsReleasesAndRedrawsFromTheOther) {
+  auto r = engine::Renderer::create_software(40, 30, 2);
+  ASSERT_NE(r, nullptr);
+  engine::SpriteBank bank;
+  ASSERT_EQ(bank.load(r->sdl(), make_art("switch"), 1), "");
+  const engine::Picture* pa = bank.find("pa");
+  ASSERT_NE(pa, nullptr);
+  r->draw_picture(*pa, 0, 10, 10);
+  ASSERT_EQ(resident(bank), std::vector<std::string>{"a_0.png"});
+  bank.set_scale(engine::SpriteBank::scale_for(2.25));
+  EXPECT_EQ(bank.scale(), 2);
+  EXPECT_TRUE(resident(bank).empty());
+  EXPECT_EQ(pa->frames[0].scale(), 2);
+  r->draw_picture(*pa, 0, 10, 10);
+  EXPECT_EQ(resident(bank), std::vector<std::string>{"a_0@2x.png"});
+  EXPECT_EQ(bank.resident_bytes(), 32u * 32u * 4u);
+  bank.set_scale(engine::SpriteBank::scale_for(1.2));
+  EXPECT_EQ(pa->frames[0].scale(), 1);
+}
+
+// A sharp page that cannot be uploaded (here unreadable; on a device, larger than its
+// textures may be) gives way to its plain twin, and that frame is drawn from the plain page.
+TEST(AtlasPages, ASharpPageThatCannotBeUploadedDrawsItsPlainTwin) {
+  const fs::path art = make_art("fallback");
+  std::ofstream(art / "a_0@2x.png", std::ios::trunc) << "not a picture";
+  auto r = engine::Renderer::create_software(40, 30, 2);
+  ASSERT_NE(r, nullptr);
+  engine::SpriteBank bank;
+  ASSERT_EQ(bank.load(r->sdl(), art, 2), "");
+  const engine::Picture* pa = bank.find("pa");
+  ASSERT_NE(pa, nullptr);
+  r->clear(engine::kBlack);
+  r->draw_picture(*pa, 0, 10 + pa->origin_x, 10 + pa->origin_y);
+  EXPECT_EQ(resident(bank), std::vector<std::string>{"a_0.png"});
+  EXPECT_EQ(pa->frames[0].scale(), 1);
+  SDL_Surface* s = shot(*r, "atlas_fallback");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(pixel(s, 24, 24) & 0xffffff, 0x808080u) << "the plain page's grey, from its own place";
+  EXPECT_EQ(pixel(s, 36, 36) & 0xffffff, 0u);
+  SDL_FreeSurface(s);
+}
+
 // A screen keeps only the pages it draws: the previous screen's pages go once the new one
-// has drawn its first frame, and a released page comes back when it is drawn again.
+// has drawn two frames (after the first only those neither screen drew, so what the two
+// share, even across a one-frame loading screen between them, is never reloaded), and a
+// released page comes back when it is drawn again.
 class Shows : public engine::Entity {
  public:
   void on_draw(engine::Renderer& r) override {
@@ -140,25 +210,46 @@ TEST(AtlasPages, AScreenKeepsOnlyThePagesItDraws) {
   rt.add_screen({1, "first", 540, 960, {{"shows_a", 100, 100}}, nullptr});
   rt.add_screen({2, "second", 540, 960, {{"shows_b", 100, 100}}, nullptr});
   rt.add_screen({3, "both", 540, 960, {{"shows_a", 100, 100}, {"shows_b", 200, 100}}, nullptr});
+  rt.add_screen({4, "loading", 540, 960, {}, nullptr});
+  using Pages = std::vector<std::string>;
 
   rt.enter_screen(1);
   EXPECT_TRUE(resident(rt.sprites()).empty()) << "nothing is decoded before it is drawn";
   rt.draw();
-  EXPECT_EQ(resident(rt.sprites()), std::vector<std::string>{"a_0.png"});
+  EXPECT_EQ(resident(rt.sprites()), Pages{"a_0.png"});
   const std::size_t one_page = rt.sprites().resident_bytes();
   EXPECT_EQ(one_page, 16u * 16u * 4u);
 
   rt.enter_screen(2);
-  EXPECT_EQ(resident(rt.sprites()), std::vector<std::string>{"a_0.png"})
-      << "kept until the new screen has drawn";
   rt.draw();
-  EXPECT_EQ(resident(rt.sprites()), std::vector<std::string>{"b_0.png"});
+  EXPECT_EQ(resident(rt.sprites()), (Pages{"a_0.png", "b_0.png"}));
+  rt.draw();
+  EXPECT_EQ(resident(rt.sprites()), Pages{"b_0.png"});
   EXPECT_EQ(rt.sprites().resident_bytes(), one_page);
 
+  // Both pages, then a screen that draws neither for one frame, then one that draws b
+  // again: b stays in memory throughout, a goes.
   rt.enter_screen(3);
   rt.draw();
-  EXPECT_EQ(resident(rt.sprites()), (std::vector<std::string>{"a_0.png", "b_0.png"}));
-  // Later frames of the same screen release nothing, even pages they no longer draw.
+  rt.draw();
+  EXPECT_EQ(resident(rt.sprites()), (Pages{"a_0.png", "b_0.png"}));
+  rt.enter_screen(4);
+  rt.draw();
+  EXPECT_EQ(resident(rt.sprites()), (Pages{"a_0.png", "b_0.png"}));
+  rt.enter_screen(2);
+  EXPECT_EQ(resident(rt.sprites()), (Pages{"a_0.png", "b_0.png"}));
+  rt.draw();
+  EXPECT_EQ(resident(rt.sprites()), Pages{"b_0.png"});
+
+  // Later frames of a screen release nothing it has drawn, even pages it no longer draws,
+  // and nor does building it again (a retry).
+  rt.enter_screen(3);
+  rt.draw();
+  rt.destroy_all("shows_a");
+  rt.draw();
+  rt.draw();
+  EXPECT_EQ(resident(rt.sprites()).size(), 2u);
+  rt.enter_screen(3);
   rt.destroy_all("shows_a");
   rt.draw();
   rt.draw();

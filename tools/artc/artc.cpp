@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "groups.h"
+#include "halve.h"
 #include "pack.h"
 #include "source_tree.h"
 
@@ -89,37 +90,6 @@ void extrude_edges(SDL_Surface* page, const SDL_Rect& r, int pad) {
     copy({r.x + r.w - 1, r.y - pad, 1, r.h + 2 * pad},
          {r.x + r.w - 1 + i, r.y - pad, 1, r.h + 2 * pad});
   }
-}
-
-// Halves a frame rendered at twice the size: each pixel is the mean of its 2 × 2 block,
-// weighted by alpha so that transparent pixels lend no colour to the edges.
-Surface half_size(SDL_Surface* big) {
-  const int w = big->w / 2, h = big->h / 2;
-  Surface small(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
-  if (!small) return nullptr;
-  SDL_LockSurface(big);
-  SDL_LockSurface(small.get());
-  for (int y = 0; y < h; ++y) {
-    Uint8* out = static_cast<Uint8*>(small->pixels) + y * small->pitch;
-    for (int x = 0; x < w; ++x) {
-      unsigned sum[4] = {0, 0, 0, 0};
-      for (int dy = 0; dy < 2; ++dy) {
-        const Uint8* in =
-            static_cast<const Uint8*>(big->pixels) + (2 * y + dy) * big->pitch + 8 * x;
-        for (int dx = 0; dx < 2; ++dx, in += 4) {
-          for (int c = 0; c < 3; ++c) sum[c] += unsigned{in[c]} * in[3];
-          sum[3] += in[3];
-        }
-      }
-      Uint8* px = out + 4 * x;
-      for (int c = 0; c < 3; ++c)
-        px[c] = sum[3] ? static_cast<Uint8>((sum[c] + sum[3] / 2) / sum[3]) : 0;
-      px[3] = static_cast<Uint8>((sum[3] + 2) / 4);
-    }
-  }
-  SDL_UnlockSurface(small.get());
-  SDL_UnlockSurface(big);
-  return small;
 }
 
 bool save_page(SDL_Surface* page, const fs::path& path, std::string& error) {
@@ -202,7 +172,7 @@ int main(int argc, char** argv) {
                            std::to_string(s->h) + ", not twice a whole size");
           continue;
         }
-        Surface half = half_size(s.get());
+        Surface half(artc::half_size(s.get()));
         if (!half) return fail(std::string("cannot halve a frame: ") + SDL_GetError());
         sharp.push_back(std::move(s));
         s = std::move(half);

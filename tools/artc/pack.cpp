@@ -5,7 +5,11 @@
 
 namespace artc {
 
-void pack(std::vector<PackItem>& items, int max_size, std::vector<PageSize>& pages) {
+namespace {
+
+// Shelf packing with shelves at most `width` wide on pages at most `max_size` tall.
+void pack_shelves(std::vector<PackItem>& items, int width, int max_size,
+                  std::vector<PageSize>& pages) {
   std::vector<size_t> order(items.size());
   std::iota(order.begin(), order.end(), 0);
   // Tallest first keeps shelves tight; ties fall back to the input order for stability.
@@ -25,7 +29,7 @@ void pack(std::vector<PackItem>& items, int max_size, std::vector<PageSize>& pag
     PackItem& item = items[index];
     const int cw = item.w + 2, ch = item.h + 2;
     if (page < 0) new_page();
-    if (cursor_x + cw > max_size) {  // next shelf
+    if (cursor_x + cw > width) {  // next shelf
       shelf_y += shelf_h;
       shelf_h = cursor_x = 0;
     }
@@ -38,6 +42,33 @@ void pack(std::vector<PackItem>& items, int max_size, std::vector<PageSize>& pag
     pages[page].w = std::max(pages[page].w, cursor_x);
     pages[page].h = std::max(pages[page].h, shelf_y + shelf_h);
   }
+}
+
+}  // namespace
+
+void pack(std::vector<PackItem>& items, int max_size, std::vector<PageSize>& pages) {
+  // Shelves as wide as the page limit leave a long, mostly empty last shelf when a few
+  // large frames share a page; narrower shelves can fill the page better. The narrowest
+  // width tried still takes the widest frame. Of all widths tried the one with the
+  // smallest total area wins (the widest on a tie), so the result stays reproducible.
+  int widest = 0;
+  for (const PackItem& item : items) widest = std::max(widest, item.w + 2);
+  const int step = std::max(1, max_size / 32);
+  std::vector<PackItem> best_items = items, trial = items;
+  std::vector<PageSize> trial_pages;
+  long long best_area = -1;
+  for (int width = max_size; width >= std::min(widest, max_size); width -= step) {
+    trial = items;
+    pack_shelves(trial, width, max_size, trial_pages);
+    long long area = 0;
+    for (const PageSize& p : trial_pages) area += static_cast<long long>(p.w) * p.h;
+    if (best_area < 0 || area < best_area) {
+      best_area = area;
+      best_items = trial;
+      pages = trial_pages;
+    }
+  }
+  items = std::move(best_items);
 }
 
 }  // namespace artc

@@ -21,3 +21,13 @@ foreach(entry ${artc_cases})
             -DEXPECT=${expect} -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/run_case.cmake)
   set_tests_properties(artc.${name} PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
 endforeach()
+
+# The halving that makes the 1x set from the frames rendered at twice the size.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+add_executable(artc_tests ${CMAKE_CURRENT_SOURCE_DIR}/tests/halve_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/halve.cpp)
+target_include_directories(artc_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(artc_tests PRIVATE SDL2::SDL2 GTest::gtest GTest::gtest_main
+  starlane_warnings)
+gtest_discover_tests(artc_tests DISCOVERY_MODE PRE_TEST)
