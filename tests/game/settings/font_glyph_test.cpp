@@ -69,7 +69,7 @@ Place place_of(std::string_view key, const std::string& text, int lang) {
   }
   if (key == "_PLAY") {
     const std::string font = lang == kRussian || lang == kChinese ? table_font : "fnt_def24";
-    return {font, 1.0, 340, text + " 65"};
+    return {font, 1.0, 280, text + " 65"};  // the button's face, 320 wide
   }
   // The end panels' titles, inside the panels' rounded frames (the failed panel is 420
   // wide, the cleared panel 448; both and their titles scale together on short screens).
@@ -81,9 +81,9 @@ Place place_of(std::string_view key, const std::string& text, int lang) {
     return {table_font, 1.0, key == "_LEVELFAILED" ? 380 : 408, filled};
   }
   if (key == "_BEST") return {table_font, 0.5, 250, text + ": 9,999,999"};
-  if (key == "_ARE_YOU_SURE") return {table_font, 1.0, 500, text};
-  if (key == "_YES" || key == "_NO") return {table_font, 1.0, 160, text};
-  if (key == "_OWNED") return {table_font, 1.0, 200, text};
+  if (key == "_ARE_YOU_SURE") return {table_font, 1.0, 430, text};         // on the 470-wide panel
+  if (key == "_YES" || key == "_NO") return {table_font, 1.0, 140, text};  // 160-wide buttons
+  if (key == "_OWNED") return {table_font, 1.0, 160, text};  // the 180-wide buy button
   if (key == "_CONTINUE" || key == "_OR") return {table_font, 1.0, 260, text};
   // The advert continue button's face, 104 wide inside its rim (a long word shrinks).
   if (key == "_WATCH_ADS") return {table_font, 0.45, 104, text, 0.8};
@@ -111,7 +111,7 @@ Place place_of(std::string_view key, const std::string& text, int lang) {
   if (key == "_BONUS_FINISHED" || key == "_BONUS_FAILED") {
     std::string filled = text;
     if (auto at = filled.find('@'); at != std::string::npos) filled.replace(at, 1, "12");
-    return {table_font, 1.0, 440, filled};
+    return {table_font, 1.0, 408, filled};  // in the cleared panel's frame, as the cleared title
   }
   if (key == "_NEW_BONUS") return {table_font, 1.0, 380, text};
   // The house advert: its banner, the line under it, the coral button beside the cart, and
