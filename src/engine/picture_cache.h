@@ -49,6 +49,12 @@ class PictureCache {
   const Pixels* scaled(SDL_Texture* texture, const SDL_Rect& src, int dw, int dh, SDL_Color tint,
                        Uint8 alpha);
 
+  // A new budget; what no longer fits goes at once.
+  void set_budget(std::size_t bytes) {
+    budget_ = bytes;
+    evict_to(budget_);
+  }
+
   // One frame has been drawn.
   void end_frame();
   void clear();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -34,8 +35,13 @@ namespace {
 constexpr int kSoftwareMinHeight = 2400;
 constexpr int kSoftwareMinWidth = 1800;
 
-// What the software renderer may keep of pictures drawn at their drawn size.
-constexpr std::size_t kCacheBudget = std::size_t{24} << 20;
+// What the software renderer may keep of pictures: 16 MiB for a 540 × 960 screen (a
+// sector's backdrop, its star layers, the screen's frame and the HUD at their drawn sizes
+// come to about 14), more for a taller one in proportion.
+std::size_t cache_budget(int w, int h) {
+  const double area = static_cast<double>(std::max(w, 1)) * std::max(h, 1);
+  return static_cast<std::size_t>(std::max(1.0, area / (540.0 * 960.0)) * (16 << 20));
+}
 // Unscaled pictures smaller than this go to SDL whole: its plain copy is quick for them.
 constexpr int kBlocksFromArea = 96 * 96;
 
@@ -106,6 +112,8 @@ std::unique_ptr<Renderer> Renderer::create_software(int w, int h, double pixel_s
   r->w_ = w;
   r->h_ = h;
   if (!r->make_surface()) return nullptr;
+  // STARLANE_EXACT_DRAW=1 draws through SDL alone, for screenshots to compare with.
+  if (const char* exact = std::getenv("STARLANE_EXACT_DRAW")) r->exact_ = std::string(exact) == "1";
   return r;
 }
 
@@ -131,7 +139,7 @@ bool Renderer::make_surface() {
   if (!renderer_) return false;
   set_software_viewport();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  cache_ = std::make_unique<PictureCache>(renderer_, kCacheBudget);
+  cache_ = std::make_unique<PictureCache>(renderer_, cache_budget(w_, h_));
   return true;
 }
 
@@ -181,6 +189,7 @@ void Renderer::resize(int w, int h) {
     update_pixel_scale();
   } else if (surface_ && pixel_width() <= surface_->w && pixel_height() <= surface_->h) {
     set_software_viewport();
+    if (cache_) cache_->set_budget(cache_budget(w, h));
   } else if (surface_) {
     // Larger than the surface: a new pair of the new size (textures made before are lost).
     make_surface();

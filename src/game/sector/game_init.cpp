@@ -21,6 +21,7 @@
 #include "game/sector/objects/sector_object.h"
 #include "game/sector/record_check.h"
 #include "game/sector/sector_kinds.h"
+#include "game/settings/text_table.h"
 #include "game/store/save_file.h"
 #include "game/store/scramble.h"
 
@@ -129,9 +130,11 @@ void report_record_problems(Game& g, SectorContent& content, const std::string& 
     std::fprintf(stderr, "starlane: %s: %s\n", where.c_str(), describe(problems[i]).c_str());
     if (i < kShown) dialog += "#" + describe(problems[i]);
   }
+  // The heading and the count in the player's language; each problem as the log has it.
   if (problems.size() > kShown)
-    dialog += "#... and " + std::to_string(problems.size() - kShown) + " more";
-  if (source == "slot") g.rt.dialogs().message("This level has problems:" + dialog);
+    dialog +=
+        "#" + fill_in(g.text.get("_LE_MORE_PROBLEMS"), std::to_string(problems.size() - kShown));
+  if (source == "slot") g.rt.dialogs().message(g.text.get("_LE_PROBLEMS") + dialog);
 }
 
 }  // namespace

@@ -103,6 +103,7 @@ void LanguageButton::on_create() {
   SettingsButton::on_create();
   sprite = kButtonKind;
   caption_room = kButtonRoom;
+  caption_lines = 1;  // the flag fills the button above it
   // This button is already counted.
   index_ = std::clamp(static_cast<int>(rt().count(kButtonKind)) - 1, 0, kLanguageCount - 1);
   refresh();

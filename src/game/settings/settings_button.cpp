@@ -60,12 +60,16 @@ void SettingsButton::on_draw(engine::Renderer& r) {
   if (yaz_.empty() || rt().screen_id() == kInfo) return;
   std::string font(caption_font());
   double scale = caption_scale() * image_yscale;
+  std::string shown = yaz_;
   if (caption_room > 0) {
-    double wide = rt().fonts().text_width(font, yaz_) * scale;
-    double room = caption_room * image_xscale;
-    if (wide > room) scale *= room / wide;
+    engine::FontBank& fonts = rt().fonts();
+    const FittedText& fit = caption_fit_.fit(
+        yaz_, scale, caption_room * image_xscale,
+        [&](const std::string& line) { return fonts.text_width(font, line); }, caption_lines);
+    shown = fit.text;
+    scale = fit.scale;
   }
-  r.draw_text(rt().fonts(), font, yaz_, x, y + 40 * image_yscale, engine::HAlign::Center,
+  r.draw_text(rt().fonts(), font, shown, x, y + 40 * image_yscale, engine::HAlign::Center,
               engine::VAlign::Top, kSettingsInk, image_alpha, scale, scale);
 }
 

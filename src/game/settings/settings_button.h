@@ -5,6 +5,7 @@
 
 #include "engine/types.h"
 #include "game/settings/settings_kinds.h"
+#include "game/settings/text_fit.h"
 #include "game/ui/armed_button.h"
 
 namespace game {
@@ -49,13 +50,17 @@ class SettingsButton : public ArmedButton {
   // What a release on the armed button does, after it has gone back to rest.
   virtual void released() {}
   void act() override { released(); }
-  // Widest caption, in picture units, before it is drawn smaller; 0 for no limit.
+  // Widest caption, in picture units: a longer one is broken between its words, and drawn
+  // smaller only if a word alone is wider; 0 for no limit.
   double caption_room = 0;
+  // How many lines the caption may take under the picture.
+  int caption_lines = 2;
 
   std::string yaz_;
 
  private:
   bool shifts() const;
+  FitCache caption_fit_;
 };
 
 void register_settings_button(engine::KindRegistry& kinds);

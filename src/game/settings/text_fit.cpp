@@ -60,9 +60,10 @@ std::vector<std::string> pieces(std::string_view line) {
     i += n;
     bool cut = false;
     if (!cur.empty() && !closing(c)) {
-      if (prev == ' ' && c != ' ') cut = true;      // a new word
-      if (ideograph(c) && prev != ' ') cut = true;  // before an ideograph
-      if (ideograph(prev) && c != ' ') cut = true;  // after one
+      if (prev == ' ' && c != ' ') cut = true;                                // a new word
+      if (prev == '-' && c != ' ' && c != '-' && cur.size() > 1) cut = true;  // after a hyphen
+      if (ideograph(c) && prev != ' ') cut = true;                            // before an ideograph
+      if (ideograph(prev) && c != ' ') cut = true;                            // after one
     }
     if (cut) {
       out.push_back(cur);
@@ -151,11 +152,29 @@ std::vector<std::string> wrap(std::string_view text, double room, const MeasureL
   return out;
 }
 
-// Wraps to `room`, then shrinks when the result is still wider than `most`.
+// Wraps to `room`, then shrinks when the result is still wider than `most`. With a line limit,
+// a text that would take more lines is broken only as far as the limit allows (into lines as
+// narrow as that can be) and shrunk to fit.
 FittedText wrap_and_shrink(std::string_view text, double scale, double room, double most,
-                           const MeasureLine& measure) {
+                           const MeasureLine& measure, int max_lines = 0) {
   if (scale <= 0) return {std::string(text), scale, 0};
-  const std::vector<std::string> lines = wrap(text, room / scale, measure);
+  std::vector<std::string> lines = wrap(text, room / scale, measure);
+  const auto limit = static_cast<size_t>(max_lines);
+  if (max_lines > 0 && lines.size() > limit) {
+    double lo = room / scale, hi = std::max<double>(widest(split_lines(text), measure), lo);
+    std::vector<std::string> best = wrap(text, hi, measure);
+    while (hi - lo > 1) {
+      const double mid = (lo + hi) / 2;
+      std::vector<std::string> tried = wrap(text, mid, measure);
+      if (tried.size() <= limit) {
+        best = std::move(tried);
+        hi = mid;
+      } else {
+        lo = mid;
+      }
+    }
+    lines = std::move(best);
+  }
   FittedText fit{join(lines), scale, 0};
   const int w = widest(lines, measure);
   if (w * scale > most && w > 0) fit.scale = most / w;
@@ -166,17 +185,18 @@ FittedText wrap_and_shrink(std::string_view text, double scale, double room, dou
 }  // namespace
 
 FittedText fit_text(std::string_view text, double scale, double max_width,
-                    const MeasureLine& measure) {
-  return wrap_and_shrink(text, scale, max_width, max_width, measure);
+                    const MeasureLine& measure, int max_lines) {
+  return wrap_and_shrink(text, scale, max_width, max_width, measure, max_lines);
 }
 
 const FittedText& FitCache::fit(std::string_view text, double scale, double max_width,
-                                const MeasureLine& measure) {
-  if (text != text_ || scale != scale_ || max_width != max_width_) {
+                                const MeasureLine& measure, int max_lines) {
+  if (text != text_ || scale != scale_ || max_width != max_width_ || max_lines != max_lines_) {
     text_ = text;
     scale_ = scale;
     max_width_ = max_width;
-    fitted_ = fit_text(text, scale, max_width, measure);
+    max_lines_ = max_lines;
+    fitted_ = fit_text(text, scale, max_width, measure, max_lines);
   }
   return fitted_;
 }

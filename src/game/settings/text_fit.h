@@ -17,22 +17,24 @@ struct FittedText {
 };
 
 // Fits a text into `max_width` at drawing scale `scale`: a line that runs over is broken
-// between words (between ideographs in Chinese; a lone "!" or "?" stays with its word), and
-// only a text whose single words are still too wide is drawn smaller. The text's own "#"
-// breaks are kept.
+// between words (after a hyphen, between ideographs in Chinese; a lone "!" or "?" stays with
+// its word), and only a text whose single words are still too wide is drawn smaller. The
+// text's own "#" breaks are kept. With `max_lines`, a place that holds only so many lines is
+// broken no further than that, and the text drawn smaller instead.
 FittedText fit_text(std::string_view text, double scale, double max_width,
-                    const MeasureLine& measure);
+                    const MeasureLine& measure, int max_lines = 0);
 
 // Remembers the last text it fitted, so that a text drawn every frame is laid out once (and
 // again only when the text, the scale or the width changes).
 class FitCache {
  public:
   const FittedText& fit(std::string_view text, double scale, double max_width,
-                        const MeasureLine& measure);
+                        const MeasureLine& measure, int max_lines = 0);
 
  private:
   std::string text_;
   double scale_ = -1, max_width_ = -1;
+  int max_lines_ = -1;
   FittedText fitted_;
 };
 

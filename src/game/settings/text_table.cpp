@@ -69,6 +69,8 @@ constexpr TextKey kKeyTable[] = {
     {"_LE_NOT_A_LEVEL", "Nothing was changed.#This is not a level file:"},
     {"_LE_EXPORTED", "Slot @ was written to:"},
     {"_PE_NAME", "Exhaust style name:"},
+    {"_LE_PROBLEMS", "This level has problems:"},
+    {"_LE_MORE_PROBLEMS", "... and @ more"},
     // The toast of a posted achievement.
     {"_ACHIEVEMENT_UNLOCKED", "Achievement unlocked"},
     // The desktop's screenshot key.

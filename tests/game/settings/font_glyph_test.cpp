@@ -69,7 +69,7 @@ Place place_of(std::string_view key, const std::string& text, int lang) {
   }
   if (key == "_PLAY") {
     const std::string font = lang == kRussian || lang == kChinese ? table_font : "fnt_def24";
-    return {font, 1.0, 340, text + " 65"};
+    return {font, 1.0, 280, text + " 65"};  // the button's face, 320 wide
   }
   // The end panels' titles, inside the panels' rounded frames (the failed panel is 420
   // wide, the cleared panel 448; both and their titles scale together on short screens).
@@ -81,9 +81,9 @@ Place place_of(std::string_view key, const std::string& text, int lang) {
     return {table_font, 1.0, key == "_LEVELFAILED" ? 380 : 408, filled};
   }
   if (key == "_BEST") return {table_font, 0.5, 250, text + ": 9,999,999"};
-  if (key == "_ARE_YOU_SURE") return {table_font, 1.0, 500, text};
-  if (key == "_YES" || key == "_NO") return {table_font, 1.0, 160, text};
-  if (key == "_OWNED") return {table_font, 1.0, 200, text};
+  if (key == "_ARE_YOU_SURE") return {table_font, 1.0, 430, text};         // on the 470-wide panel
+  if (key == "_YES" || key == "_NO") return {table_font, 1.0, 140, text};  // 160-wide buttons
+  if (key == "_OWNED") return {table_font, 1.0, 160, text};  // the 180-wide buy button
   if (key == "_CONTINUE" || key == "_OR") return {table_font, 1.0, 260, text};
   // The advert continue button's face, 104 wide inside its rim (a long word shrinks).
   if (key == "_WATCH_ADS") return {table_font, 0.45, 104, text, 0.8};
@@ -111,7 +111,7 @@ Place place_of(std::string_view key, const std::string& text, int lang) {
   if (key == "_BONUS_FINISHED" || key == "_BONUS_FAILED") {
     std::string filled = text;
     if (auto at = filled.find('@'); at != std::string::npos) filled.replace(at, 1, "12");
-    return {table_font, 1.0, 440, filled};
+    return {table_font, 1.0, 408, filled};  // in the cleared panel's frame, as the cleared title
   }
   if (key == "_NEW_BONUS") return {table_font, 1.0, 380, text};
   // The house advert: its banner, the line under it, the coral button beside the cart, and
@@ -165,10 +165,16 @@ Place place_of(std::string_view key, const std::string& text, int lang) {
     return {std::string(SmallFont(lang, "fnt_def9")), 0.8, 150, fill_in(text, "65")};
   // The dialogs' button, in the dialogs' font.
   if (key == "_OK") return {lang == kChinese ? "fnt_def_chn" : "fnt_def9", 1.0, 124, text};
-  // The settings buttons' captions.
+  // The settings cards' captions: 100 wide, two lines at most below the card's picture.
   for (const char* caption : {"_SOUND", "_MUSIC", "_LANGUAGE", "_SHOW_FPS", "_BATTERY_FRIENDLY",
                               "_INFO", "_RESET_GAME_DATA", "_LOG_IN", "_LOG_OUT"}) {
-    if (key == caption) return {table_font, lang == kChinese ? 0.8 : 0.6, 180, text};
+    if (key == caption)
+      return {std::string(CaptionFont(text, table_font)),
+              lang == kChinese ? 0.8 : 0.6,
+              100,
+              text,
+              0.8,
+              2};
   }
   // A new key needs its place here, so that it is measured where it is shown.
   ADD_FAILURE() << "no place known for " << key;
@@ -288,12 +294,15 @@ TEST_F(FontGlyphs, TextsFitWhereTheyAreShown) {
         if (key.key.starts_with("_yazi")) continue;
         const Place p = place_of(key.key, table_->get(key.key), lang);
         if (p.wraps_into > 0) {
-          // Broken between words as the game does it: no smaller, and in few enough lines.
-          const FittedText fit =
-              fit_text(p.text, p.scale, p.max_width, [&](const std::string& line) {
+          // Broken between words as the game does it: hardly smaller, in few enough lines.
+          const FittedText fit = fit_text(
+              p.text, p.scale, p.max_width,
+              [&](const std::string& line) {
                 return static_cast<int>(std::ceil(line_width(p.font, line, out)));
-              });
-          EXPECT_EQ(fit.scale, p.scale) << key.key << " \"" << fit.text << "\" in " << p.font;
+              },
+              p.wraps_into);
+          EXPECT_GE(fit.scale, p.scale * p.min_scale) << key.key << " \"" << fit.text << "\" in "
+                                                      << p.font << " at " << fit.scale / p.scale;
           EXPECT_LE(lines(fit.text).size(), static_cast<size_t>(p.wraps_into))
               << key.key << " \"" << fit.text << "\" in " << p.font;
           continue;
@@ -302,9 +311,18 @@ TEST_F(FontGlyphs, TextsFitWhereTheyAreShown) {
         EXPECT_LE(width * p.min_scale, p.max_width)
             << key.key << " \"" << p.text << "\" in " << p.font;
       }
+      // The language screen's buttons: one line under the flag, 100 wide. Only the fixed
+      // "tlhIngan-Klingon" is drawn noticeably smaller there.
       const std::string caption(languages()[lang].caption);
-      EXPECT_LE(widest_line(std::string(CaptionFont(caption, "fnt_def")), caption, out) * 0.6, 180)
-          << caption;
+      const std::string caption_font(CaptionFont(caption, "fnt_def"));
+      const FittedText fit = fit_text(
+          caption, 0.6, 100,
+          [&](const std::string& line) {
+            return static_cast<int>(std::ceil(line_width(caption_font, line, out)));
+          },
+          1);
+      EXPECT_EQ(lines(fit.text).size(), 1u) << fit.text;
+      EXPECT_GE(fit.scale, 0.6 * (lang == 9 ? 0.6 : 0.9)) << fit.text;
     }
   }
 }

@@ -37,6 +37,12 @@ TEST(TextFit, BreaksBetweenWordsAndShrinksOnlyWhatCannotBreak) {
     EXPECT_DOUBLE_EQ(fit.scale, c.scale) << c.text;
     EXPECT_LE(fit.width, c.max_width + 1e-9) << c.text;
   }
+  // A hyphen is a place to break too.
+  EXPECT_EQ(fit_text("tlhIngan-Klingon", 1, 100, ten_a_letter).text, "tlhIngan-#Klingon");
+  // A place that holds two lines: broken no further, drawn smaller instead.
+  const FittedText two = fit_text("Reset Game Data", 1, 60, ten_a_letter, 2);
+  EXPECT_EQ(two.text, "Reset#Game Data");
+  EXPECT_DOUBLE_EQ(two.scale, 60.0 / 90);
   // The drawing scale counts: at 0.5 twice the letters fit.
   EXPECT_EQ(fit_text("aaaa bbbb", 0.5, 50, ten_a_letter).text, "aaaa bbbb");
   EXPECT_EQ(fit_text("aaaa bbbb", 0.5, 40, ten_a_letter).text, "aaaa#bbbb");
