@@ -1,9 +1,6 @@
 #include "engine/harness.h"
 
 #include <SDL.h>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include <CLI/CLI.hpp>
 #include <charconv>
@@ -236,12 +233,6 @@ extern "C" void note_stop_signal(int sig) {
 }
 
 }  // namespace
-
-void keep_large_blocks_mapped() {
-#if defined(__GLIBC__)
-  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
-}
 
 void catch_stop_signals() {
   struct sigaction sa {};

@@ -96,13 +96,6 @@ int run_window(Runtime& rt, SDL_Window* window, const Options& o, InputScript& s
                const std::function<void(nlohmann::json&)>& dump_game,
                const WindowHooks& hooks = {});
 
-// Sets the C library's allocator for a long-running game: glibc raises the size from which
-// a block gets its own mapping each time such a block is freed (up to 32 MB), so once the
-// first atlas page has gone, later pages and textures come from the heap, whose holes are
-// seldom handed back. A fixed threshold keeps every large picture in a mapping of its own,
-// returned to the system when it goes. Nothing happens on other C libraries.
-void keep_large_blocks_mapped();
-
 // Headless runs: from now on SIGTERM and SIGINT only note the signal, and run_headless
 // stops at the end of the frame. Installed before SDL starts, so that SDL leaves them be.
 void catch_stop_signals();

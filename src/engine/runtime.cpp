@@ -1,6 +1,9 @@
 #include "engine/runtime.h"
 
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <array>
 #include <cmath>
 
@@ -583,6 +586,11 @@ void Runtime::draw() {
   if (release_idle_pages_ > 0) {
     sprites_->release_idle(/*keep_previous=*/release_idle_pages_ == 2);
     --release_idle_pages_;
+#if defined(__GLIBC__)
+    // The pages just released lie in the allocator's heap among blocks still in use; it
+    // hands such holes back only when asked.
+    if (release_idle_pages_ == 0) malloc_trim(0);
+#endif
   }
 }
 

@@ -191,7 +191,6 @@ int run(const engine::Options& o) {
     // Else SDL would draw the window's own surface through OpenGL all the same.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   }
-  engine::keep_large_blocks_mapped();
   Uint32 sdl_flags = o.headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
   if (SDL_Init(sdl_flags | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "starlane: cannot start SDL: %s\n", SDL_GetError());

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -47,9 +48,11 @@ class SdlMixerTest : public ::testing::Test {
     std::string error;
     mixer_ = SdlMixerBackend::open(channels, &error);
     if (!mixer_) GTEST_SKIP() << "no audio device here: " << error;
+    // One folder per process: two builds' test runs on one machine must not share files.
     dir_ = std::filesystem::temp_directory_path() /
            ("starlane_mixer_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+            std::to_string(static_cast<long>(getpid())));
     std::filesystem::create_directories(dir_);
     write_tone(dir_ / "long.wav", 5000);
     write_tone(dir_ / "short.wav", 60);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -25,7 +26,8 @@ TEST(GraphicsDevice, ADeviceNodeOfEitherKindCounts) {
       {{"dri/renderD128"}, true},
       {{"nvidia0"}, true},
   };
-  const auto root = std::filesystem::temp_directory_path() / "starlane_graphics_device";
+  const auto root = std::filesystem::temp_directory_path() /
+                    ("starlane_graphics_device_" + std::to_string(static_cast<long>(getpid())));
   for (const Case& c : cases) {
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root);

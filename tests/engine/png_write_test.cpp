@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -16,7 +17,8 @@ Uint32 pixel(SDL_Surface* s, int x, int y) {
 // A screenshot reads back as the very pixels it was written from, alpha included, in any
 // surface layout; a file that cannot be written says so and leaves nothing behind.
 TEST(WritePng, PixelsReadBackExactlyAndFailuresLeaveNoFile) {
-  const auto dir = std::filesystem::temp_directory_path() / "starlane_png_write";
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("starlane_png_write_" + std::to_string(static_cast<long>(getpid())));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888}) {

@@ -23,7 +23,6 @@
 #include <string>
 
 #include "engine/dialogs.h"
-#include "engine/harness.h"
 #include "engine/runtime.h"
 #include "game/frame/navigation.h"
 #include "game/frame/screens.h"
@@ -113,7 +112,6 @@ const int kScreens[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-  engine::keep_large_blocks_mapped();  // as the game does
   long long frames = 1'000'000;
   std::uint64_t seed = 1;
   long draw_every = 97;
