@@ -131,9 +131,12 @@ bool Renderer::make_surface() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
   renderer_ = nullptr;
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(pixel_width(), kSoftwareMinWidth),
-                                            std::max(pixel_height(), kSoftwareMinHeight), 32,
-                                            SDL_PIXELFORMAT_ARGB8888);
+  // A window's surface is only as large as its screen: it is shown whole at every present,
+  // and a larger screen later (the editors) makes a new one.
+  const int min_w = window_ ? 0 : kSoftwareMinWidth, min_h = window_ ? 0 : kSoftwareMinHeight;
+  surface_ =
+      SDL_CreateRGBSurfaceWithFormat(0, std::max(pixel_width(), min_w),
+                                     std::max(pixel_height(), min_h), 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface_) return false;
   renderer_ = SDL_CreateSoftwareRenderer(surface_);
   if (!renderer_) return false;
@@ -160,9 +163,13 @@ std::unique_ptr<Renderer> Renderer::create_for_window(SDL_Window* window, int w,
         SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
   if (!r->renderer_) {
     // No graphics device: our software surface, shown on the window at each present.
-    r = create_software(w, h);
-    if (!r) return nullptr;
+    r.reset(new Renderer());
     r->window_ = window;
+    r->w_ = w;
+    r->h_ = h;
+    if (!r->make_surface()) return nullptr;
+    if (const char* exact = std::getenv("STARLANE_EXACT_DRAW"))
+      r->exact_ = std::string(exact) == "1";
     return r;
   }
   r->windowed_ = true;
