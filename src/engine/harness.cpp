@@ -338,8 +338,7 @@ int run_window(Runtime& rt, SDL_Window* window, const Options& o, InputScript& s
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window, &ww, &wh);
     float x = 0, y = 0;
-    SDL_RenderWindowToLogical(rt.renderer()->sdl(), static_cast<int>(nx * ww),
-                              static_cast<int>(ny * wh), &x, &y);
+    rt.renderer()->window_to_logical(static_cast<int>(nx * ww), static_cast<int>(ny * wh), x, y);
     lx = x;
     ly = y;
   };

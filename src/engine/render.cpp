@@ -151,12 +151,20 @@ void Renderer::set_software_viewport() {
 }
 
 std::unique_ptr<Renderer> Renderer::create_for_window(SDL_Window* window, int w, int h) {
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool software = driver && SDL_strcasecmp(driver, "software") == 0;
   std::unique_ptr<Renderer> r(new Renderer());
-  r->renderer_ = SDL_CreateRenderer(
-      window, -1,
-      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-  if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (!r->renderer_) return nullptr;
+  if (!software)
+    r->renderer_ = SDL_CreateRenderer(
+        window, -1,
+        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+  if (!r->renderer_) {
+    // No graphics device: our software surface, shown on the window at each present.
+    r = create_software(w, h);
+    if (!r) return nullptr;
+    r->window_ = window;
+    return r;
+  }
   r->windowed_ = true;
   r->resize(w, h);
   SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
@@ -868,6 +876,46 @@ void Renderer::present() {
   flush_clear();
   if (cache_) cache_->end_frame();
   if (windowed_) SDL_RenderPresent(renderer_);
+  if (window_) show_on_window();
+}
+
+SDL_Rect Renderer::letterbox(int w, int h, int ww, int wh) {
+  if (w <= 0 || h <= 0 || ww <= 0 || wh <= 0) return {0, 0, std::max(ww, 0), std::max(wh, 0)};
+  const double k = std::min(static_cast<double>(ww) / w, static_cast<double>(wh) / h);
+  const int dw = std::max(1, static_cast<int>(std::lround(w * k)));
+  const int dh = std::max(1, static_cast<int>(std::lround(h * k)));
+  return {(ww - dw) / 2, (wh - dh) / 2, dw, dh};
+}
+
+void Renderer::show_on_window() {
+  SDL_Surface* out = SDL_GetWindowSurface(window_);
+  if (!out || !surface_) return;
+  SDL_RenderFlush(renderer_);
+  const SDL_Rect to = letterbox(w_, h_, out->w, out->h);
+  SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 0, 0, 0));
+  SDL_BlendMode keep;
+  SDL_GetSurfaceBlendMode(surface_, &keep);
+  SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
+  SDL_Rect from{0, 0, pixel_width(), pixel_height()};
+  SDL_Rect dst = to;
+  if (from.w == dst.w && from.h == dst.h)
+    SDL_BlitSurface(surface_, &from, out, &dst);
+  else
+    SDL_BlitScaled(surface_, &from, out, &dst);
+  SDL_SetSurfaceBlendMode(surface_, keep);
+  SDL_UpdateWindowSurface(window_);
+}
+
+void Renderer::window_to_logical(int wx, int wy, float& lx, float& ly) const {
+  if (!window_) {
+    SDL_RenderWindowToLogical(renderer_, wx, wy, &lx, &ly);
+    return;
+  }
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  const SDL_Rect box = letterbox(w_, h_, ww, wh);
+  lx = box.w > 0 ? static_cast<float>(wx - box.x) * static_cast<float>(w_) / box.w : 0;
+  ly = box.h > 0 ? static_cast<float>(wy - box.y) * static_cast<float>(h_) / box.h : 0;
 }
 
 std::vector<Uint32> Renderer::read_pixels() {

@@ -31,7 +31,10 @@ class Renderer {
   // A renderer drawing onto an off-screen surface of w × h units, at `pixel_scale` pixels
   // per unit (1: one pixel per unit; a display's own pixels for sharp screenshots).
   static std::unique_ptr<Renderer> create_software(int w, int h, double pixel_scale = 1);
-  // A renderer for a window; the logical size letterboxes into it.
+  // A renderer for a window; the logical size letterboxes into it. Without a graphics
+  // device (SDL_RENDER_DRIVER "software", or no accelerated renderer) the frame is drawn
+  // on our own software surface, the fast path headless runs take, and each present
+  // scales it onto the window's surface.
   static std::unique_ptr<Renderer> create_for_window(SDL_Window* window, int w, int h);
   ~Renderer();
   Renderer(const Renderer&) = delete;
@@ -46,6 +49,13 @@ class Renderer {
   void update_pixel_scale();
   // Changes the logical size (the game calls this when it applies its screen geometry).
   void resize(int w, int h);
+  // Where a logical screen of w × h units sits in a window of ww × wh pixels: as large as
+  // fits, centred, its aspect kept.
+  static SDL_Rect letterbox(int w, int h, int ww, int wh);
+  // Where a point of the window (in window coordinates) lies on the logical screen.
+  void window_to_logical(int wx, int wy, float& lx, float& ly) const;
+  // True when a window is shown from the software surface.
+  bool shows_surface_on_window() const { return window_ != nullptr; }
   // False when resize(w, h) would make a new SDL renderer (a software surface too small),
   // which takes every texture made so far with the old one.
   bool keeps_textures_at(int w, int h) const;
@@ -143,9 +153,12 @@ class Renderer {
   // Scales a kept picture onto the surface at `d` as SDL scales, only `seen` of it.
   void stretch(const PictureCache::Pixels& p, const SDL_Rect& d, const SDL_Rect& seen, Colour tint,
                Uint8 alpha);
+  // Scales the software frame onto the window's surface and shows it.
+  void show_on_window();
 
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // software only
+  SDL_Window* window_ = nullptr;    // a window shown from the software surface
   SDL_Texture* capture_ = nullptr;
   SDL_Texture* split_copy_ = nullptr;  // reused by every frame of split_channels()
   std::vector<Uint32> frame_pixels_, split_pixels_;
