@@ -583,6 +583,7 @@ void Runtime::draw() {
   if (on_draw_overlay_top) on_draw_overlay_top(r);
   if (dialogs_->open()) dialogs_->draw(r, *fonts_, dialog_font_, width_, height_);
   r.present();
+  sprites_->end_frame();
   if (release_idle_pages_ > 0) {
     sprites_->release_idle(/*keep_previous=*/release_idle_pages_ == 2);
     --release_idle_pages_;

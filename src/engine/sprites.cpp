@@ -16,6 +16,7 @@ AtlasPage::~AtlasPage() {
 
 SDL_Texture* AtlasPage::texture() const {
   drawn_on_ = *screen_;
+  if (frame_) drawn_frame_ = *frame_;
   if (texture_ || failed_ || !renderer_) return texture_;
   // Decoded only for the upload: the texture keeps the pixels from then on.
   auto upload = [this] {
@@ -77,8 +78,9 @@ std::string SpriteBank::load(SDL_Renderer* renderer, const std::filesystem::path
     const auto& path = scale_ == 2 ? sharp_files_[i] : plain_files_[i];
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return "cannot load " + path.string();
-    pages_.push_back(std::make_unique<AtlasPage>(
-        renderer, path, scale_, &screen_, scale_ == 2 ? plain_files_[i] : std::filesystem::path{}));
+    pages_.push_back(
+        std::make_unique<AtlasPage>(renderer, path, scale_, &screen_, &frame_,
+                                    scale_ == 2 ? plain_files_[i] : std::filesystem::path{}));
     atlases.push_back(pages_.back().get());
   }
   const auto& pictures = doc.value("pictures", nlohmann::json::object());
@@ -141,9 +143,14 @@ void SpriteBank::set_scale(int scale) {
 }
 
 void SpriteBank::release_idle(bool keep_previous) {
-  const int oldest_kept = keep_previous ? screen_ - 1 : screen_;
-  for (auto& page : pages_)
-    if (page->resident() && page->last_drawn() < oldest_kept) page->release();
+  // The previous screen's last two frames (a one-frame loading screen and the frame before).
+  constexpr int kEndingFrames = 2;
+  for (auto& page : pages_) {
+    if (!page->resident() || page->last_drawn() == screen_) continue;
+    const bool ending = keep_previous && page->last_drawn() == screen_ - 1 &&
+                        page->last_drawn_frame() >= screen_began_at_ - kEndingFrames;
+    if (!ending) page->release();
+  }
 }
 
 std::vector<const AtlasPage*> SpriteBank::resident_pages() const {

@@ -22,13 +22,15 @@ class AtlasPage {
   // `scale`: page pixels per unit; frame positions in the manifest are in units. A sharp
   // page names its plain twin, drawn instead where the sharp one cannot be uploaded (a
   // graphics device whose textures are smaller than the page).
+  // `screen` and `frame` count the bank's screens and drawn frames.
   AtlasPage(SDL_Renderer* renderer, std::filesystem::path file, int scale, const int* screen,
-            std::filesystem::path plain = {})
+            const int* frame, std::filesystem::path plain = {})
       : renderer_(renderer),
         file_(std::move(file)),
         plain_(std::move(plain)),
         scale_(scale),
-        screen_(screen) {}
+        screen_(screen),
+        frame_(frame) {}
   // The same page of another set.
   void set_file(std::filesystem::path file, int scale, std::filesystem::path plain = {}) {
     release();
@@ -51,6 +53,8 @@ class AtlasPage {
   std::size_t bytes() const { return bytes_; }
   // The screen (as counted by the bank) it was last drawn on.
   int last_drawn() const { return drawn_on_; }
+  // The frame (as counted by the bank) it was last drawn in.
+  int last_drawn_frame() const { return drawn_frame_; }
   void release();
   // Another renderer draws from now on: the page is released first.
   void set_renderer(SDL_Renderer* renderer) {
@@ -63,9 +67,11 @@ class AtlasPage {
   mutable std::filesystem::path file_, plain_;
   mutable int scale_;
   const int* screen_;
+  const int* frame_;
   mutable SDL_Texture* texture_ = nullptr;
   mutable std::size_t bytes_ = 0;
   mutable int drawn_on_ = -1;
+  mutable int drawn_frame_ = -1;
   mutable bool failed_ = false;
 };
 
@@ -122,12 +128,18 @@ class SpriteBank {
   void set_renderer(SDL_Renderer* renderer);
 
   // A new screen starts: pages drawn from now on belong to it.
-  void begin_screen() { ++screen_; }
+  void begin_screen() {
+    ++screen_;
+    screen_began_at_ = frame_;
+  }
+  // A frame has been drawn.
+  void end_frame() { ++frame_; }
   // Releases every page not drawn since the current screen began or, with `keep_previous`,
-  // since the one before it began. The runtime calls it after a new screen's first frame
-  // keeping the previous screen's pages (what both draw is never reloaded, even across the
-  // one-frame loading screen), and after its second frame without: a screen keeps only what
-  // it draws.
+  // in the last frames of the one before it. The runtime calls it after a new screen's
+  // first frame keeping what the previous screen drew as it ended (what both draw is never
+  // reloaded, even across the one-frame loading screen; what it drew only earlier, such as
+  // a splash long faded, goes at once), and after its second frame without: a screen keeps
+  // only what it draws.
   void release_idle(bool keep_previous = false);
   // The pages in memory now and their bytes.
   std::vector<const AtlasPage*> resident_pages() const;
@@ -141,6 +153,8 @@ class SpriteBank {
   mutable std::map<std::string, bool> reported_;
   SDL_Renderer* renderer_ = nullptr;
   int screen_ = 0;
+  int frame_ = 0;
+  int screen_began_at_ = 0;
   int scale_ = 1;
   std::uint64_t generation_ = 1;
 };
