@@ -1,5 +1,7 @@
 #include "engine/sprites.h"
 
+#include "engine/png_bands.h"
+
 #include <SDL_image.h>
 
 #include <cstdio>
@@ -20,6 +22,8 @@ SDL_Texture* AtlasPage::texture() const {
   if (texture_ || failed_ || !renderer_) return texture_;
   // Decoded only for the upload: the texture keeps the pixels from then on.
   auto upload = [this] {
+    texture_ = load_png_texture_in_bands(renderer_, file_, bytes_);
+    if (texture_) return;
     SDL_Surface* decoded = IMG_Load(file_.c_str());
     if (!decoded) return;
     texture_ = SDL_CreateTextureFromSurface(renderer_, decoded);
