@@ -268,6 +268,14 @@ Uint32* Renderer::screen_row(int y) const {
                                    static_cast<std::ptrdiff_t>(y) * surface_->pitch);
 }
 
+bool Renderer::drawable_area(const SDL_Rect& vp, SDL_Rect& area) const {
+  area = {0, 0, vp.w, vp.h};
+  if (!SDL_RenderIsClipEnabled(renderer_)) return true;
+  SDL_Rect clip;
+  SDL_RenderGetClipRect(renderer_, &clip);
+  return overlap(area, clip, area);
+}
+
 bool Renderer::draws_on_surface() const {
   return surface_ && !SDL_GetRenderTarget(renderer_);
 }
@@ -469,12 +477,8 @@ bool Renderer::draw_fast(SDL_Texture* tex, const SDL_Rect* src_in, const SDL_FRe
   if (d.w <= 0 || d.h <= 0) return true;
   SDL_Rect vp;
   SDL_RenderGetViewport(renderer_, &vp);
-  SDL_Rect clip{0, 0, vp.w, vp.h};
-  if (SDL_RenderIsClipEnabled(renderer_)) {
-    SDL_Rect c;
-    SDL_RenderGetClipRect(renderer_, &c);
-    if (!overlap(clip, c, clip)) return true;
-  }
+  SDL_Rect clip;
+  if (!drawable_area(vp, clip)) return true;
   SDL_Rect seen;
   if (!overlap(d, clip, seen)) return true;
 
@@ -617,12 +621,8 @@ bool Renderer::fill_fast(const SDL_FRect& f, Colour c, Uint8 a) {
   // The whole pixels SDL fills (at least one each way), cut to the screen.
   SDL_Rect d{static_cast<int>(f.x), static_cast<int>(f.y), std::max(static_cast<int>(f.w), 1),
              std::max(static_cast<int>(f.h), 1)};
-  SDL_Rect clip{0, 0, vp.w, vp.h};
-  if (SDL_RenderIsClipEnabled(renderer_)) {
-    SDL_Rect cr;
-    SDL_RenderGetClipRect(renderer_, &cr);
-    if (!overlap(clip, cr, clip)) return true;
-  }
+  SDL_Rect clip;
+  if (!drawable_area(vp, clip)) return true;
   SDL_Rect seen;
   if (a == 0 || !overlap(d, clip, seen)) return true;
   SDL_RenderFlush(renderer_);

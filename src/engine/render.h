@@ -145,6 +145,9 @@ class Renderer {
   // The software surface: its rows, whether drawing goes onto it now, and a copy of the
   // logical screen on it.
   Uint32* screen_row(int y) const;
+  // The part of a viewport of `vp`'s size that drawing may touch, cut by the clip when one
+  // is set; false when nothing is left.
+  bool drawable_area(const SDL_Rect& vp, SDL_Rect& area) const;
   bool draws_on_surface() const;
   void copy_screen(std::vector<Uint32>& out) const;
   // Copies a kept picture 1:1 onto the surface at `d`, only `seen` of it.
