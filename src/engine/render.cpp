@@ -370,16 +370,23 @@ void Renderer::stretch(const PictureCache::Pixels& p, const SDL_Rect& d, const S
   }
 }
 
+namespace {
+// The part of `tex` a copy takes: `src_in`, or the whole texture without one.
+bool source_rect(SDL_Texture* tex, const SDL_Rect* src_in, SDL_Rect& src) {
+  if (src_in) {
+    src = *src_in;
+    return true;
+  }
+  src.x = src.y = 0;
+  return SDL_QueryTexture(tex, nullptr, nullptr, &src.w, &src.h) == 0;
+}
+}  // namespace
+
 bool Renderer::turn_fast(SDL_Texture* tex, const SDL_Rect* src_in, const SDL_FRect& f,
                          double degrees, SDL_FPoint centre, SDL_RendererFlip flip, Colour tint,
                          Uint8 alpha) {
   SDL_Rect src;
-  if (src_in) {
-    src = *src_in;
-  } else {
-    src.x = src.y = 0;
-    if (SDL_QueryTexture(tex, nullptr, nullptr, &src.w, &src.h) != 0) return false;
-  }
+  if (!source_rect(tex, src_in, src)) return false;
   SDL_Rect d{static_cast<int>(f.x), static_cast<int>(f.y), static_cast<int>(f.w),
              static_cast<int>(f.h)};
   if (src.w <= 0 || src.h <= 0) return false;
@@ -387,12 +394,8 @@ bool Renderer::turn_fast(SDL_Texture* tex, const SDL_Rect* src_in, const SDL_FRe
   SDL_Rect vp;
   SDL_RenderGetViewport(renderer_, &vp);
   if (vp.x != 0 || vp.y != 0 || !draws_on_surface()) return false;
-  SDL_Rect clip{0, 0, vp.w, vp.h};
-  if (SDL_RenderIsClipEnabled(renderer_)) {
-    SDL_Rect c;
-    SDL_RenderGetClipRect(renderer_, &c);
-    if (!overlap(clip, c, clip)) return true;
-  }
+  SDL_Rect clip;
+  if (!drawable_area(vp, clip)) return true;
   // The picture at its drawn size (SDL scales before it turns), untinted: tint and fade are
   // applied to each pixel as it is taken.
   const bool scaled = d.w != src.w || d.h != src.h;
@@ -464,12 +467,7 @@ bool Renderer::turn_fast(SDL_Texture* tex, const SDL_Rect* src_in, const SDL_FRe
 bool Renderer::draw_fast(SDL_Texture* tex, const SDL_Rect* src_in, const SDL_FRect& f, Colour tint,
                          Uint8 alpha, bool additive) {
   SDL_Rect src;
-  if (src_in) {
-    src = *src_in;
-  } else {
-    src.x = src.y = 0;
-    if (SDL_QueryTexture(tex, nullptr, nullptr, &src.w, &src.h) != 0) return false;
-  }
+  if (!source_rect(tex, src_in, src)) return false;
   if (src.w <= 0 || src.h <= 0) return false;
   // The whole pixels the software renderer would draw at, and what of them shows.
   SDL_Rect d{static_cast<int>(f.x), static_cast<int>(f.y), static_cast<int>(f.w),
