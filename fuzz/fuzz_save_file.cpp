@@ -29,8 +29,8 @@ void check(bool ok, const char* what) {
 
 // A scratch folder per fuzzing process, removed when the run ends.
 struct Scratch {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                              ("starlane_fuzz_save_" + std::to_string(::getpid()));
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("starlane_fuzz_save_" + std::to_string(::getpid()));
   Scratch() { std::filesystem::create_directories(dir); }
   ~Scratch() {
     std::error_code ec;

@@ -123,8 +123,12 @@ const PictureCache::Pixels* PictureCache::make(const Key& key, SDL_Texture* text
     unreadable_.insert(key);
     return nullptr;
   }
+  return keep(key, std::move(p));
+}
+
+const PictureCache::Pixels* PictureCache::keep(const Key& key, Pixels p) {
   sort_into_blocks(p);
-  evict_to(budget_ - p.bytes());
+  evict_to(budget_ - std::min(budget_, p.bytes()));
   used_ += p.bytes();
   peak_ = std::max(peak_, used_);
   lru_.push_front(Entry{key, std::move(p), frame_});
@@ -135,6 +139,28 @@ const PictureCache::Pixels* PictureCache::make(const Key& key, SDL_Texture* text
 const PictureCache::Pixels* PictureCache::source(SDL_Texture* texture, const SDL_Rect& src) {
   Key key{id_of(texture), src.x, src.y, src.w, src.h, src.w, src.h, 0xFFFFFFFFu};
   if (const Pixels* p = find(key)) return p;
+  // The software renderer keeps a texture as a surface of its own and hands out a pointer
+  // into it when a streaming texture is locked, without copying; the pointer stays good
+  // for the texture's life, and pages are never written again once loaded.
+  Uint32 format = 0;
+  int access = 0, tw = 0, th = 0;
+  if (SDL_QueryTexture(texture, &format, &access, &tw, &th) == 0 &&
+      (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888) &&
+      access == SDL_TEXTUREACCESS_STREAMING && src.x >= 0 && src.y >= 0 && src.x + src.w <= tw &&
+      src.y + src.h <= th) {
+    void* at = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, &src, &at, &pitch) == 0) {
+      SDL_UnlockTexture(texture);
+      Pixels p;
+      p.w = src.w;
+      p.h = src.h;
+      p.view = static_cast<const Uint32*>(at);
+      p.stride = pitch / 4;
+      p.abgr = format == SDL_PIXELFORMAT_ABGR8888;
+      return keep(key, std::move(p));
+    }
+  }
   return make(key, texture, src, SDL_Color{255, 255, 255, 255}, 255);
 }
 

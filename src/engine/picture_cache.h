@@ -21,17 +21,24 @@ class PictureCache {
   static constexpr int kBlock = 32;
   enum Coverage : std::uint8_t { kEmpty = 0, kPartial = 1, kOpaque = 2 };
 
-  // A picture's pixels (ARGB, row by row) and its blocks.
+  // A picture's pixels (ARGB, row by row) and its blocks. The pixels are either held here
+  // or, for a picture drawn 1:1 from a page, seen where the page itself holds them (`view`,
+  // rows `stride` pixels apart), red and blue swapped when `abgr` (pages keep the bytes in
+  // the file's R, G, B, A order).
   struct Pixels {
     int w = 0, h = 0;
     std::vector<Uint32> px;
+    const Uint32* view = nullptr;
+    int stride = 0;
+    bool abgr = false;
     int cols = 0, rows = 0;
     std::vector<std::uint8_t> cover;
     Coverage at(int col, int row) const {
       return static_cast<Coverage>(cover[static_cast<std::size_t>(row * cols + col)]);
     }
     const Uint32* row(int y) const {
-      return px.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+      return (view ? view : px.data()) +
+             static_cast<std::size_t>(y) * static_cast<std::size_t>(view ? stride : w);
     }
     std::size_t bytes() const { return px.size() * 4 + cover.size(); }
   };
@@ -42,6 +49,8 @@ class PictureCache {
   PictureCache& operator=(const PictureCache&) = delete;
 
   // A region of a texture as it stands; nullptr when it cannot be read or would not fit.
+  // A streaming 32-bit texture (how atlas pages are made for the software renderer) is
+  // seen in place, not copied: it must then outlive its use, as pages do, and not change.
   const Pixels* source(SDL_Texture* texture, const SDL_Rect& src);
 
   // The region scaled to dw × dh (as SDL scales), tinted and faded; nullptr while the
@@ -89,6 +98,7 @@ class PictureCache {
   const Pixels* find(const Key& key);
   const Pixels* make(const Key& key, SDL_Texture* texture, const SDL_Rect& src, SDL_Color tint,
                      Uint8 alpha);
+  const Pixels* keep(const Key& key, Pixels p);
   void evict_to(std::size_t bytes);
 
   SDL_Renderer* renderer_;

@@ -84,6 +84,10 @@ void blend_premultiplied_row(Uint32* to, const Uint32* from, int n) {
   }
 }
 
+void swap_red_blue(Uint32* to, const Uint32* from, int n) {
+  for (int i = 0; i < n; ++i) to[i] = swap_red_blue(from[i]);
+}
+
 void or_masked(Uint32* to, const Uint32* from, int n, Uint32 mask) {
   for (int i = 0; i < n; ++i) to[i] |= from[i] & mask;
 }

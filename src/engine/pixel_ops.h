@@ -17,6 +17,12 @@ void blend_span(Uint32* to, int n, Uint32 r, Uint32 g, Uint32 b, Uint32 a);
 // scaled blend does.
 void blend_premultiplied_row(Uint32* to, const Uint32* from, int n);
 
+// Copies n pixels, swapping their red and blue channels (ABGR to ARGB and back).
+void swap_red_blue(Uint32* to, const Uint32* from, int n);
+inline Uint32 swap_red_blue(Uint32 p) {
+  return (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+}
+
 // ORs the `mask` channels of n pixels of `from` into `to`.
 void or_masked(Uint32* to, const Uint32* from, int n, Uint32 mask);
 

@@ -34,7 +34,12 @@ bool read_bands(Reader& r, SDL_Renderer* renderer, std::vector<png_byte>& band,
   if (w == 0 || h == 0 || w > 16384 || h > 16384) return false;
   if (png_get_interlace_type(r.png, r.info) != PNG_INTERLACE_NONE) return false;
   // Whatever the file holds, rows come out as 8-bit R, G, B, A: the format SDL_image gives
-  // and the software renderer then keeps, so pictures blend exactly as they did.
+  // and the software renderer then keeps, so pictures blend exactly as they did. For the
+  // software renderer the texture is a streaming one, which it keeps the same way but lets
+  // the picture cache read where it lies instead of keeping a copy.
+  SDL_RendererInfo info{};
+  const bool software =
+      SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   const int type = png_get_color_type(r.png, r.info);
   png_set_expand(r.png);
   png_set_strip_16(r.png);
@@ -44,7 +49,8 @@ bool read_bands(Reader& r, SDL_Renderer* renderer, std::vector<png_byte>& band,
   png_read_update_info(r.png, r.info);
   if (png_get_rowbytes(r.png, r.info) != static_cast<png_size_t>(w) * 4) return false;
 
-  r.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+  r.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
                                 static_cast<int>(w), static_cast<int>(h));
   if (!r.texture) return false;
   SDL_SetTextureBlendMode(r.texture, SDL_BLENDMODE_BLEND);

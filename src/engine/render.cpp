@@ -310,6 +310,11 @@ void Renderer::compose(const PictureCache::Pixels& p, const SDL_Rect& d, const S
       for (int y = y0; y < y1; ++y) {
         Uint32* to = screen_row(y) + x0;
         const Uint32* from = p.row(y - d.y) + (x0 - d.x);
+        if (p.abgr) {
+          source_line_.resize(static_cast<std::size_t>(x1 - x0));
+          pixels::swap_red_blue(source_line_.data(), from, x1 - x0);
+          from = source_line_.data();
+        }
         if (kind == PictureCache::kOpaque)
           std::copy(from, from + (x1 - x0), to);
         else
@@ -346,6 +351,11 @@ void Renderer::stretch(const PictureCache::Pixels& p, const SDL_Rect& d, const S
     if (sy != line_of) {
       line_of = sy;
       const Uint32* from = p.row(sy);
+      if (p.abgr) {
+        source_line_.resize(static_cast<std::size_t>(p.w));
+        pixels::swap_red_blue(source_line_.data() + c0, from + c0, c1 - c0);
+        from = source_line_.data();
+      }
       for (int c = c0; c < c1; ++c) {
         const int x0 = starts[static_cast<std::size_t>(c - c0)] - lo_x;
         const int x1 = starts[static_cast<std::size_t>(c - c0 + 1)] - lo_x;
@@ -443,6 +453,7 @@ bool Renderer::turn_fast(SDL_Texture* tex, const SDL_Rect* src_in, const SDL_FRe
         if (flip_x) sx = p->w - 1 - sx;
         if (flip_y) sy = p->h - 1 - sy;
         px = p->row(static_cast<int>(sy))[sx];
+        if (p->abgr) px = pixels::swap_red_blue(px);
         if (!plain && px >> 24) {
           // Modulated and premultiplied, as SDL blends a tinted or faded copy.
           Uint32 pa = (px >> 24) * alpha / 255;

@@ -168,7 +168,8 @@ class Renderer {
   std::unique_ptr<PictureCache> cache_;  // software only
   std::vector<int> stretch_starts_;
   std::vector<Uint32> stretch_line_;
-  bool direct_capture_ = false;  // capturing on the software surface itself
+  std::vector<Uint32> source_line_;  // a row of a page seen in place, red and blue swapped
+  bool direct_capture_ = false;      // capturing on the software surface itself
   bool clear_pending_ = false;
   Colour clear_colour_;
   bool capturing_ = false;

@@ -65,6 +65,9 @@ TEST(PngBands, ATextureReadInBandsEqualsAWholeRead) {
   SDL_QueryTexture(banded, &banded_format, nullptr, nullptr, nullptr);
   SDL_QueryTexture(whole, &whole_format, nullptr, nullptr, nullptr);
   EXPECT_EQ(banded_format, whole_format) << "so pictures blend as they did";
+  int access = 0;
+  SDL_QueryTexture(banded, nullptr, &access, nullptr, nullptr);
+  EXPECT_EQ(access, SDL_TEXTUREACCESS_STREAMING) << "so the picture cache reads it in place";
   SDL_BlendMode mode;
   SDL_GetTextureBlendMode(banded, &mode);
   EXPECT_EQ(mode, SDL_BLENDMODE_BLEND);
