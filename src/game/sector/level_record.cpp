@@ -3,11 +3,17 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace game {
 
-std::vector<std::string> explode(char delim, std::string_view text) {
-  std::vector<std::string> pieces;
+namespace {
+
+// Splits `text` at every `delim` into pieces of type Piece (a copy or a view), with the
+// extra empty piece at the end that every caller expects.
+template <class Piece>
+std::vector<Piece> split(char delim, std::string_view text) {
+  std::vector<Piece> pieces;
   // A sector's record holds hundreds of pieces: one allocation for the list, not a dozen.
   pieces.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), delim)) + 2);
   std::size_t start = 0;
@@ -22,6 +28,16 @@ std::vector<std::string> explode(char delim, std::string_view text) {
   pieces.emplace_back(text.substr(start));
   pieces.emplace_back();
   return pieces;
+}
+
+}  // namespace
+
+std::vector<std::string> explode(char delim, std::string_view text) {
+  return split<std::string>(delim, text);
+}
+
+std::vector<std::string_view> explode_views(char delim, std::string_view text) {
+  return split<std::string_view>(delim, text);
 }
 
 std::string format_record_number(double value) {
@@ -57,6 +73,19 @@ std::optional<double> try_parse_record_number(std::string_view text) {
   text = trim(text);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   if (text.empty()) return std::nullopt;
+  // Most fields are small whole numbers: those are read directly, to the same value.
+  {
+    std::string_view digits = text;
+    const bool negative = digits.front() == '-';
+    if (negative) digits.remove_prefix(1);
+    if (!digits.empty() && digits.size() <= 15 &&
+        std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+      std::int64_t whole = 0;
+      for (char c : digits) whole = whole * 10 + (c - '0');
+      const double value = static_cast<double>(whole);
+      return negative ? -value : value;
+    }
+  }
   // Only plain decimals: from_chars would also take "inf" and "nan".
   for (char c : text) {
     bool ok = (c >= '0' && c <= '9') || c == '.' || c == '-' || c == 'e' || c == 'E' || c == '+';
@@ -87,12 +116,12 @@ std::string format_optional(const std::optional<double>& value) {
 }  // namespace
 
 ObjectRecord read_object_record(std::string_view text) {
-  std::vector<std::string> pieces = explode('|', text);
+  std::vector<std::string_view> pieces = explode_views('|', text);
   ObjectRecord r;
   r.field_count = static_cast<int>(pieces.size()) - 1;
   // Fields beyond the count read as empty, which is 0 for numbers.
   auto field = [&](int n) -> std::string_view {
-    return n <= r.field_count ? std::string_view(pieces[n - 1]) : std::string_view();
+    return n <= r.field_count ? pieces[static_cast<std::size_t>(n - 1)] : std::string_view();
   };
   auto number = [&](int n) { return parse_record_number(field(n)); };
 
@@ -145,7 +174,7 @@ std::string write_object_record(const ObjectRecord& r) {
 
 std::vector<ObjectRecord> read_level_record(std::string_view text) {
   std::vector<ObjectRecord> records;
-  std::vector<std::string> pieces = explode('#', text);
+  std::vector<std::string_view> pieces = explode_views('#', text);
   for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
     if (is_blank_field(pieces[i])) continue;
     records.push_back(read_object_record(pieces[i]));

@@ -15,6 +15,8 @@ namespace game {
 // "a#b" gives {"a", "b", ""}, "" gives {"", ""}. Record and field loops visit every piece but
 // the last, so every caller counts on that extra piece.
 std::vector<std::string> explode(char delim, std::string_view text);
+// The same pieces, as views into `text`.
+std::vector<std::string_view> explode_views(char delim, std::string_view text);
 
 // Writes a number the way records store it: whole values without a fraction ("704", "-11"),
 // anything else with exactly two decimals ("0.57", and "320.00" for 319.999). Values that are

@@ -132,7 +132,7 @@ std::string describe(const RecordProblem& p) {
 
 CheckedLevel read_checked_level_record(std::string_view text) {
   CheckedLevel out;
-  std::vector<std::string> pieces = explode('#', text);
+  std::vector<std::string_view> pieces = explode_views('#', text);
   std::unordered_map<std::string, std::pair<std::size_t, std::size_t>>
       spots;  // first record, copies left out
   std::size_t index = 0;
