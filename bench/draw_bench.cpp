@@ -16,6 +16,11 @@
 #include <sstream>
 #include <string>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define STARLANE_CALLGRIND 1
+#endif
+
 #include "engine/render.h"
 #include "engine/runtime.h"
 #include "game/frame/screens.h"
@@ -31,6 +36,7 @@
 namespace {
 
 constexpr double kBudgetSeconds = 1.0 / 60;
+[[maybe_unused]] constexpr int kCountedFrames = 10;
 namespace fs = std::filesystem;
 
 // The shipped sector with the most object records.
@@ -125,6 +131,22 @@ void run_frames(benchmark::State& state, Play& p, const char* shot, F&& before_f
   // pixels with another build's (STARLANE_DRAW_DISPLAY=WxH runs as on that display).
   if (const char* dir = std::getenv("STARLANE_DRAW_SHOTS"))
     p.rt->renderer()->save_png(fs::path(dir) / (std::string(shot) + ".png"));
+#ifdef STARLANE_CALLGRIND
+  // Under callgrind (started with --instr-atstart=no), the instructions of kCountedFrames
+  // frames of each case are counted and dumped under the case's name: a figure that does
+  // not depend on what else the machine is doing.
+  if (RUNNING_ON_VALGRIND) {
+    CALLGRIND_START_INSTRUMENTATION;
+    CALLGRIND_ZERO_STATS;
+    for (int i = 0; i < kCountedFrames; ++i) {
+      before_frame();
+      p.rt->step();
+      p.rt->draw();
+    }
+    CALLGRIND_DUMP_STATS_AT(shot);
+    CALLGRIND_STOP_INSTRUMENTATION;
+  }
+#endif
   double begin = thread_cpu_seconds();
   for (auto _ : state) {
     before_frame();

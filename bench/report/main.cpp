@@ -6,7 +6,9 @@
 //     1080 × 1920 window, which draws the sharp pictures;
 //   - the time from launch to the first windowed frame, against 250 ms (the median of N runs);
 //   - the Google Benchmark cases of starlane_bench: building a 400-object sector against
-//     1 ms, every frame figure against the 16.67 ms frame.
+//     1 ms, every frame figure against the 16.67 ms frame;
+//   - without --quick, and when valgrind is installed, the instructions per frame of the
+//     software draw cases, counted by callgrind: figures that do not move with the load.
 // It needs a display (scripts/bench.sh starts Xvfb) and a sound driver; with no sound card,
 // SDL_AUDIODRIVER=dummy mixes into nothing but loads and plays everything as a card would.
 // The game runs as a child process with --probe, so what is measured is the game itself.
@@ -165,6 +167,55 @@ void print(const std::vector<Row>& rows) {
   }
 }
 
+// A program found on PATH, or empty.
+fs::path on_path(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::string dirs = path ? path : "";
+  std::size_t start = 0;
+  while (start <= dirs.size()) {
+    std::size_t end = dirs.find(':', start);
+    if (end == std::string::npos) end = dirs.size();
+    fs::path candidate = fs::path(dirs.substr(start, end - start)) / name;
+    if (end > start && access(candidate.c_str(), X_OK) == 0) return candidate;
+    start = end + 1;
+  }
+  return {};
+}
+
+// Instructions per frame of the software draw cases, counted by callgrind: the draw
+// benchmark counts ten frames of each case and dumps them under the case's name. Unlike
+// times, the counts do not move with the machine's load. Empty when valgrind is missing.
+std::vector<std::pair<std::string, double>> instructions_per_frame(const fs::path& bench,
+                                                                   const fs::path& work) {
+  std::vector<std::pair<std::string, double>> out;
+  fs::path valgrind = on_path("valgrind");
+  if (valgrind.empty()) return out;
+  fs::path dir = work / "callgrind";
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+  fs::create_directories(dir, ec);
+  constexpr double kCountedFrames = 10;
+  int rc = run({valgrind.string(), "--tool=callgrind", "--instr-atstart=no",
+                "--callgrind-out-file=" + (dir / "out").string(), bench.string(),
+                "--benchmark_filter=BM_Draw_", "--benchmark_min_time=0.01"},
+               "/dev/null");
+  if (rc != 0) return out;
+  // One file per dump, out.1, out.2, ... in the order the cases ran.
+  for (int n = 1;; ++n) {
+    std::ifstream in(dir / ("out." + std::to_string(n)));
+    if (!in) break;
+    std::string line, name;
+    double total = -1;
+    const std::string trigger = "desc: Trigger: Client Request: ";
+    while (std::getline(in, line)) {
+      if (line.rfind(trigger, 0) == 0) name = line.substr(trigger.size());
+      if (line.rfind("summary: ", 0) == 0) total = std::atof(line.c_str() + 9);
+    }
+    if (!name.empty() && total >= 0) out.push_back({name, total / kCountedFrames});
+  }
+  return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -286,6 +337,16 @@ int main(int argc, char** argv) {
     }
   }
   print(rows);
+  if (!quick) {
+    auto counts = instructions_per_frame(bench, work);
+    if (counts.empty()) {
+      std::printf("instructions per frame: not counted (needs valgrind)\n");
+    } else {
+      std::printf("\n%-44s %12s\n", "instructions per frame (callgrind, 10 frames)", "millions");
+      for (const auto& [name, per_frame] : counts)
+        std::printf("%-44s %12.2f\n", ("software draw, " + name).c_str(), per_frame / 1e6);
+    }
+  }
   std::error_code ec;
   if (keep)
     std::printf("save folders kept in %s\n", work.c_str());
