@@ -82,7 +82,8 @@ int main(int argc, char** argv) {
   double scale = 1.0;
   std::string filter = ".*";
   std::string font_path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-  for (int i = 1; i < argc; ++i) {
+  // Every option takes a value.
+  for (int i = 1; i < argc; i += 2) {
     std::string a = argv[i];
     std::string v = i + 1 < argc ? argv[i + 1] : "";
     if (a == "--art")
@@ -101,7 +102,6 @@ int main(int argc, char** argv) {
       font_path = v;
     else
       return fail("unknown argument '" + a + "'");
-    ++i;
   }
   if (art.empty() || out.empty() || width < 200 || max_cell < 16 || scale <= 0) {
     return fail(

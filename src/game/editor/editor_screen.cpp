@@ -37,7 +37,6 @@ constexpr engine::Colour kGrey{128, 128, 128};
 constexpr engine::Colour kRed{255, 0, 0};
 constexpr engine::Colour kFrameColour{74, 227, 255};  // cyan: the phone frame
 constexpr engine::Colour kPanel{27, 31, 75};
-constexpr engine::Colour kInk{20, 18, 43};
 
 std::string fill_number(std::string text, double n) {
   auto at = text.find('@');

@@ -39,7 +39,6 @@ constexpr const auto& kMapGarageButton = kind::o_map_hud_garage;  // its picture
 constexpr double kHeaderButtonScale = 0.8;
 
 constexpr engine::Colour kInk{89, 48, 65};
-constexpr engine::Colour kMarkCyan{0, 255, 255};
 
 // Sounds.
 constexpr int kSoundTab = 21;
