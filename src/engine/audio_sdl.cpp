@@ -189,13 +189,13 @@ Mix_Chunk* SdlMixerBackend::decode(const std::string& file) const {
   SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
   if (!rw) return nullptr;
   Mix_Chunk* chunk = nullptr;
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec held{};  // the file's own format
   Uint8* pcm = nullptr;
   Uint32 bytes = 0;
-  if (SDL_LoadWAV_RW(rw, 0, &spec, &pcm, &bytes)) {
+  if (SDL_LoadWAV_RW(rw, 0, &held, &pcm, &bytes)) {
     // Kept as read when it is the device's format already; else one converted copy.
     SDL_AudioCVT cvt;
-    int needed = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, device_.format,
+    int needed = SDL_BuildAudioCVT(&cvt, held.format, held.channels, held.freq, device_.format,
                                    device_.channels, device_.freq);
     if (needed == 0) {
       chunk = own_chunk(pcm, bytes);

@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render.h"
-#include "engine/text.h"
 #include "engine/runtime.h"
+#include "engine/text.h"
 #include "game/sector/hero.h"
 #include "game/sector/objects/object_kinds.h"
 #include "game/sector/sector_kinds.h"
