@@ -235,46 +235,24 @@ void draw_map(benchmark::State& state, bool exact) {
   run_frames(state, p, "map", nothing);
 }
 
-void BM_Draw_LargestSector(benchmark::State& s) {
-  draw_largest_sector(s, false);
-}
-void BM_Draw_Cleared(benchmark::State& s) {
-  draw_cleared(s, false);
-}
-void BM_Draw_Failed(benchmark::State& s) {
-  draw_failed(s, false);
-}
-void BM_Draw_DeathShake(benchmark::State& s) {
-  draw_death_shake(s, false);
-}
-void BM_Draw_Map(benchmark::State& s) {
-  draw_map(s, false);
-}
-void BM_DrawExact_LargestSector(benchmark::State& s) {
-  draw_largest_sector(s, true);
-}
-void BM_DrawExact_Cleared(benchmark::State& s) {
-  draw_cleared(s, true);
-}
-void BM_DrawExact_Failed(benchmark::State& s) {
-  draw_failed(s, true);
-}
-void BM_DrawExact_DeathShake(benchmark::State& s) {
-  draw_death_shake(s, true);
-}
-void BM_DrawExact_Map(benchmark::State& s) {
-  draw_map(s, true);
-}
-
-BENCHMARK(BM_Draw_LargestSector)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Draw_Cleared)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Draw_Failed)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Draw_DeathShake)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Draw_Map)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DrawExact_LargestSector)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DrawExact_Cleared)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DrawExact_Failed)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DrawExact_DeathShake)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DrawExact_Map)->Unit(benchmark::kMillisecond);
+// Each case twice: BM_Draw_* with the renderer's caches, BM_DrawExact_* without.
+const bool registered = [] {
+  struct Case {
+    const char* name;
+    void (*run)(benchmark::State&, bool);
+  };
+  const Case cases[] = {{"LargestSector", draw_largest_sector},
+                        {"Cleared", draw_cleared},
+                        {"Failed", draw_failed},
+                        {"DeathShake", draw_death_shake},
+                        {"Map", draw_map}};
+  for (bool exact : {false, true})
+    for (const Case& c : cases)
+      benchmark::RegisterBenchmark(
+          ((exact ? "BM_DrawExact_" : "BM_Draw_") + std::string(c.name)).c_str(),
+          [run = c.run, exact](benchmark::State& s) { run(s, exact); })
+          ->Unit(benchmark::kMillisecond);
+  return true;
+}();
 
 }  // namespace
