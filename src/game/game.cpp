@@ -24,10 +24,10 @@
 #include "game/frame/services_view.h"
 #include "game/frame/state_dump.h"
 #include "game/sector/replay.h"
-#include "game/settings/fonts.h"
-#include "game/settings/sound_files.h"
+#include "game/sound/sound_files.h"
 #include "game/store/achievements.h"
 #include "game/store/profile_io.h"
+#include "game/text/fonts.h"
 #include "game/ui/key_focus.h"
 #include "platform/local_game_services.h"
 
