@@ -14,8 +14,8 @@
 #include "engine/runtime.h"
 #include "engine/sprites.h"
 #include "game/frame/geometry.h"
-#include "game/frame/screens.h"
 #include "game/game.h"
+#include "game/screens.h"
 #include "game/sector/level_table.h"
 #include "game/store/profile_io.h"
 

@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "engine/runtime.h"
-#include "game/frame/screens.h"
 #include "game/game.h"
+#include "game/screens.h"
 #include "game/store/profile_io.h"
 
 namespace {

@@ -30,7 +30,7 @@
 
 #include "engine/desktop_settings.h"
 #include "game/frame/desktop.h"
-#include "game/frame/screens.h"
+#include "game/screens.h"
 #include "game/sector/level_table.h"
 #include "game/store/profile.h"
 #include "game/store/profile_io.h"

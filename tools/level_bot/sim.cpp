@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/frame/screens.h"
+#include "game/screens.h"
 #include "game/sector/hero.h"
 #include "game/sector/hud/cleared.h"
 #include "game/sector/hud/rules.h"

@@ -19,7 +19,7 @@
 #include "game/editor/level_file.h"
 #include "game/frame/navigation.h"
 #include "game/frame/pause.h"
-#include "game/frame/screens.h"
+#include "game/screens.h"
 #include "game/sector/level_table.h"
 #include "game/sector/objects/kind_table.h"
 #include "game/sector/objects/object_kinds.h"

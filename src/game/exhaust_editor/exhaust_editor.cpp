@@ -16,10 +16,10 @@
 #include "engine/sprites.h"
 #include "game/frame/geometry.h"
 #include "game/frame/navigation.h"
-#include "game/frame/screens.h"
-#include "game/garage/exhaust_styles.h"
-#include "game/garage/rocket_particle.h"
+#include "game/screens.h"
+#include "game/sector/exhaust_styles.h"
 #include "game/sector/level_record.h"
+#include "game/sector/rocket_particle.h"
 #include "game/text/text_table.h"
 #include "game/ui/armed_button.h"
 

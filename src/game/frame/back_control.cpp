@@ -5,9 +5,9 @@
 #include "engine/sprites.h"
 #include "game/frame/frame_kinds.h"
 #include "game/frame/navigation.h"
-#include "game/frame/screens.h"
 #include "game/garage/garage_kinds.h"
-#include "game/map/bonus.h"
+#include "game/screens.h"
+#include "game/sector/hud/bonus_end.h"
 #include "game/sector/sector_kinds.h"
 #include "game/ui/armed_button.h"
 
@@ -38,7 +38,7 @@ class BackControl final : public ArmedButton {
       case kGame:
         state().sec_miknatis = 0;
         state().sec_hizlanma = 0;
-        if (state().bonus_level > 0) BonusCikis(g);
+        if (state().bonus_level > 0) leave_bonus_sector(g);
         Goto(g, kMap);
         break;
       case kMap:
@@ -72,7 +72,7 @@ void BackControl::on_back() {
   Game& g = game();
   clear_sector_state(g);
   if (rt().screen_id() == kGame && state().bonus_level > 0) {
-    BonusCikis(g);
+    leave_bonus_sector(g);
     Goto(g, kMap);
   } else if (rt().screen_id() == kMap) {
     // As the back control does: the menu reads the profile back from the save file.

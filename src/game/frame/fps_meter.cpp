@@ -9,7 +9,7 @@
 #include "engine/backdrop.h"
 #include "engine/kinds.h"
 #include "engine/render.h"
-#include "game/frame/screens.h"
+#include "game/screens.h"
 
 namespace game {
 

@@ -13,6 +13,8 @@ inline constexpr char o_button_bas_cek[] = "o_button_bas_cek";
 inline constexpr char o_button_bas_golge[] = "o_button_bas_golge";
 inline constexpr char o_donen_goktaslari[] = "o_donen_goktaslari";
 inline constexpr char o_geri[] = "o_geri";
+// The replay badge is made at start-up and stays for the whole run (sector/replay.cpp).
+inline constexpr char o_replay_badge[] = "o_replay_badge";
 inline constexpr char o_gs_achievements[] = "o_gs_achievements";
 inline constexpr char o_gs_leaderboards[] = "o_gs_leaderboards";
 inline constexpr char o_init[] = "o_init";

@@ -11,8 +11,8 @@
 #include "game/frame/pause.h"
 #include "game/frame/play_button.h"
 #include "game/frame/pressed_button.h"
-#include "game/frame/screens.h"
 #include "game/frame/services_view.h"
+#include "game/screens.h"
 #include "game/sound/sound_catalogue.h"
 
 namespace game {

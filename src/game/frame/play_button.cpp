@@ -10,7 +10,7 @@
 #include "game/frame/geometry.h"
 #include "game/frame/navigation.h"
 #include "game/frame/pressed_button.h"
-#include "game/frame/screens.h"
+#include "game/screens.h"
 #include "game/text/text_table.h"
 
 namespace game {

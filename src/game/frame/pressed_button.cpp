@@ -7,8 +7,8 @@
 #include "game/frame/frame_kinds.h"
 #include "game/frame/geometry.h"
 #include "game/frame/navigation.h"
-#include "game/frame/screens.h"
 #include "game/frame/services_view.h"
+#include "game/screens.h"
 
 namespace game {
 

@@ -9,8 +9,7 @@
 #include "game/frame/geometry.h"
 #include "game/frame/navigation.h"
 #include "game/frame/pause.h"
-#include "game/frame/screens.h"
-#include "game/sector/replay.h"
+#include "game/screens.h"
 #include "game/ui/key_focus.h"
 
 namespace game {

@@ -12,11 +12,11 @@
 #include "game/frame/frame_kinds.h"
 #include "game/frame/geometry.h"
 #include "game/frame/navigation.h"
-#include "game/frame/screens.h"
 #include "game/garage/garage_kinds.h"
-#include "game/garage/inventory.h"
 #include "game/garage/preview_ship.h"
+#include "game/screens.h"
 #include "game/sector/hud/hud_common.h"
+#include "game/store/inventory.h"
 
 namespace game {
 

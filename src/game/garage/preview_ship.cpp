@@ -4,10 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/kinds.h"
-#include "game/frame/screens.h"
 #include "game/garage/garage_kinds.h"
-#include "game/garage/inventory.h"
+#include "game/screens.h"
 #include "game/sector/hero_skins.h"
+#include "game/store/inventory.h"
 
 namespace game {
 

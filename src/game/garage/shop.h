@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/garage/rocket_particle.h"
+#include "game/sector/rocket_particle.h"
 #include "game/text/text_fit.h"
 #include "game/ui/armed_button.h"
 

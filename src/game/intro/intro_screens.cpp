@@ -12,7 +12,7 @@
 #include "engine/text.h"
 #include "game/frame/geometry.h"
 #include "game/frame/navigation.h"
-#include "game/frame/screens.h"
+#include "game/screens.h"
 
 namespace game {
 

@@ -25,14 +25,6 @@ std::string cevir(double seconds);
 // `opening` is changed to say so. The first-visit mark is taken as it stands.
 double bonus_remaining(double& opening, double now, double sure);
 
-// Leaves the bonus sector being played (BonusCikis): records when its node opens again,
-// stores the coins collected and goes to the map.
-void BonusCikis(Game& g);
-
-// Shows the end panel of a bonus sector and its map button; `finished` when the exit was
-// reached, otherwise the sector failed.
-void open_bonus_end_panel(engine::Runtime& rt, bool finished);
-
 // A bonus node o_bonus.
 class BonusNode : public TapNode {
  public:
@@ -57,27 +49,6 @@ class BonusNode : public TapNode {
  private:
   void refuse();
   void start();
-};
-
-// The bonus end panel o_bonus_end_zemin.
-class BonusEndPanel : public GameEntity {
- public:
-  void on_create() override;
-  void on_timer(int index) override;
-  void on_draw(engine::Renderer& r) override;
-  void dump_vars(nlohmann::json& vars) const override;
-  std::string title;
-  int coin_frame = 0;
-};
-
-// Its map button o_bonus_end_map_button.
-class BonusMapButton : public ArmedButton {
- public:
-  void on_create() override;
-  void on_draw(engine::Renderer& r) override;
-
- protected:
-  void act() override;
 };
 
 void register_bonus_kinds(engine::KindRegistry& kinds);

@@ -12,10 +12,10 @@
 #include "engine/sprites.h"
 #include "game/frame/geometry.h"
 #include "game/frame/navigation.h"
-#include "game/frame/screens.h"
 #include "game/garage/garage_kinds.h"
 #include "game/map/map_kinds.h"
 #include "game/map/map_layout.h"
+#include "game/screens.h"
 #include "game/text/fonts.h"
 
 namespace game {

@@ -31,7 +31,5 @@ inline constexpr char o_planet[] = "o_planet";
 inline constexpr const auto& kPlanetFamily = o_planet;
 // Bonus sectors.
 inline constexpr char o_bonus[] = "o_bonus";
-inline constexpr char o_bonus_end_zemin[] = "o_bonus_end_zemin";
-inline constexpr char o_bonus_end_map_button[] = "o_bonus_end_map_button";
 
 }  // namespace game::kind

@@ -9,9 +9,9 @@
 #include "engine/runtime.h"
 #include "engine/sprites.h"
 #include "game/frame/navigation.h"
-#include "game/frame/screens.h"
 #include "game/map/map_kinds.h"
 #include "game/map/planets.h"
+#include "game/screens.h"
 #include "game/sector/hero_skins.h"
 
 namespace game {

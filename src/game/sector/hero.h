@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/garage/rocket_particle.h"
+#include "game/sector/rocket_particle.h"
 #include "game/sector/sector_content.h"
 
 namespace game {

@@ -2,9 +2,9 @@
 #include <string>
 
 #include "engine/runtime.h"
-#include "game/map/bonus.h"
 #include "game/sector/hero.h"
 #include "game/sector/hero_skins.h"
+#include "game/sector/hud/bonus_end.h"
 #include "game/sector/hud/counters.h"
 #include "game/sector/hud/hud_kinds.h"
 #include "game/sector/objects/debris.h"

@@ -4,8 +4,8 @@
 
 #include "engine/runtime.h"
 #include "game/frame/frame_kinds.h"
-#include "game/frame/screens.h"
 #include "game/game.h"
+#include "game/screens.h"
 #include "game/sector/camera.h"
 #include "game/sector/exit_door.h"
 #include "game/sector/game_init.h"

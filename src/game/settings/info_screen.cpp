@@ -8,7 +8,7 @@
 #include "game/frame/frame_kinds.h"
 #include "game/frame/geometry.h"
 #include "game/frame/navigation.h"
-#include "game/frame/screens.h"
+#include "game/screens.h"
 #include "game/settings/settings_button.h"
 #include "game/settings/settings_screen.h"
 #include "game/text/fonts.h"

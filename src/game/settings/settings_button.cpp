@@ -6,7 +6,7 @@
 #include "engine/render.h"
 #include "engine/text.h"
 #include "game/frame/geometry.h"
-#include "game/frame/screens.h"
+#include "game/screens.h"
 #include "game/text/fonts.h"
 
 namespace game {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/runtime.h"
-#include "game/frame/screens.h"
 #include "game/game.h"
+#include "game/screens.h"
 #include "game/store/profile_io.h"
 #include "game/store/save_file.h"
 #include "game/store/temp_dir.h"

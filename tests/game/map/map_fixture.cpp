@@ -1,9 +1,9 @@
 #include "map_fixture.h"
 
 #include "engine/clock.h"
-#include "game/frame/screens.h"
 #include "game/map/map_hud.h"
 #include "game/map/map_kinds.h"
+#include "game/screens.h"
 #include "game/sound/sound_files.h"
 #include "game/store/profile_io.h"
 

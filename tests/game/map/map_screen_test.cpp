@@ -6,11 +6,12 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "game/frame/screens.h"
 #include "game/map/map_hud.h"
 #include "game/map/map_kinds.h"
 #include "game/map/map_layout.h"
 #include "game/map/planets.h"
+#include "game/screens.h"
+#include "game/sector/hud/bonus_end.h"
 #include "game/store/profile_io.h"
 #include "game/ui/key_focus.h"
 #include "map_fixture.h"

@@ -7,7 +7,7 @@
 #include "engine/dialogs.h"
 #include "engine/physics.h"
 #include "engine/runtime.h"
-#include "game/frame/screens.h"
+#include "game/screens.h"
 #include "game/sector/hero.h"
 #include "sector_fixture.h"
 

@@ -1,6 +1,6 @@
 #include "sector_fixture.h"
 
-#include "game/frame/screens.h"
+#include "game/screens.h"
 #include "game/store/profile_io.h"
 #include "game/store/save_file.h"
 

@@ -14,8 +14,8 @@
 
 #include "engine/harness.h"
 #include "engine/runtime.h"
-#include "game/frame/screens.h"
 #include "game/game.h"
+#include "game/screens.h"
 #include "game/store/profile.h"
 #include "game/store/profile_io.h"
 #include "game/store/save_file.h"

@@ -1,7 +1,7 @@
 // Stations catch the hero and take the snapshot; a death after a catch continues from it.
 #include <gtest/gtest.h>
 
-#include "game/frame/screens.h"
+#include "game/screens.h"
 #include "game/sector/game_init.h"
 #include "game/sector/hud/failed.h"
 #include "game/sector/level_record.h"

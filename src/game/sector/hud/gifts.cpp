@@ -4,8 +4,8 @@
 
 #include "engine/runtime.h"
 #include "game/game.h"
-#include "game/garage/inventory.h"
 #include "game/sector/hud/hud_kinds.h"
+#include "game/store/inventory.h"
 
 namespace game {
 

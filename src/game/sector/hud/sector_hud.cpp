@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/sector/hud/bonus_end.h"
 #include "game/sector/hud/boost_button.h"
 #include "game/sector/hud/cleared.h"
 #include "game/sector/hud/counters.h"
@@ -28,6 +29,7 @@ void register_hud_kinds(engine::KindRegistry& kinds, const std::shared_ptr<Secto
        {kind::o_minik_retry, kind::o_minik_cik, kind::o_minik_ses, kind::o_minik_music})
     add_sector_kind<PauseMenuButton>(kinds, k, "", c);
   add_sector_kind<PausePicture>(kinds, kind::o_pause, "", c);
+  register_bonus_end_kinds(kinds);
 
   kinds.add_family(kEndScreenFamily);
   add_sector_kind<ClearController>(kinds, kind::o_complete, "", c);

@@ -2,7 +2,7 @@
 // only at the next write: every way back into the sector keeps them.
 #include <gtest/gtest.h>
 
-#include "game/frame/screens.h"
+#include "game/screens.h"
 #include "hud_fixture.h"
 
 namespace {

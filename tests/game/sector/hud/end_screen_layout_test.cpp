@@ -8,7 +8,7 @@
 #include "../../frame/layout_check.h"
 #include "game/frame/frame_kinds.h"
 #include "game/frame/geometry.h"
-#include "game/frame/screens.h"
+#include "game/screens.h"
 #include "game/sector/hud/hud_kinds.h"
 #include "hud_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/render.h"
-#include "game/frame/screens.h"
+#include "game/screens.h"
 #include "game/sector/game_init.h"
 #include "game/sector/hud/cleared.h"
 #include "game/sector/hud/counters.h"

@@ -1,4 +1,4 @@
-#include "game/garage/inventory.h"
+#include "game/store/inventory.h"
 
 #include <array>
 
