@@ -66,7 +66,7 @@ struct Screens {
     g->load_content();
     game::register_screens(*g);
     g->profile.Set_Hero_Last_Level(kSectorCount);
-    game::Pref_Yaz(g->save, g->profile);
+    game::write_profile(g->save, g->profile);
   }
   // Enters a screen and draws its first second.
   void show(int id) {

@@ -66,12 +66,13 @@ Game::~Game() {
   rt.set_context(nullptr);
 }
 
-void Game::Pref_Oku() {
-  game::Pref_Oku(save, profile, state, [this](double language) { text.scr_translate(language); });
+void Game::read_profile() {
+  game::read_profile(save, profile, state,
+                     [this](double language) { text.scr_translate(language); });
 }
 
-bool Game::Pref_Yaz() {
-  return game::Pref_Yaz(save, profile);
+bool Game::write_profile() {
+  return game::write_profile(save, profile);
 }
 
 bool Game::post_achievement(std::string_view variable) {

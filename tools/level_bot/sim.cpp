@@ -31,7 +31,7 @@ Sim::Sim(int sector, const std::filesystem::path& data, const std::filesystem::p
   g_->load_content();
   if (!bonus()) g_->profile.Set_Hero_Current_Level(sector);
   game::SaveFile file(save, 1);
-  game::Pref_Yaz(file, g_->profile);
+  game::write_profile(file, g_->profile);
   game::register_screens(*g_);
   // As the harness's start screen: the start-up sequence first, then the sector screen,
   // with the bonus sector chosen in between as the map's bonus node does.

@@ -30,7 +30,7 @@ class BackControl final : public ArmedButton {
  protected:
   void act() override {
     Game& g = game();
-    g.sound.SesCal(kSoundClick);
+    g.sound.play_sound(kSoundClick);
     rt().destroy_all(kind::o_efekt_garage);
     rt().destroy_all(kind::o_efekt_hero);
     rt().particles().clear();
@@ -42,16 +42,16 @@ class BackControl final : public ArmedButton {
         Goto(g, kMap);
         break;
       case kMap:
-        g.sound.TumMuziklerKapa(1);
-        g.Pref_Yaz();
+        g.sound.stop_planet_music(1);
+        g.write_profile();
         Goto(g, kMenu);
         break;
       case kPref:
-        g.Pref_Yaz();
+        g.write_profile();
         Goto(g, kMenu);
         break;
       case kGarage:
-        g.Pref_Yaz();
+        g.write_profile();
         Goto(g, kMap);
         break;
       case kShop:
@@ -76,7 +76,7 @@ void BackControl::on_back() {
     Goto(g, kMap);
   } else if (rt().screen_id() == kMap) {
     // As the back control does: the menu reads the profile back from the save file.
-    g.Pref_Yaz();
+    g.write_profile();
     Goto(g, kMenu);
   } else {
     Goto(g, kMap);

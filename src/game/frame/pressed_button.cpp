@@ -55,7 +55,7 @@ MovingButton::MovingButton() {
 void ShadowedButton::clear_boosts_and_click() {
   state().sec_miknatis = 0;
   state().sec_hizlanma = 0;
-  game().sound.SesCal(kSoundClick);
+  game().sound.play_sound(kSoundClick);
 }
 
 void ShadowedButton::act() {

@@ -48,7 +48,7 @@ enum BonusTimers { kRead = 0 };
 
 }  // namespace
 
-std::string cevir(double seconds) {
+std::string minutes_seconds(double seconds) {
   long long t = seconds > 0 ? static_cast<long long>(seconds) : 0;
   return two_digits(t / 60) + ":" + two_digits(t % 60);
 }
@@ -109,7 +109,7 @@ void BonusNode::released_elsewise() {
 }
 
 void BonusNode::refuse() {
-  game().sound.SesCal(66 + rounded_pick(rt().random(), 2));
+  game().sound.play_sound(66 + rounded_pick(rt().random(), 2));
 }
 
 void BonusNode::start() {
@@ -146,7 +146,7 @@ void BonusNode::on_draw(engine::Renderer& r) {
                   fill_in(text.get("_UNLOCK_AT"), std::to_string(static_cast<long long>(la))), x,
                   y + 70, 0.8);
   } else if (remaining > 0) {
-    outlined_text(r, run, "fnt_def", cevir(remaining), x, y, 0.8);
+    outlined_text(r, run, "fnt_def", minutes_seconds(remaining), x, y, 0.8);
   } else {
     outlined_text(r, run, small,
                   fill_in(text.get("_BONUS_NODE"), std::to_string(static_cast<long long>(b - 253))),

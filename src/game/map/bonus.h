@@ -16,7 +16,7 @@ inline constexpr double kFirstVisitOpening = 7111111;
 inline constexpr double kSecondsInYear = 365.0 * 24 * 3600;
 
 // Minutes and seconds of a whole number of seconds: 59 -> "00:59", 6000 -> "100:00".
-std::string cevir(double seconds);
+std::string minutes_seconds(double seconds);
 
 // Seconds until a bonus node opens, from its opening second of the year, the current second
 // of the year and its countdown length. Openings carry no year, so across the turn of the

@@ -136,8 +136,8 @@ void MapScroller::dump_vars(nlohmann::json& vars) const {
 // ---------------------------------------------------------------- garage and shop
 
 void leave_map_for(Game& g, int screen) {
-  g.sound.SesCal(kSoundClick);
-  g.Pref_Yaz();
+  g.sound.play_sound(kSoundClick);
+  g.write_profile();
   g.rt.destroy_all(kind::o_efekt_garage);
   g.rt.destroy_all(kind::o_efekt_hero);
   g.rt.particles().clear();

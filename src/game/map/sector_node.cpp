@@ -66,7 +66,7 @@ int node_state(double sector, double last_reached, double stars, double medal) {
 }
 
 void start_sector_from_map(Game& g, double sector) {
-  g.sound.SesCal(13 + rounded_pick(g.rt.random(), 2));
+  g.sound.play_sound(13 + rounded_pick(g.rt.random(), 2));
   g.profile.Set_Hero_Current_Level(sector);
   GameState& st = g.state;
   st.son_ss_x = st.son_ss_y = 0;
@@ -98,7 +98,7 @@ void SectorNode::on_timer(int index) {
     alarm[kComputeState] = 1;
   } else if (index == kComputeState) {
     durum = static_cast<int>(
-        KilitKontrolGezegen(g, b, node_state(b, g.profile.Get_Hero_Last_Level(), yi, pl)));
+        apply_planet_lock(g, b, node_state(b, g.profile.Get_Hero_Last_Level(), yi, pl)));
     image_index = durum;
     ready = true;
     if (!battery_friendly(g))
@@ -113,7 +113,7 @@ void SectorNode::on_step() {
 void SectorNode::tapped(bool still) {
   if (!still || !ready) return;
   if (durum == 0) {
-    game().sound.SesCal(66 + rounded_pick(rt().random(), 2));
+    game().sound.play_sound(66 + rounded_pick(rt().random(), 2));
     return;
   }
   start_sector_from_map(game(), b);

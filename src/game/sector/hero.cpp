@@ -132,7 +132,7 @@ void Hero::on_touch_held(const engine::Touch& t) {
   if (died != 0 || gitizin != 1) return;
   GameState& st = state();
   if (st.son_ses_ne_olsun == 54 || st.son_ses_ne_olsun == 57) {
-    game().sound.SesCal(static_cast<int>(st.son_ses_ne_olsun) + rounded_pick(rt().random(), 3));
+    game().sound.play_sound(static_cast<int>(st.son_ses_ne_olsun) + rounded_pick(rt().random(), 3));
     st.son_ses_ne_olsun = 0;
   }
   if (t.screen_y <= 100 || st.hudmenu == 1) return;
@@ -147,7 +147,7 @@ void Hero::on_touch_held(const engine::Touch& t) {
     thrust(factor);
     if (sprite != st.hero_select_go1) {
       show(st.hero_select_go1, 0.1);
-      game().sound.SesCalTek(kJetpackLoopId);
+      game().sound.play_sound_once(kJetpackLoopId);
     }
     alarm[kCoast] = 10;
     emit_exhaust();

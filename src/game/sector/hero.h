@@ -98,6 +98,6 @@ Hero* find_hero(engine::Runtime& rt);
 
 // The side of the rocket that a world side ("UST", "ALT", "SOL", "SAG") is for a rocket
 // turned by `rotation`; "" for any other rotation or side.
-std::string NeredenCarpti(const std::string& world_side, double rotation);
+std::string side_of_rocket(const std::string& world_side, double rotation);
 
 }  // namespace game

@@ -274,7 +274,7 @@ bool ReplayDirector::watch(int sector) {
   g_.profile.parameter_boost_magnet = play_.magnet_stock;
   g_.profile.parameter_boost_speed = play_.speed_stock;
   // The set-aside copy of the save file holds the profile the flight starts from.
-  g_.Pref_Yaz();
+  g_.write_profile();
   forget_attempt(g_);
   g_.state.bonus_level = 0;
   g_.state.sec_miknatis = g_.state.sec_hizlanma = 0;
@@ -366,7 +366,7 @@ class ReplayButton final : public ArmedButton {
 
  protected:
   void act() override {
-    game().sound.SesCal(kSoundClick);
+    game().sound.play_sound(kSoundClick);
     game().replays->watch(sector_);
   }
 

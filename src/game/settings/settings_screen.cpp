@@ -163,7 +163,7 @@ void PrefSound::released() {
   Game& g = game();
   bool now_on = !on(g.profile.Get_Pref_Sound());
   g.sound.set_effects_pref(now_on);
-  if (now_on) g.sound.SesCal(kSoundClick);
+  if (now_on) g.sound.play_sound(kSoundClick);
 }
 
 void PrefMusic::on_create() {
@@ -179,7 +179,7 @@ void PrefMusic::refresh() {
 void PrefMusic::released() {
   Game& g = game();
   g.sound.set_music_pref(!on(g.profile.Get_Pref_Music()));
-  g.sound.SesCal(kSoundClick);
+  g.sound.play_sound(kSoundClick);
 }
 
 void PrefBattery::on_create() {
@@ -195,8 +195,8 @@ void PrefBattery::refresh() {
 void PrefBattery::released() {
   Game& g = game();
   g.profile.Set_Pref_Battery_Friendly(on(g.profile.Get_Pref_Battery_Friendly()) ? 0 : 1);
-  GameGrafAyar(g);
-  g.sound.SesCal(kSoundClick);
+  apply_battery_rule(g);
+  g.sound.play_sound(kSoundClick);
 }
 
 void FpsButton::on_create() {
@@ -211,7 +211,7 @@ void FpsButton::refresh() {
 }
 void FpsButton::released() {
   Game& g = game();
-  g.sound.SesCal(kSoundClick);
+  g.sound.play_sound(kSoundClick);
   int mode = static_cast<int>(g.profile.Get_Pref_FPS());
   // A stored mode outside 0 to 4 starts the cycle again.
   g.profile.Set_Pref_FPS(mode >= 0 && mode < 4 ? mode + 1 : 0);
@@ -229,7 +229,7 @@ void PrefInfo::refresh() {
 }
 void PrefInfo::released() {
   if (rt().screen_id() != kInfo) Goto(game(), kInfo);
-  game().sound.SesCal(kSoundClick);
+  game().sound.play_sound(kSoundClick);
 }
 void PrefInfo::on_back() {
   int screen = rt().screen_id();
@@ -247,7 +247,7 @@ void PrefResetData::refresh() {
   yaz_ = game().text.get("_RESET_GAME_DATA");
 }
 void PrefResetData::released() {
-  game().sound.SesCal(kSoundClick);
+  game().sound.play_sound(kSoundClick);
   if (rt().screen_id() == kPref) rt().goto_screen(kReset);
 }
 
@@ -268,7 +268,7 @@ void PrefSocial::released() {
     g.social->log_out();
   else
     g.social->log_in();
-  g.sound.SesCal(kSoundClick);
+  g.sound.play_sound(kSoundClick);
 }
 
 // ---------------------------------------------------------------- second back button
@@ -286,7 +286,7 @@ void PrefBack::on_create() {
 
 void PrefBack::act() {
   Game& g = game();
-  g.sound.SesCal(kSoundClick);
+  g.sound.play_sound(kSoundClick);
   switch (rt().screen_id()) {
     case kPref:
     case kGarage:
@@ -307,7 +307,7 @@ void PrefBack::act() {
 // ---------------------------------------------------------------- the screen
 
 void leave_settings(Game& g) {
-  g.Pref_Yaz();
+  g.write_profile();
   Goto(g, kMenu);
 }
 
@@ -333,7 +333,7 @@ void settings_backdrop(Game& g, const char* sky_picture) {
   }
   back.layer(4).xscale = back.layer(4).yscale = 3.2;
   back.layer(5).xscale = back.layer(5).yscale = 3.1;
-  GameGrafAyar(g);
+  apply_battery_rule(g);
 }
 
 void register_settings_kinds(engine::KindRegistry& kinds) {
@@ -364,7 +364,7 @@ void register_settings_screen(Game& g) {
       {kind::o_fps_button, 0, 0},    {kind::o_language_sec, 0, 0},    {kind::o_pref_info, 0, 0},
       {kind::o_pref_facebook, 0, 0}, {kind::o_pref_reset_data, 0, 0}, {kind::o_pref_back, 44, 916}};
   def.setup = [&g](engine::Runtime& rt) {
-    Ekran(g);
+    apply_screen_geometry(g);
     PrefLayout layout = pref_layout(g.state.en, g.state.boy);
     const char* order[] = {kind::o_pref_sound,    kind::o_pref_music,     kind::o_pref_pil,
                            kind::o_fps_button,    kind::o_language_sec,   kind::o_pref_info,
@@ -382,7 +382,7 @@ void register_settings_screen(Game& g) {
       header->y = layout.header.y;
       header->image_xscale = header->image_yscale = layout.scale;
     }
-    g.sound.MuzikSesDusur(1);
+    g.sound.set_menu_music_layer(1);
     settings_backdrop(g, "s_backdrop_07");
   };
   g.rt.add_screen(std::move(def));

@@ -209,7 +209,8 @@ TEST(Map, BonusCountsDownOpensAndEveryWayOutStartsItAgain) {
     game::BonusNode* node = run.bonus(254);
     ASSERT_TRUE(node->opened);
     EXPECT_EQ(run.g->save.bonus_opening(254), game::kFirstVisitOpening);
-    EXPECT_EQ(game::cevir(node->remaining), "05:00") << "a first visit counts from entering";
+    EXPECT_EQ(game::minutes_seconds(node->remaining), "05:00")
+        << "a first visit counts from entering";
     // Before the end of the countdown a tap is refused.
     run.look_at(node->y - 500);
     run.step();
@@ -252,7 +253,7 @@ TEST(Map, BonusCountsDownOpensAndEveryWayOutStartsItAgain) {
     EXPECT_EQ(run.g->state.bonus_level, 0);
     EXPECT_NEAR(run.g->save.bonus_opening(254), left_at + 300, 1);
     game::Profile stored;
-    game::Pref_Oku(run.g->save, stored, run.g->state, {});
+    game::read_profile(run.g->save, stored, run.g->state, {});
     EXPECT_EQ(stored.Get_Coin(), coins + 4) << "the coins are written on the way out";
     run.step(3);
     node = run.bonus(254);
@@ -295,7 +296,7 @@ TEST(Map, GarageAndShopButtonsAndTheGarageTutorial) {
   run.tap_on(kind::o_alisveriss);
   ASSERT_TRUE(run.until_screen(game::kShop));
   game::Profile stored;
-  game::Pref_Oku(run.g->save, stored, run.g->state, {});
+  game::read_profile(run.g->save, stored, run.g->state, {});
   EXPECT_EQ(stored.Get_Coin(), 77) << "written on the way out";
   run.enter_map();
   run.tap_on(kind::o_map_hud_garage);

@@ -238,7 +238,7 @@ TEST(HeroContacts, WorldSideTurnsIntoTheRocketSide) {
                {"ALT", 90, "SAG"},  {"SOL", 90, "ALT"}, {"SAG", 90, "UST"},  {"SAG", 270, "ALT"},
                {"SOL", 270, "UST"}, {"", 0, ""},        {"UST", 45, ""}};
   for (const Case& c : cases)
-    EXPECT_EQ(game::NeredenCarpti(c.world, c.rotation), c.rocket) << c.world << " " << c.rotation;
+    EXPECT_EQ(game::side_of_rocket(c.world, c.rotation), c.rocket) << c.world << " " << c.rotation;
 }
 
 }  // namespace

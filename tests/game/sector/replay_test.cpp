@@ -50,7 +50,7 @@ class Replays : public ::testing::Test {
       game::Profile profile;
       profile.Set_Hero_Current_Level(3);
       game::SaveFile save(dir_.path(), 1);
-      game::Pref_Yaz(save, profile);
+      game::write_profile(save, profile);
     }
     engine::RuntimeConfig rc;
     rc.headless = true;

@@ -55,7 +55,7 @@ nlohmann::json play(int sector) {
     profile.Set_Hero_Current_Level(sector < 254 ? sector : 1);
     profile.Set_Stars(0);
     game::SaveFile save(dir.path(), 1);
-    game::Pref_Yaz(save, profile);
+    game::write_profile(save, profile);
   }
   engine::Options o;
   o.headless = true;

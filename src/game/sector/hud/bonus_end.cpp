@@ -29,7 +29,7 @@ void leave_bonus_sector(Game& g) {
     g.save.set_bonus_opening(st.bonus_level,
                              st.bonusgersure + static_cast<double>(g.rt.clock().second_of_year()));
   st.bonus_level = 0;
-  g.Pref_Yaz();
+  g.write_profile();
   Goto(g, kMap);
 }
 
@@ -87,7 +87,7 @@ void BonusMapButton::on_draw(engine::Renderer& r) {
 
 void BonusMapButton::act() {
   Game& g = game();
-  g.sound.SesCal(kSoundClick);
+  g.sound.play_sound(kSoundClick);
   leave_bonus_sector(g);
 }
 

@@ -108,7 +108,7 @@ void ClearController::on_timer(int index) {
     r.create(kind::o_level_clr_next, 360, 606);
     r.create(kind::o_kac_star_toplandi, 263, 279);
     r.create(kind::o_level_kac_saniye, 175, 442);
-    g.Pref_Yaz();
+    g.write_profile();
     for (int i : {1, 2}) {
       engine::BackdropLayer& l = r.backdrop().layer(i);
       l.tile_x = l.tile_y = true;
@@ -125,7 +125,7 @@ void ClearController::on_timer(int index) {
     r.create(kind::o_level_clr_use, 340, 825);
     r.create(kind::o_level_clr_bonus1, -50, 960);
     r.create(kind::o_level_clr_bonus2, -50, 1000);
-    g.sound.SesCal(11);
+    g.sound.play_sound(11);
   }
 }
 
@@ -166,7 +166,7 @@ void ClearRetry::act() {
   if (HudStarCounter* c = find_star_counter(rt())) c->izin = 0;
   forget_attempt(g);
   g.state.sindi_retry = 1;
-  g.sound.SesCal(kSoundClick);
+  g.sound.play_sound(kSoundClick);
   rt().restart_screen();
 }
 
@@ -178,7 +178,7 @@ void ClearNext::on_create() {
 void ClearNext::act() {
   Game& g = game();
   forget_attempt(g);
-  g.sound.SesCal(kSoundClick);
+  g.sound.play_sound(kSoundClick);
   Goto(g, kMap);
 }
 
@@ -208,7 +208,7 @@ void StarsDisplay::on_step() {
   static constexpr Chime kChimes[] = {{3, 4, 27}, {3, 9, 28},  {3, 16, 29},
                                       {2, 8, 27}, {2, 13, 28}, {1, 8, 27}};
   for (const Chime& c : kChimes)
-    if (c.stars == stars && c.frame == f) game().sound.SesCal(c.sound);
+    if (c.stars == stars && c.frame == f) game().sound.play_sound(c.sound);
 }
 
 // ---------------------------------------------------------------- score
@@ -237,7 +237,7 @@ void ScoreDisplay::on_create() {
   p.Set_Hero_Current_Level(n + 1);
   st.continue_ads_kac_kere_seyretsin = 0;
   if (n + 1 > p.Get_Hero_Last_Level() && n + 1 <= st.oyun_siniri) p.Set_Hero_Last_Level(n + 1);
-  g.Pref_Yaz();
+  g.write_profile();
   best = std::floor(before.score / 1000);
   ScorePush(g.save, *g.services, p);
 
@@ -303,10 +303,10 @@ void UseButton::act() {
     g.profile.Set_Hero_Fuel_Type(std::atof(st.son_hediye_fuel.c_str()));
     st.son_hediye_fuel.clear();
   }
-  g.Pref_Yaz();
+  g.write_profile();
   for (const char* k : {kind::o_hero_ornek, kind::o_level_clr_bonus1, kind::o_level_clr_bonus2})
     rt().destroy_all(k);
-  g.sound.SesCal(52);
+  g.sound.play_sound(52);
   destroy();
 }
 

@@ -192,7 +192,7 @@ void SectorCaption::on_timer(int index) {
           while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
         }
         shown = text.substr(0, end);
-        if (state().sindi_retry == 0) game().sound.SesCal(15);
+        if (state().sindi_retry == 0) game().sound.play_sound(15);
         alarm[kType] = 3;
       }
       break;

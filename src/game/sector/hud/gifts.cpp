@@ -11,7 +11,7 @@ namespace game {
 
 void give_sector_gifts(Game& g, int n) {
   for (auto [kind, id] : gift_schedule(n)) {
-    HediyeVer(g.profile, g.state, std::string(1, kind), std::to_string(id));
+    give_gift(g.profile, g.state, std::string(1, kind), std::to_string(id));
     if (engine::Entity* controller = g.rt.first(kind::o_complete)) controller->alarm[1] = 30;
   }
 }

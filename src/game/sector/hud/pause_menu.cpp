@@ -105,7 +105,7 @@ void PauseButton::tapped() {
   GameState& st = g.state;
   if (st.bonus_level > 0) {
     // In a bonus sector the pause button is the way back to the map.
-    g.sound.SesCal(kSoundClick);
+    g.sound.play_sound(kSoundClick);
     st.sec_miknatis = st.sec_hizlanma = 0;
     leave_bonus_sector(g);
     return;
@@ -181,22 +181,22 @@ void PauseMenuButton::act() {
     set_paused(g, false);
     forget_attempt(g);
     if (HudStarCounter* c = find_star_counter(rt())) c->izin = 0;
-    g.sound.SesCal(kSoundClick);
+    g.sound.play_sound(kSoundClick);
     rt().restart_screen();
   } else if (k == kind::o_minik_cik) {
     set_paused(g, false);
-    g.sound.SesCal(kSoundClick);
+    g.sound.play_sound(kSoundClick);
     Goto(g, kMap);
   } else if (k == kind::o_minik_music) {
     bool on = g.profile.Get_Pref_Music() == 1;
     g.sound.set_music_pref(!on);
     image_index = on ? 0 : 1;
-    g.Pref_Yaz();
+    g.write_profile();
   } else if (k == kind::o_minik_ses) {
     bool on = g.profile.Get_Pref_Sound() == 1;
     g.sound.set_effects_pref(!on);
     image_index = on ? 0 : 1;
-    g.Pref_Yaz();
+    g.write_profile();
   }
 }
 

@@ -57,7 +57,7 @@ bool menu(HudRun& run) {
 bool reach_on(HudRun& run, const test::Display& d, const Reach& reach) {
   run.g->config.display_w = d.w;
   run.g->config.display_h = d.h;
-  game::Ekran(*run.g);  // as the start-up screen does before any other
+  game::apply_screen_geometry(*run.g);  // as the start-up screen does before any other
   return reach(run);
 }
 

@@ -88,7 +88,7 @@ TEST(Pause, RetryFromTheMenuStartsAfreshWithBatteryFriendlyPhysics) {
   HudRun run;
   game::GameState& st = run.g->state;
   run.g->profile.Set_Pref_Battery_Friendly(1);
-  run.g->Pref_Yaz();
+  run.g->write_profile();
   run.build(test::death_after_catch());
   run.step(2);
   run.down();
@@ -113,7 +113,7 @@ TEST(Boosts, ATapSpendsOneAtOnceAndItLastsThroughARetry) {
   EXPECT_EQ(g.state.sec_hizlanma, 1);
   EXPECT_EQ(g.profile.parameter_boost_speed, 8);
   game::Profile stored;
-  game::Pref_Oku(g.save, stored, g.state, {});
+  game::read_profile(g.save, stored, g.state, {});
   EXPECT_EQ(stored.parameter_boost_speed, 8) << "saved at once";
   EXPECT_EQ(run.hero()->velocity().y, 0) << "a tap on a button never thrusts";
 
@@ -134,7 +134,7 @@ TEST(Boosts, ATapSpendsOneAtOnceAndItLastsThroughARetry) {
 TEST(Boosts, NoStockMeansNoBoost) {
   HudRun run;
   run.g->profile.parameter_boost_magnet = 0;
-  run.g->Pref_Yaz();
+  run.g->write_profile();
   run.build(test::death_before_catch());
   run.step(2);
   run.tap_on("button_magnet");
