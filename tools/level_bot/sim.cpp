@@ -86,7 +86,7 @@ void Sim::step() {
     medal_at_clear_ = score ? score->medal : 0;
     return;
   }
-  if (status_ == Status::kFlying && h && h->gitizin == 0) status_ = Status::kCaught;
+  if (status_ == Status::kFlying && h && h->thrust_allowed == 0) status_ = Status::kCaught;
 }
 
 double Sim::stars() const {

@@ -148,14 +148,14 @@ void ShopCatalogue::on_create() {
   touchable = false;
   shown_ship = 1;
   fuel_page = 0;
-  tiklanan_roket = 0;
+  chosen_fuel = 0;
   shown_boost = 0;
 }
 
 void ShopCatalogue::dump_vars(nlohmann::json& vars) const {
   vars["shown_ship"] = shown_ship;
   vars["fuel_page"] = fuel_page;
-  vars["tiklanan_roket"] = tiklanan_roket;
+  vars["tiklanan_roket"] = chosen_fuel;
   vars["shown_boost"] = shown_boost;
 }
 
@@ -386,8 +386,7 @@ int ShopBuyButton::look() const {
   const std::string& k = kind_name();
   if (k == kind::o_shop_1_harca) return bag_owns(p.Get_Ship_Bag(), c->shown_ship) ? 2 : 0;
   if (k == kind::o_shop_2_harca)
-    return !fuel_on_sale(c->tiklanan_roket) || bag_owns(p.Get_Fuel_Bag(), c->tiklanan_roket) ? 2
-                                                                                             : 0;
+    return !fuel_on_sale(c->chosen_fuel) || bag_owns(p.Get_Fuel_Bag(), c->chosen_fuel) ? 2 : 0;
   return boost_available(p, c->shown_boost) ? 0 : 2;
 }
 
@@ -434,7 +433,7 @@ void ShopBuyButton::buy_fuel() {
   ShopCatalogue* c = shop_catalogue(rt());
   if (!c) return;
   Game& g = game();
-  int fuel = c->tiklanan_roket;
+  int fuel = c->chosen_fuel;
   if (!fuel_on_sale(fuel) || bag_owns(g.profile.Get_Fuel_Bag(), fuel)) return;
   if (!pay(g.profile, kFuelPrice)) return refuse();
   add_bought_fuel(g.profile, g.state, fuel);
@@ -647,7 +646,7 @@ void FuelTile::act() {
   ShopCatalogue* c = shop_catalogue(rt());
   if (!c) return;
   game().sound.play_sound(kSoundClick);
-  c->tiklanan_roket = fuel;
+  c->chosen_fuel = fuel;
   make_preview(rt(), false, fuel);
 }
 
@@ -658,7 +657,7 @@ void FuelTile::on_draw(engine::Renderer& r) {
     hud_text(r, rt(), "fnt_mini", decimal(fuel), x + 33, y - 30, engine::HAlign::Right,
              engine::VAlign::Middle, engine::kWhite, 1);
   ShopCatalogue* c = shop_catalogue(rt());
-  if (c && c->tiklanan_roket == fuel) swinging_arrows(r, rt(), x, y);
+  if (c && c->chosen_fuel == fuel) swinging_arrows(r, rt(), x, y);
 }
 
 void FuelTile::dump_vars(nlohmann::json& vars) const {
@@ -773,7 +772,7 @@ void register_shop_screen(Game& g) {
     GameState& st = g.state;
     fit_to_screen(rt, st.boy);
     make_preview(rt, true, 0);
-    if (ShopCatalogue* c = shop_catalogue(rt)) c->tiklanan_roket = 0;
+    if (ShopCatalogue* c = shop_catalogue(rt)) c->chosen_fuel = 0;
     apply_battery_rule(g);
     double at = std::clamp(st.tabyeri, 0.0, 2 * kShopTabWidth);
     st.tab = std::clamp(std::floor(at / kShopTabWidth) + 1, 1.0, 3.0);

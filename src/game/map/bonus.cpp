@@ -80,9 +80,9 @@ void BonusNode::on_timer(int index) {
   double stored = g.save.bonus_opening(b);
   if (stored == save::kNoBonusCountdown) {
     g.save.set_bonus_opening(b, kFirstVisitOpening);
-    suretim = now(rt()) + sure;
+    opens_at = now(rt()) + sure;
   } else {
-    suretim = stored;
+    opens_at = stored;
   }
   started = true;
   image_speed = opened ? 12.0 / 60 : 0;
@@ -91,10 +91,10 @@ void BonusNode::on_timer(int index) {
 
 void BonusNode::on_step() {
   if (!started) return;
-  double before = suretim;
-  remaining = bonus_remaining(suretim, now(rt()), sure);
+  double before = opens_at;
+  remaining = bonus_remaining(opens_at, now(rt()), sure);
   // The countdown started again (the clock went back): the save file says so too.
-  if (suretim != before) game().save.set_bonus_opening(b, suretim);
+  if (opens_at != before) game().save.set_bonus_opening(b, opens_at);
 }
 
 void BonusNode::tapped(bool still) {
@@ -158,7 +158,7 @@ void BonusNode::dump_vars(nlohmann::json& vars) const {
   TapNode::dump_vars(vars);
   vars["b"] = b;
   vars["opened"] = opened;
-  vars["suretim"] = suretim;
+  vars["suretim"] = opens_at;
   vars["remaining"] = remaining;
 }
 

@@ -35,9 +35,12 @@ class BonusNode : public TapNode {
   void dump_vars(nlohmann::json& vars) const override;
 
   // Set by the layout before the first frame.
+  // The bonus sector (254 ...), its countdown length in seconds, and `la` the sector the
+  // player must have reached for it to open.
   double b = 0, sure = 0, la = 0;
   bool opened = false;
-  double suretim = 0;
+  // The second of the year the node opens (stored per node in the save file).
+  double opens_at = 0;
   double remaining = 0;
   bool started = false;  // the opening time was read
 

@@ -97,9 +97,9 @@ void SectorNode::on_timer(int index) {
     }
     alarm[kComputeState] = 1;
   } else if (index == kComputeState) {
-    durum = static_cast<int>(
+    node_look = static_cast<int>(
         apply_planet_lock(g, b, node_state(b, g.profile.Get_Hero_Last_Level(), yi, pl)));
-    image_index = durum;
+    image_index = node_look;
     ready = true;
     if (!battery_friendly(g))
       if (auto* m = rt().create_as<PathMarker>(kind::o_map_noktalar, x, y)) m->b = b;
@@ -112,7 +112,7 @@ void SectorNode::on_step() {
 
 void SectorNode::tapped(bool still) {
   if (!still || !ready) return;
-  if (durum == 0) {
+  if (node_look == 0) {
     game().sound.play_sound(66 + rounded_pick(rt().random(), 2));
     return;
   }
@@ -122,12 +122,12 @@ void SectorNode::tapped(bool still) {
 void SectorNode::on_draw(engine::Renderer& r) {
   engine::Runtime& run = rt();
   engine::SpriteBank& bank = run.sprites();
-  if (durum == 2)
+  if (node_look == 2)
     if (const engine::Picture* glow = bank.find("spr_turbo_parlaklik"))
       r.draw_picture(*glow, 0, x, y, 5, 5, 0, kPerfectGlow, 0.7);
   if (const engine::Picture* p = bank.find(sprite)) {
-    double k = armed() && durum != 0 ? 1.05 : 1;
-    r.draw_picture(*p, std::min(durum, p->frame_count() - 1), x, y, k, k);
+    double k = armed() && node_look != 0 ? 1.05 : 1;
+    r.draw_picture(*p, std::min(node_look, p->frame_count() - 1), x, y, k, k);
   }
   auto row = [&](const char* name, double value, double dy) {
     const engine::Picture* p = bank.find(name);
@@ -150,16 +150,16 @@ void SectorNode::on_draw(engine::Renderer& r) {
       r.draw_picture(*arrow, 0, rx, y, -1, 1);
     }
   }
-  if (durum != 0)
+  if (node_look != 0)
     r.draw_text(run.fonts(), "fnt_def", std::to_string(static_cast<long long>(b)), x - 2, y - 4,
                 engine::HAlign::Center, engine::VAlign::Middle,
-                durum == 2 ? kPerfectInk : kOpenInk);
+                node_look == 2 ? kPerfectInk : kOpenInk);
 }
 
 void SectorNode::dump_vars(nlohmann::json& vars) const {
   TapNode::dump_vars(vars);
   vars["b"] = b;
-  vars["durum"] = durum;
+  vars["durum"] = node_look;
   vars["yi"] = yi;
   vars["pl"] = pl;
 }

@@ -83,7 +83,7 @@ void Hero::on_contact(engine::Entity& other) {
 void Hero::catch_at_station(SectorObject& station) {
   if (died != 0) return;
   GameState& st = state();
-  gitizin = 0;
+  thrust_allowed = false;
   int caught = 16 + rounded_pick(rt().random(), 5);
   game().sound.play_sound(caught);
   game().sound.fade_sound(caught);
@@ -131,7 +131,7 @@ void Hero::hit_obstacle(SectorObject& obstacle) {
   auto* rock = dynamic_cast<Rock*>(&obstacle);
   bool is_ice = rock && rock->breaks();
 
-  if (nereden_carpti.empty()) {
+  if (hit_world_side.empty()) {
     engine::Vec2 p = position();
     struct Probe {
       double dx, dy;
@@ -142,7 +142,7 @@ void Hero::hit_obstacle(SectorObject& obstacle) {
       if (!point_in_family(rt(), px, py, "ENEMY") &&
           !point_in_family(rt(), px, py, kind::o_kaya_genel))
         continue;
-      nereden_carpti = pr.side;
+      hit_world_side = pr.side;
       if (!is_ice) {
         engine::Vec2 v = velocity();
         bool vertical = pr.dy != 0;
@@ -151,7 +151,7 @@ void Hero::hit_obstacle(SectorObject& obstacle) {
       }
       break;
     }
-    rocket_side = side_of_rocket(nereden_carpti, rotation());
+    rocket_side = side_of_rocket(hit_world_side, rotation());
   }
 
   if (is_ice) {

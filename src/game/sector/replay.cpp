@@ -153,7 +153,7 @@ std::int64_t ReplayDirector::frames_since_start() const {
 
 int ReplayDirector::current_stars() const {
   if (auto* counter = dynamic_cast<HudStarCounter*>(g_.rt.first(kind::o_hud_yildiz3)))
-    return counter->izin;
+    return counter->attempt_stars;
   return 0;
 }
 

@@ -111,7 +111,7 @@ void LanguageButton::on_create() {
 
 void LanguageButton::refresh() {
   image_index = index_;
-  yaz_ = languages()[static_cast<size_t>(index_)].caption;
+  caption_ = languages()[static_cast<size_t>(index_)].caption;
 }
 
 void LanguageButton::released() {
@@ -139,7 +139,7 @@ void LanguageChoice::refresh() {
   // A card of the settings screen's own size, showing the flag in use.
   sprite = kChoiceKind;
   image_index = current_language(game());
-  yaz_ = game().text.get("_LANGUAGE");
+  caption_ = game().text.get("_LANGUAGE");
 }
 
 void LanguageChoice::released() {

@@ -157,7 +157,7 @@ void PrefSound::on_create() {
 void PrefSound::refresh() {
   sprite = kind::o_pref_sound;
   image_index = on(profile().Get_Pref_Sound()) ? 1 : 0;
-  yaz_ = game().text.get("_SOUND");
+  caption_ = game().text.get("_SOUND");
 }
 void PrefSound::released() {
   Game& g = game();
@@ -174,7 +174,7 @@ void PrefMusic::on_create() {
 void PrefMusic::refresh() {
   sprite = kind::o_pref_music;
   image_index = on(profile().Get_Pref_Music()) ? 1 : 0;
-  yaz_ = game().text.get("_MUSIC");
+  caption_ = game().text.get("_MUSIC");
 }
 void PrefMusic::released() {
   Game& g = game();
@@ -190,7 +190,7 @@ void PrefBattery::on_create() {
 void PrefBattery::refresh() {
   sprite = kind::o_pref_pil;
   image_index = on(profile().Get_Pref_Battery_Friendly()) ? 1 : 0;
-  yaz_ = game().text.get("_BATTERY_FRIENDLY");
+  caption_ = game().text.get("_BATTERY_FRIENDLY");
 }
 void PrefBattery::released() {
   Game& g = game();
@@ -207,7 +207,7 @@ void FpsButton::on_create() {
 void FpsButton::refresh() {
   sprite = kind::o_fps_button;
   image_index = std::clamp(static_cast<int>(profile().Get_Pref_FPS()), 0, 4);
-  yaz_ = game().text.get("_SHOW_FPS");
+  caption_ = game().text.get("_SHOW_FPS");
 }
 void FpsButton::released() {
   Game& g = game();
@@ -225,7 +225,7 @@ void PrefInfo::on_create() {
 void PrefInfo::refresh() {
   sprite = kind::o_pref_info;
   image_index = 0;
-  yaz_ = game().text.get("_INFO");
+  caption_ = game().text.get("_INFO");
 }
 void PrefInfo::released() {
   if (rt().screen_id() != kInfo) Goto(game(), kInfo);
@@ -244,7 +244,7 @@ void PrefResetData::on_create() {
 void PrefResetData::refresh() {
   sprite = kind::o_pref_reset_data;
   image_index = 0;
-  yaz_ = game().text.get("_RESET_GAME_DATA");
+  caption_ = game().text.get("_RESET_GAME_DATA");
 }
 void PrefResetData::released() {
   game().sound.play_sound(kSoundClick);
@@ -260,7 +260,7 @@ void PrefSocial::refresh() {
   sprite = kind::o_pref_facebook;
   bool in = game().social->status() == platform::SocialNetwork::kAuthorised;
   image_index = in ? 1 : 0;
-  yaz_ = game().text.get(in ? "_LOG_OUT" : "_LOG_IN");
+  caption_ = game().text.get(in ? "_LOG_OUT" : "_LOG_IN");
 }
 void PrefSocial::released() {
   Game& g = game();

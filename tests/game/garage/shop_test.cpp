@@ -148,10 +148,10 @@ TEST(Shop, TheLastFuelPageShowsTheEndOfTheSaleAndATileBuysItsFuel) {
   EXPECT_EQ(tile(49)->image_index, 1) << "owned";
   EXPECT_EQ(tile(50)->image_index, 0);
   run.tap(tile(55));
-  EXPECT_EQ(catalogue(run).tiklanan_roket, 0) << "a tile not for sale cannot be chosen";
+  EXPECT_EQ(catalogue(run).chosen_fuel, 0) << "a tile not for sale cannot be chosen";
 
   run.tap(tile(50));
-  EXPECT_EQ(catalogue(run).tiklanan_roket, 50);
+  EXPECT_EQ(catalogue(run).chosen_fuel, 50);
   auto* preview = run.first_as<game::PreviewShip>(kind::o_hero_ornek);
   ASSERT_NE(preview, nullptr);
   EXPECT_EQ(preview->fuel(), "50") << "the new preview shows the fuel looked at";

@@ -36,8 +36,8 @@ TEST(Map, NewPlayerGoesFromTheMenuThroughSectorOneAndBack) {
   run.tap_on("o_MapM");
   ASSERT_TRUE(run.until_screen(kMap));
   run.step(3);
-  EXPECT_EQ(run.node(1)->durum, 1);
-  for (double b : {2.0, 16.0, 65.0, 90.0}) EXPECT_EQ(run.node(b)->durum, 0) << b;
+  EXPECT_EQ(run.node(1)->node_look, 1);
+  for (double b : {2.0, 16.0, 65.0, 90.0}) EXPECT_EQ(run.node(b)->node_look, 0) << b;
   EXPECT_EQ(run.rt.view.y, game::map::kLowestViewTop) << "sector 1 sits at the bottom";
   run.sounds();
 
@@ -56,9 +56,9 @@ TEST(Map, NewPlayerGoesFromTheMenuThroughSectorOneAndBack) {
   ASSERT_TRUE(run.until_screen(kMap));
   run.step(3);
   EXPECT_EQ(run.g->profile.Get_Hero_Current_Level(), 2);
-  EXPECT_EQ(run.node(2)->durum, 1);
+  EXPECT_EQ(run.node(2)->node_look, 1);
   EXPECT_EQ(run.node(1)->yi, 3);
-  EXPECT_EQ(run.node(3)->durum, 0);
+  EXPECT_EQ(run.node(3)->node_look, 0);
 }
 
 // One gesture on an open node (or in the HUD band over it) and what it leads to.
@@ -183,7 +183,7 @@ TEST(Map, PlanetCountersAndTheLockOfSixteen) {
     ASSERT_NE(mars, nullptr);
     EXPECT_EQ(mars->opened, c.mars_open);
     EXPECT_EQ(mars->sprite, c.mars_open ? "s_mars_acildi" : "s_mars");
-    EXPECT_EQ(run.node(16)->durum, c.node16);
+    EXPECT_EQ(run.node(16)->node_look, c.node16);
     EXPECT_EQ(run.g->profile.Get_Hero_Current_Level(), c.current) << "the arrows' node";
     auto posted = [&run] {
       return std::count_if(run.g->posted().begin(), run.g->posted().end(),
@@ -328,7 +328,7 @@ TEST(Map, KeyboardFocusPassesOverLockedNodes) {
     if (id >= 0) ++stops;
     for (engine::Entity* e : run.rt.entities())
       if (auto* n = dynamic_cast<game::SectorNode*>(e); n && n->id() == id) {
-        EXPECT_NE(n->durum, 0) << "focus on locked node " << n->b;
+        EXPECT_NE(n->node_look, 0) << "focus on locked node " << n->b;
         nodes_visited.push_back(n->b);
       }
   }

@@ -163,7 +163,7 @@ void ClearRetry::act() {
   Game& g = game();
   rt().particles().clear();
   g.profile.Set_Hero_Current_Level(sector);
-  if (HudStarCounter* c = find_star_counter(rt())) c->izin = 0;
+  if (HudStarCounter* c = find_star_counter(rt())) c->attempt_stars = 0;
   forget_attempt(g);
   g.state.sindi_retry = 1;
   g.sound.play_sound(kSoundClick);
@@ -187,7 +187,7 @@ void ClearNext::act() {
 void StarsDisplay::on_create() {
   EndScreenEntity::on_create();
   const HudStarCounter* c = find_star_counter(rt());
-  stars = c ? std::min(c->izin, 3) : 0;
+  stars = c ? std::min(c->attempt_stars, 3) : 0;
   if (stars <= 0) {
     destroy();
     return;
@@ -228,7 +228,7 @@ void ScoreDisplay::on_create() {
   bar_step = st.toplam_level_sure > 0 ? st.level_sure / st.toplam_level_sure : 0;
   count_step = std::round(shown_target / 16);
   const HudStarCounter* counter = find_star_counter(rt());
-  double stars = counter ? std::min(counter->izin, 3) : 0;
+  double stars = counter ? std::min(counter->attempt_stars, 3) : 0;
   medal = clock ? medal_of_frame(clock->clock_frame()) : 0;
 
   SectorBest attempt{stars, static_cast<double>(medal), static_cast<double>(score)};

@@ -118,7 +118,7 @@ void FailedRetry::act() {
   rt().destroy_all(kind::o_hero_duman);
   count_other_way_on(g.state);
   forget_attempt(g);
-  if (HudStarCounter* c = find_star_counter(rt())) c->izin = 0;
+  if (HudStarCounter* c = find_star_counter(rt())) c->attempt_stars = 0;
   g.state.sindi_retry = 1;
   g.sound.play_sound(kSoundClick);
   rt().restart_screen();

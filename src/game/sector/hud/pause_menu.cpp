@@ -180,7 +180,7 @@ void PauseMenuButton::act() {
     if (active != 1) return;
     set_paused(g, false);
     forget_attempt(g);
-    if (HudStarCounter* c = find_star_counter(rt())) c->izin = 0;
+    if (HudStarCounter* c = find_star_counter(rt())) c->attempt_stars = 0;
     g.sound.play_sound(kSoundClick);
     rt().restart_screen();
   } else if (k == kind::o_minik_cik) {

@@ -64,7 +64,8 @@ void hud_screen_setup(engine::Runtime& rt) {
   double left = static_cast<double>(rt.count(kind::o_19));
   if (st.staryeniden > 0) {
     if (st.staryeniden + left > 3) st.staryeniden = std::max(0.0, 3 - left);
-    if (HudStarCounter* c = find_star_counter(rt)) c->izin = static_cast<int>(st.staryeniden);
+    if (HudStarCounter* c = find_star_counter(rt))
+      c->attempt_stars = static_cast<int>(st.staryeniden);
   }
   rt.create(kind::o_yazi_yaz_yokol, 30, 560);
   hud(rt);

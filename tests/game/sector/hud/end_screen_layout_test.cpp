@@ -36,7 +36,8 @@ bool failed(HudRun& run, const std::string& record) {
   run.build(record);
   run.step(2);
   run.down();
-  for (int i = 0; i < 300 && run.hero() && run.hero()->gitizin == 1 && run.hero()->died == 0; ++i)
+  for (int i = 0; i < 300 && run.hero() && run.hero()->thrust_allowed == 1 && run.hero()->died == 0;
+       ++i)
     run.step();
   run.up();
   run.step();

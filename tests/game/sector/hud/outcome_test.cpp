@@ -26,7 +26,7 @@ void die_after_catch(HudRun& run) {
   run.build(test::death_after_catch());
   run.step(2);
   run.down();
-  for (int i = 0; i < 300 && run.hero()->gitizin == 1; ++i) run.step();
+  for (int i = 0; i < 300 && run.hero()->thrust_allowed == 1; ++i) run.step();
   run.up();
   run.step();
   run.down();

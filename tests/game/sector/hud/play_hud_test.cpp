@@ -92,7 +92,7 @@ TEST(Pause, RetryFromTheMenuStartsAfreshWithBatteryFriendlyPhysics) {
   run.build(test::death_after_catch());
   run.step(2);
   run.down();
-  for (int i = 0; i < 300 && run.hero()->gitizin == 1; ++i) run.step();
+  for (int i = 0; i < 300 && run.hero()->thrust_allowed == 1; ++i) run.step();
   run.up();
   run.step();
   ASSERT_NE(st.son_ss_x, 0);
@@ -151,7 +151,7 @@ TEST(StarCounter, ShowsTheStarsCarriedOverAContinue) {
                         object("o_19", 1400, 3000), object("o_21", 100, 100)}));
   auto* counter = game::find_star_counter(run.rt);
   ASSERT_NE(counter, nullptr);
-  EXPECT_EQ(counter->izin, 1);
+  EXPECT_EQ(counter->attempt_stars, 1);
   run.step(30);
   EXPECT_EQ(counter->image_index, 8);
 
@@ -161,7 +161,7 @@ TEST(StarCounter, ShowsTheStarsCarriedOverAContinue) {
                         object("o_19", 1400, 3000), object("o_19", 1600, 3000),
                         object("o_21", 100, 100)}));
   EXPECT_EQ(st.staryeniden, 0);
-  EXPECT_EQ(game::find_star_counter(run.rt)->izin, 0);
+  EXPECT_EQ(game::find_star_counter(run.rt)->attempt_stars, 0);
 }
 
 }  // namespace
