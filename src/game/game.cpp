@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "engine/audio_sdl.h"
@@ -191,6 +192,12 @@ int run(const engine::Options& o) {
     // Else SDL would draw the window's own surface through OpenGL all the same.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   }
+  // The window's class (X11) and app id (Wayland) are the desktop entry's id, so docks and
+  // task bars group the window under the game's launcher. A value in the environment wins.
+  // SDL reads these two from the environment only.
+  setenv("SDL_VIDEO_X11_WMCLASS", kDesktopId, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopId, 0);
+  SDL_SetHintWithPriority(SDL_HINT_APP_NAME, "Starlane", SDL_HINT_DEFAULT);
   Uint32 sdl_flags = o.headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
   if (SDL_Init(sdl_flags | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "starlane: cannot start SDL: %s\n", SDL_GetError());
