@@ -23,8 +23,8 @@ std::filesystem::path installed_data_from_bin();
 
 // The game's data, when no --data-dir is given: STARLANE_DATA_DIR, then the build tree
 // named by the note beside the executable, then the installed data beside the
-// executable's folder (installed_data_from_bin), then starlane under each of $XDG_DATA_DIRS. Only folders that hold the game's
-// data count. Empty when none does.
+// executable's folder (installed_data_from_bin), then starlane under each of $XDG_DATA_DIRS. Only
+// folders that hold the game's data count. Empty when none does.
 std::filesystem::path find_data_dir(const std::filesystem::path& executable_dir);
 
 // The player's save directory: --save-dir, else $XDG_DATA_HOME/starlane (an empty

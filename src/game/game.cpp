@@ -224,6 +224,16 @@ int run(const engine::Options& o) {
   SDL_Window* window = nullptr;
   const std::filesystem::path desktop_file = cfg.save_dir / kDesktopSettingsFile;
   engine::DesktopSettings desktop = engine::DesktopSettings::load(desktop_file);
+  if (!o.headless)
+    for (const std::string& problem : desktop.problems)
+      std::fprintf(stderr, "starlane: %s: %s\n", desktop_file.c_str(), problem.c_str());
+  // --window and --fullscreen choose for this run; what the player then does in the game
+  // (resizing, F11) is remembered as always.
+  if (o.window_w > 0) {
+    desktop.window_w = o.window_w;
+    desktop.window_h = o.window_h;
+  }
+  if (o.fullscreen) desktop.fullscreen = true;
   if (!o.headless) {
     // A 9:16 window that fits the desktop's usable area (or the size the player left it).
     SDL_Rect usable{0, 0, 540, 960};
@@ -279,6 +289,9 @@ int run(const engine::Options& o) {
         desktop.save(desktop_file);
       };
       hooks.resized = [&](int w, int h) {
+        // The game's screen is portrait; the level editor's landscape window is its own
+        // and is never remembered as the game's.
+        if (rt.screen_width() > rt.screen_height()) return;
         desktop.window_w = w;
         desktop.window_h = h;
       };
