@@ -60,6 +60,7 @@ Game::Game(engine::Runtime& runtime, GameConfig cfg,
 }
 
 Game::~Game() {
+  rt.on_back_key = nullptr;  // the back routes reach this game
   rt.on_frame_start = nullptr;
   rt.on_screen_enter = nullptr;
   rt.on_input = nullptr;

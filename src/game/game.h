@@ -79,6 +79,9 @@ class Game {
 
   // Dresses the hero in the profile's ship skin ; set by the sector code.
   std::function<void(Game&)> dress_hero;
+  // Leaves the bonus sector being played, recording its countdown, and goes to the map; set
+  // by the sector code, called by the back routes.
+  std::function<void(Game&)> leave_bonus_sector;
 
   // Loads pictures, fonts, sounds and translations. Returns what was missing (one line
   // each), empty when everything the game needs was found.

@@ -262,7 +262,6 @@ class BackButton final : public ArmedButton {
   }
 
   // The device back key leaves too.
-  void on_back() override { Goto(game(), kMenu); }
 
  protected:
   void act() override { Goto(game(), kMenu); }

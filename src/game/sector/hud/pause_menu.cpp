@@ -122,16 +122,6 @@ void PauseButton::on_touch_released(const engine::Touch& t) {
   toggle();
 }
 
-void PauseButton::on_back() {
-  Game& g = game();
-  // The back control on the same screen answers the key the same way; an advert on the
-  // screen keeps the player where they are.
-  if (rt().count(kind::o_geri) > 0 || g.adverts->showing()) return;
-  clear_sector_state(g);
-  if (state().bonus_level > 0) leave_bonus_sector(g);
-  Goto(g, kMap);
-}
-
 void PauseButton::on_draw(engine::Renderer& r) {
   const GameState& st = state();
   if (const engine::Picture* frame = rt().sprites().find("CinemaScreen"))

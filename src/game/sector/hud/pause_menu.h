@@ -13,7 +13,6 @@ class PauseButton : public SectorButton, public PauseControl {
   void on_create() override;
   void on_step() override;
   void on_touch_released(const engine::Touch& t) override;
-  void on_back() override;
   void on_draw(engine::Renderer& r) override;
   void dump_vars(nlohmann::json& vars) const override;
 
