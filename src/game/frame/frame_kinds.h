@@ -34,4 +34,11 @@ inline constexpr char o_score[] = "o_score";
 inline constexpr char o_screen_title[] = "o_screen_title";
 inline constexpr char o_shoppingcart[] = "o_shoppingcart";
 
+// Kinds that screens of several subsystems make or clear; their owners register them: the
+// preview ship and the garage's light effects (garage/), the map's garage button (map/).
+inline constexpr char o_hero_ornek[] = "o_hero_ornek";
+inline constexpr char o_efekt_hero[] = "o_efekt_hero";
+inline constexpr char o_efekt_garage[] = "o_efekt_garage";
+inline constexpr char o_map_hud_garage[] = "o_map_hud_garage";  // garage button
+
 }  // namespace game::kind

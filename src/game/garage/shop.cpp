@@ -16,7 +16,6 @@
 #include "game/garage/garage_kinds.h"
 #include "game/garage/preview_ship.h"
 #include "game/garage/shop_catalogue.h"
-#include "game/map/map_kinds.h"
 #include "game/screens.h"
 #include "game/sector/exhaust_styles.h"
 #include "game/sector/hud/counters.h"

@@ -14,7 +14,6 @@ inline constexpr char o_map_noktalar[] = "o_map_noktalar";              // path 
 inline constexpr char o_map_ucusan_objeler[] = "o_map_ucusan_objeler";  // flying decoration
 inline constexpr char o_scroll[] = "o_scroll";                          // map scroller
 inline constexpr char o_map_hud_2[] = "o_map_hud_2";                    // lifetime star badge
-inline constexpr char o_map_hud_garage[] = "o_map_hud_garage";          // garage button
 inline constexpr char o_alisveriss[] = "o_alisveriss";                  // shop button
 inline constexpr char o_bulutsu[] = "o_bulutsu";                        // nebula
 inline constexpr char o_gezegen1_9[] = "o_gezegen1_9";                  // animated planet picture

@@ -11,7 +11,6 @@
 #include "engine/sprites.h"
 #include "game/frame/frame_kinds.h"
 #include "game/frame/navigation.h"
-#include "game/garage/garage_kinds.h"
 #include "game/screens.h"
 #include "game/sector/hero_skins.h"
 #include "game/sector/hud/counters.h"
