@@ -32,7 +32,9 @@
 //   against the gold line 16.88 s (51 %); coins 12 collectable of 12 placed (the run takes 4)
 //
 //   clean first run   the product of the legs' chances;
-//   gold line         the clock time up to which the gold medal holds (4.5/16 of the limit);
+//   gold line         the latest clock time of a clear that keeps gold, watched on a copy of
+//                     the sector whose clock runs (the clock starts at the first move and
+//                     the medal is read when the score display comes, after the exit);
 //   collectable       coins some flight of the search takes and lives (bonus sectors must
 //                     reach every coin, or mark it a decoy).
 //

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <set>
@@ -430,6 +431,34 @@ std::string layout_of(const std::vector<game::ObjectRecord>& records,
   return out;
 }
 
+
+// Frames from the clock's start (the rocket's first move) until the clock has left gold: a
+// copy of the sector is started and its rocket held where it stood. -1 when it cannot be
+// held there.
+long gold_drop(Sim& s) {
+  std::string blob = in_child([&] {
+    s.press();
+    for (int i = 0; i < 10 && hero_speed(s) == 0 && s.status() != Status::kDied; ++i) s.step();
+    long start = s.frame();
+    s.release();
+    game::Hero* h = game::find_hero(s.runtime());
+    if (!h) return std::string("-1");
+    engine::Vec2 at = h->position();
+    long most = static_cast<long>(s.limit() * 60) + 600;
+    for (long i = 0; i < most; ++i) {
+      h = game::find_hero(s.runtime());
+      if (!h || s.status() == Status::kDied || s.status() == Status::kCleared)
+        return std::string("-1");
+      h->move_to(at.x, at.y);
+      h->set_velocity(0, 0);
+      s.step();
+      if (s.medal() < 3) return std::to_string(s.frame() - start);
+    }
+    return std::string("-1");
+  });
+  return blob.empty() ? -1 : std::atol(blob.c_str());
+}
+
 }  // namespace
 
 double gold_line(double limit) {
@@ -449,6 +478,8 @@ SectorMeasure measure(int sector, const std::vector<Press>& route, const fs::pat
   m.coins_placed = static_cast<int>(coins_at.size());
   std::vector<LegTarget> targets = route_targets(s, route, m.error);
   if (targets.empty()) return m;
+  const long drop = s.bonus() ? -1 : gold_drop(s);
+  long clock_start = -1;
   game::LevelTable table(data / "levels");
   std::vector<game::ObjectRecord> records = game::read_level_record(table.Levellar(sector));
 
@@ -528,6 +559,7 @@ SectorMeasure measure(int sector, const std::vector<Press>& route, const fs::pat
         p.up = s.frame();
       }
       s.step();
+      if (clock_start < 0 && hero_speed(s) > 0) clock_start = s.frame() - 1;
       look();
     }
     if (!released) p.up = s.frame();
@@ -553,7 +585,8 @@ SectorMeasure measure(int sector, const std::vector<Press>& route, const fs::pat
   m.cleared = s.status() == Status::kCleared;
   m.stars = s.stars();
   m.medal = s.medal();
-  m.frames = s.frame();
+  m.frames = s.frame() - std::max(0L, clock_start);
+  if (drop > 0) m.gold_line = static_cast<double>(drop - (m.cleared ? s.score_delay() : 60)) / 60;
   m.coins_route = static_cast<int>(s.coins());
   m.chance = 1;
   for (const LegFigures& l : m.legs) m.chance *= l.chance;

@@ -72,7 +72,9 @@ struct SectorMeasure {
   bool cleared = false;
   double stars = 0;
   int medal = 0;
-  long frames = 0;  // frames to the exit on the human-like run
+  long frames = 0;  // frames from the clock's start to the exit on the human-like run
+  // The latest clock time of a clear that keeps gold (seconds from the clock's start: the
+  // rocket's first move); the medal is read when the score display comes after the exit.
   double limit = 0, gold_line = 0;
   double chance = 0;
   int coins_placed = 0, coins_route = 0, coins_collectable = 0;
@@ -85,7 +87,8 @@ SectorMeasure measure(int sector, const std::vector<Press>& route,
                       const std::filesystem::path& data, const std::filesystem::path& save,
                       const MeasureOptions& o);
 
-// The gold line of a time limit: the last second of the clock's gold frames.
+// The gold line of a time limit by the clock's frames alone (4.5 of 16 frames), for sectors
+// where the clock cannot be watched.
 double gold_line(double limit);
 
 nlohmann::json to_json(const SectorMeasure& m);
