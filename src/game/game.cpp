@@ -29,6 +29,7 @@
 #include "game/store/achievements.h"
 #include "game/store/profile_io.h"
 #include "game/text/fonts.h"
+#include "game/text/system_language.h"
 #include "game/ui/key_focus.h"
 #include "platform/local_game_services.h"
 
@@ -69,8 +70,9 @@ Game::~Game() {
 }
 
 void Game::read_profile() {
-  game::read_profile(save, profile, state,
-                     [this](double language) { text.scr_translate(language); });
+  game::read_profile(
+      save, profile, state, [this](double language) { text.scr_translate(language); },
+      config.first_run_language);
 }
 
 bool Game::write_profile() {
@@ -218,6 +220,10 @@ int run(const engine::Options& o) {
     rc.pixel_scale = static_cast<double>(cfg.display_w) / rc.width;
   // Windowed play is seeded by the clock unless a seed is given; headless runs default to 1
   // so that they repeat.
+  if (!o.headless) {
+    int desktop_language = system_language();
+    if (desktop_language >= 0) cfg.first_run_language = desktop_language;
+  }
   cfg.seed =
       o.seed.value_or(o.headless ? 1 : static_cast<std::uint64_t>(SDL_GetPerformanceCounter()));
   rc.seed = cfg.seed;

@@ -29,6 +29,9 @@ struct GameConfig {
   std::filesystem::path save_dir;
   int display_w = 0, display_h = 0;  // 0: the desktop rule (540 × 960)
   std::uint64_t seed = 1;
+  // The language of a save file that has none yet; a window takes the desktop's, headless
+  // runs stay in English so that scripts and screenshots repeat.
+  int first_run_language = 0;
 };
 
 // The game: owns the game state, the profile, the save file and the game services, and

@@ -33,9 +33,10 @@ void for_each_value(P& p, Number&& number, Text&& text) {
 }  // namespace
 
 void read_profile(SaveFile& save, Profile& profile, const GameState& state,
-                  const ApplyLanguage& apply_language) {
+                  const ApplyLanguage& apply_language, double first_run_language) {
   save.access([&](SaveAccess& a) {
     auto number = [&](std::string_view key, double& value, double fallback) {
+      if (&value == &profile.parameter_Pref_Language) fallback = first_run_language;
       value = a.read_number(save::kPref, key, fallback);
       if (&value == &profile.parameter_Hero_Last_Level ||
           &value == &profile.parameter_Hero_Current_Level) {
