@@ -15,6 +15,7 @@
 #include "game/sector/hero.h"
 #include "game/sector/level_record.h"
 #include "game/sector/level_table.h"
+#include "game/sector/objects/kind_table.h"
 
 namespace bot {
 
@@ -231,11 +232,68 @@ TryResult fly_on(Sim& s, long down, long hold, bool released, const LegTarget& t
   return r;
 }
 
-// Flights pressed `waits[i]` frames from now (ascending), each held `hold` frames.
+// The hazard group of an object kind, or "" for what is no hazard (stations, arrows,
+// markers, coins, stars).
+std::string hazard_group(const std::string& kind) {
+  const game::KindInfo* k = game::find_kind(kind);
+  if (!k) return {};
+  switch (k->role) {
+    case game::Role::kCompoundRock:
+    case game::Role::kRockPart:
+    case game::Role::kRock: return "rock";
+    case game::Role::kIce: return "ice";
+    case game::Role::kRingPiece: return "ring";
+    case game::Role::kTimedHazard: return "field";
+    case game::Role::kLaser: return "laser";
+    case game::Role::kMetal: return "metal";
+    case game::Role::kSlime: return "slime";
+    case game::Role::kMine: return "mine";
+    case game::Role::kObstacle: return "obstacle";
+    default: return {};
+  }
+}
+
+// The hazards that come near the rocket on a press `wait` frames from now held `hold`
+// frames (a copy of the sector flies it): their entity ids by hazard group.
+std::map<std::string, std::vector<int>> hazards_near(Sim& s, long wait, long hold) {
+  std::string blob = in_child([&] {
+    for (long i = 0; i < wait && s.status() != Status::kDied; ++i) s.step();
+    long down = s.frame();
+    s.press();
+    std::set<std::pair<std::string, int>> seen;
+    while (s.status() == Status::kFlying && s.frame() < down + kMaxLegFrames) {
+      if (hold >= 0 && s.frame() == down + hold) s.release();
+      s.step();
+      double hx = 0, hy = 0;
+      if (!s.hero_position(hx, hy)) break;
+      for (engine::Entity* e : s.runtime().entities()) {
+        if (e->ui || std::hypot(e->x - hx, e->y - hy) >= kNear) continue;
+        std::string g = hazard_group(e->kind_name());
+        if (!g.empty()) seen.insert({g, e->id()});
+      }
+    }
+    std::ostringstream out;
+    for (const auto& [g, id] : seen) out << g << ' ' << id << '\n';
+    return out.str();
+  });
+  std::map<std::string, std::vector<int>> out;
+  std::istringstream in(blob);
+  std::string g;
+  int id = 0;
+  while (in >> g >> id) out[g].push_back(id);
+  return out;
+}
+
+// Flights pressed `waits[i]` frames from now (ascending), each held `hold` frames; the
+// entities `removed` are taken away first.
 std::vector<TryResult> scan_presses(Sim& s, const std::vector<long>& waits, long hold,
-                                    const LegTarget& t, const MeasureOptions& o) {
+                                    const LegTarget& t, const MeasureOptions& o,
+                                    const std::vector<int>& removed = {}) {
   if (waits.empty()) return {};
   std::string blob = in_child([&] {
+    if (!removed.empty())
+      for (engine::Entity* e : s.runtime().entities())
+        if (std::find(removed.begin(), removed.end(), e->id()) != removed.end()) e->destroy();
     Pool pool(o.jobs, waits.size());
     long w = 0;
     for (std::size_t i = 0; i < waits.size(); ++i) {
@@ -299,12 +357,13 @@ Window widest(const std::vector<Window>& ws) {
 // The press times 1 .. search that work with `hold`: a first pass every `step` frames, then
 // every frame between two tries that disagree. Fills `all` with every flight flown.
 std::vector<Window> press_windows(Sim& s, long hold, const LegTarget& t, const MeasureOptions& o,
-                                  std::vector<TryResult>& all) {
+                                  std::vector<TryResult>& all,
+                                  const std::vector<int>& removed = {}) {
   const long n = o.search;
   std::vector<long> first;
   for (long w = 1; w <= n; w += std::max(1L, o.step)) first.push_back(w);
   if (first.back() != n) first.push_back(n);
-  std::vector<TryResult> got = scan_presses(s, first, hold, t, o);
+  std::vector<TryResult> got = scan_presses(s, first, hold, t, o, removed);
   std::vector<int> known(static_cast<std::size_t>(n) + 1, -1);
   for (std::size_t i = 0; i < first.size(); ++i) {
     known[static_cast<std::size_t>(first[i])] = got[i].ok;
@@ -314,7 +373,7 @@ std::vector<Window> press_windows(Sim& s, long hold, const LegTarget& t, const M
   for (std::size_t i = 0; i + 1 < first.size(); ++i)
     if (got[i].ok != got[i + 1].ok)
       for (long w = first[i] + 1; w < first[i + 1]; ++w) between.push_back(w);
-  std::vector<TryResult> more = scan_presses(s, between, hold, t, o);
+  std::vector<TryResult> more = scan_presses(s, between, hold, t, o, removed);
   for (std::size_t i = 0; i < between.size(); ++i) {
     known[static_cast<std::size_t>(between[i])] = more[i].ok;
     all.push_back(more[i]);
@@ -528,6 +587,16 @@ SectorMeasure measure(int sector, const std::vector<Press>& route, const fs::pat
       reachable.insert(r.coins_taken.begin(), r.coins_taken.end());
     }
     leg.choices = static_cast<int>(outcomes.size());
+    if (o.combinations && !leg.windows.empty()) {
+      std::map<std::string, std::vector<int>> groups = hazards_near(s, leg.press, leg.hold);
+      if (groups.size() >= 2) {
+        for (const auto& [g, ids] : groups) {
+          std::vector<TryResult> ignored;
+          leg.without.push_back(
+              {g, widest(press_windows(s, leg.hold, t, o, ignored, ids)).width()});
+        }
+      }
+    }
     if (leg.windows.empty()) {
       leg.end = s.frame();
       m.legs.push_back(leg);
@@ -622,6 +691,11 @@ nlohmann::json to_json(const SectorMeasure& m) {
                     {"reached", l.reached},
                     {"end", l.end},
                     {"kinds", l.kinds},
+                    {"without", [&] {
+                       json w = json::object();
+                       for (const auto& [g, n] : l.without) w[g] = n;
+                       return w;
+                     }()},
                     {"layout", l.layout}});
   }
   json unreached = json::array();
