@@ -566,8 +566,15 @@ int solve(const Settings& st, int sector) {
                 " (run level_bot --scripts first)";
     } else {
       bot::MeasureOptions mo = st.mo;
-      if (const nlohmann::json* planet = bot::planet_of(st.rules, sector))
+      // The first pass's step never exceeds the narrowest window a rule allows, so that no
+      // window a rule counts on can fall between two tries.
+      long allowed = st.rules.value("min_window", 8L);
+      if (const nlohmann::json* planet = bot::planet_of(st.rules, sector)) {
         mo.combinations = mo.combinations || planet->value("combination", false);
+        if (planet->contains("narrow"))
+          allowed = std::min(allowed, (*planet)["narrow"].value("down_to", allowed));
+      }
+      if (!st.rules.is_null()) mo.step = std::max(1L, std::min(mo.step, allowed));
       m = bot::measure(sector, route, st.data, save, mo);
     }
     nlohmann::json j;
@@ -578,10 +585,17 @@ int solve(const Settings& st, int sector) {
       fs::remove_all(save);
       return check_rules(st, sector, j);
     }
-    if (!st.human.empty() && m.cleared) {
+    if (!st.human.empty()) {
+      // A script that no longer finishes would only fail its replay test with less to say
+      // than the measure has said.
       char human_name[32];
       std::snprintf(human_name, sizeof human_name, "human_%03d.txt", sector);
-      bot::write_script(st.human / human_name, sector, m.presses);
+      if (m.cleared)
+        bot::write_script(st.human / human_name, sector, m.presses);
+      else if (fs::remove(st.human / human_name))
+        j["text"] = j["text"].get<std::string>() + "sector " + std::to_string(sector) +
+                    ": the human-like run is lost, so " + (st.human / human_name).string() +
+                    " is removed\n";
     }
     std::printf("%s\n", j.dump().c_str());
     fs::remove_all(save);
