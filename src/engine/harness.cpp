@@ -39,6 +39,9 @@ int parse_options(int argc, char** argv, Options& out) {
   app.add_option("--seed", seed_text, "Seed of the random source");
   app.add_flag("--headless", out.headless, "Run without a window or audio device");
   app.add_option("--frames", frames_text, "Frames to run headless (in a window: then close)");
+  app.add_flag("--unpaced", out.unpaced,
+               "In a window: step and draw every frame as soon as the last one is shown, not 60 "
+               "a second (benchmarks)");
   app.add_option("--input", out.input, "Input script");
   app.add_option("--screenshot", shots, "FRAME:FILE.png, the frame drawn at FRAME as a PNG");
   app.add_option("--dump-state", out.dump_state, "Write the state as JSON after the last frame");
@@ -506,6 +509,7 @@ int run_window(Runtime& rt, SDL_Window* window, const Options& o, InputScript& s
     lag += now - last;
     last = now;
     if (lag > frame_time * 5) lag = frame_time * 5;  // after a stall, do not race to catch up
+    if (o.unpaced) lag = frame_time;                 // one frame stepped and drawn per pass
     bool stepped = false;
     while (lag >= frame_time && !rt.ended() && (o.frames <= 0 || f < o.frames)) {
       for (const InputEvent& e : script.take(f)) rt.push_input(e);

@@ -26,7 +26,11 @@ namespace engine {
 
 namespace {
 constexpr double kFrameMs = 1000.0 / 60.0;
-}
+// A page a screen has not drawn for this many frames is let go (checked every
+// kUnseenCheckFrames): reading one back costs a few milliseconds, once in a while.
+constexpr int kUnseenPageFrames = 180;
+constexpr int kUnseenCheckFrames = 60;
+}  // namespace
 
 Runtime::Runtime(const RuntimeConfig& config) : Runtime(config, nullptr, nullptr) {}
 
@@ -597,6 +601,13 @@ void Runtime::draw() {
   if (dialogs_->open()) dialogs_->draw(r, *fonts_, dialog_font_, width_, height_);
   r.present();
   sprites_->end_frame();
+  // Once a second, the pages this screen has not drawn for a while go.
+  if (release_idle_pages_ == 0 && ++unseen_check_ % kUnseenCheckFrames == 0 &&
+      sprites_->release_unseen(kUnseenPageFrames) > 0) {
+#if defined(__GLIBC__)
+    malloc_trim(0);  // as below: the pages' memory goes back to the system
+#endif
+  }
   if (release_idle_pages_ > 0) {
     sprites_->release_idle(/*keep_previous=*/release_idle_pages_ == 2);
     --release_idle_pages_;

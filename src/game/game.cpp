@@ -21,14 +21,15 @@
 #include "game/editor/level_file.h"
 #include "game/frame/desktop.h"
 #include "game/frame/geometry.h"
-#include "game/frame/screens.h"
 #include "game/frame/services_view.h"
 #include "game/frame/state_dump.h"
+#include "game/screens.h"
 #include "game/sector/replay.h"
 #include "game/sound/sound_files.h"
 #include "game/store/achievements.h"
 #include "game/store/profile_io.h"
 #include "game/text/fonts.h"
+#include "game/text/system_language.h"
 #include "game/ui/key_focus.h"
 #include "platform/local_game_services.h"
 
@@ -67,12 +68,14 @@ Game::~Game() {
   rt.set_context(nullptr);
 }
 
-void Game::Pref_Oku() {
-  game::Pref_Oku(save, profile, state, [this](double language) { text.scr_translate(language); });
+void Game::read_profile() {
+  game::read_profile(
+      save, profile, state, [this](double language) { text.scr_translate(language); },
+      config.first_run_language);
 }
 
-bool Game::Pref_Yaz() {
-  return game::Pref_Yaz(save, profile);
+bool Game::write_profile() {
+  return game::write_profile(save, profile);
 }
 
 bool Game::post_achievement(std::string_view variable) {
@@ -216,6 +219,10 @@ int run(const engine::Options& o) {
     rc.pixel_scale = static_cast<double>(cfg.display_w) / rc.width;
   // Windowed play is seeded by the clock unless a seed is given; headless runs default to 1
   // so that they repeat.
+  if (!o.headless) {
+    int desktop_language = system_language();
+    if (desktop_language >= 0) cfg.first_run_language = desktop_language;
+  }
   cfg.seed =
       o.seed.value_or(o.headless ? 1 : static_cast<std::uint64_t>(SDL_GetPerformanceCounter()));
   rc.seed = cfg.seed;

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/frame/screens.h"
 #include "game/map/bonus.h"
+#include "game/screens.h"
 #include "game/sector/hero.h"
 #include "game/sector/hud/cleared.h"
 #include "game/sector/hud/rules.h"
@@ -32,7 +32,7 @@ Sim::Sim(int sector, const std::filesystem::path& data, const std::filesystem::p
   g_->load_content();
   if (!bonus()) g_->profile.Set_Hero_Current_Level(sector);
   game::SaveFile file(save, 1);
-  game::Pref_Yaz(file, g_->profile);
+  game::write_profile(file, g_->profile);
   game::register_screens(*g_);
   // As the harness's start screen: the start-up sequence first, then the sector screen; a
   // bonus sector is started from its node on the map, as a player does.
@@ -92,7 +92,7 @@ void Sim::step() {
     medal_at_clear_ = score ? score->medal : 0;
     return;
   }
-  if (status_ == Status::kFlying && h && h->gitizin == 0) status_ = Status::kCaught;
+  if (status_ == Status::kFlying && h && h->thrust_allowed == 0) status_ = Status::kCaught;
 }
 
 double Sim::stars() const {

@@ -16,10 +16,10 @@
 
 #include "engine/harness.h"
 #include "engine/runtime.h"
-#include "game/frame/screens.h"
 #include "game/game.h"
 #include "game/map/bonus.h"
 #include "game/map/map_kinds.h"
+#include "game/screens.h"
 #include "game/store/profile.h"
 #include "game/store/profile_io.h"
 #include "game/store/save_file.h"
@@ -78,7 +78,7 @@ nlohmann::json play(const Flight& r) {
     profile.Set_Hero_Current_Level(sector < 254 ? sector : 1);
     profile.Set_Stars(0);
     game::SaveFile save(dir.path(), 1);
-    game::Pref_Yaz(save, profile);
+    game::write_profile(save, profile);
   }
   engine::Options o;
   o.headless = true;

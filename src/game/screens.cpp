@@ -1,4 +1,4 @@
-#include "game/frame/screens.h"
+#include "game/screens.h"
 
 #include <cstdio>
 
