@@ -281,7 +281,7 @@ int run(const engine::Options& o) {
       std::string missing = g.load_content();
       if (!missing.empty()) std::fprintf(stderr, "starlane: %s", missing.c_str());
       register_screens(g);
-      start(g, o.start_screen);
+      bool started = start(g, o.start_screen, o.start_bonus);
       auto dump = [&g](nlohmann::json& out) { g.dump(out); };
       engine::WindowHooks hooks;
       hooks.fullscreen_key = desktop.fullscreen_key;
@@ -305,8 +305,11 @@ int run(const engine::Options& o) {
       };
       hooks.focus_lost = [&g] { on_focus_lost(g); };
       hooks.screenshot = [&g] { take_screenshot(g); };
-      code = o.headless ? engine::run_headless(rt, o, script, dump)
-                        : engine::run_window(rt, window, o, script, dump, hooks);
+      if (!started)
+        code = 1;
+      else
+        code = o.headless ? engine::run_headless(rt, o, script, dump)
+                          : engine::run_window(rt, window, o, script, dump, hooks);
       if (window) desktop.save(desktop_file);
     }
   }

@@ -80,6 +80,10 @@ TEST(HarnessCli, BadArgumentsFailWithAMessage) {
       {"--headless --frames 2 --data-dir /no/such/data",
        "--data-dir /no/such/data is not a folder"},
       {"--headless --frames 2 --save-dir /etc/hostname", "is not a folder"},
+      {"--headless --frames 2 --start-bonus 12", "--start-bonus wants a bonus sector"},
+      {"--headless --frames 2 --start-bonus 254 --start-screen 9", "do not go together"},
+      // Bonus sectors past the map's last node have no node to tap.
+      {"--headless --frames 2 --start-bonus 300", "no bonus node for sector 300"},
       {"--headless --frames 2 --input " STARLANE_SOURCE_DIR
        "/fuzz/regressions/input_script/huge_numbers.txt",
        "line 1"},

@@ -25,6 +25,14 @@ std::string minutes_seconds(double seconds);
 // `opening` is changed to say so. The first-visit mark is taken as it stands.
 double bonus_remaining(double& opening, double now, double sure);
 
+// Starts bonus sector `sector` from the galaxy map the way a player does: the progress that
+// opens its node (the furthest sector raised to the node's opening sector where it is below),
+// its countdown over (its opening a second ago), the map entered and scrolled to the node,
+// and a tap on the node; then steps until the sector screen has come. The headless runs
+// (`--start-bonus N`), the level bot and the replay tests all come in this way. Returns why
+// it could not ("" when the sector screen runs).
+std::string start_bonus_from_map(Game& g, int sector);
+
 // A bonus node o_bonus.
 class BonusNode : public TapNode {
  public:
