@@ -1,12 +1,18 @@
-// starlane_bench_report [--runs N] [--quick] [--keep]
+// starlane_bench_report [--runs N] [--quick] [--keep] [--all-sectors]
 //
 // Prints every performance figure of the game as a ratio to its budget, in one table:
-//   - peak resident memory (VmHWM) of the windowed game with sound, at the main menu and in
-//     the largest sector, in a 540 × 960 window against 64 MiB, and beside it the same in a
-//     1080 × 1920 window, which draws the sharp pictures;
+//   - peak resident memory (VmHWM) of the windowed game with sound, against 64 MiB, in a
+//     540 × 960 window: at the main menu, in the largest sector parked, and played (its
+//     committed script flown to its cleared screen; the script bent into a death; the menu
+//     then sector 1 under SDL's software renderer; with --all-sectors every sector with a
+//     script), and the worst played; beside it the same parked in a 1080 × 1920 window,
+//     which draws the sharp pictures;
 //   - the time from launch to the first windowed frame, against 250 ms (the median of N runs);
 //   - the Google Benchmark cases of starlane_bench: building a 400-object sector against
-//     1 ms, every frame figure against the 16.67 ms frame;
+//     1 ms, every frame figure against the 16.67 ms frame; from the scaling cases, the
+//     update's growth exponent from 1600 to 5000 objects against 1.05 and the 5000-object
+//     frame; the largest sector's draw alone against the machine's limit (a full frame
+//     blended and copied) measured in the same run, against 1.3;
 //   - without --quick, and when valgrind is installed, the instructions per frame of the
 //     software draw cases, counted by callgrind: figures that do not move with the load.
 // It needs a display (scripts/bench.sh starts Xvfb) and a sound driver; with no sound card,
