@@ -589,9 +589,10 @@ void Runtime::draw() {
 
   // The overlay, in screen units.
   r.set_offset(0, 0);
+  // Only what draws there: ui entities, and the others whose kinds draw on the overlay.
   std::vector<Entity*> ui;
   for (const auto& e : entities_)
-    if (!e->destroyed_) ui.push_back(e.get());
+    if (!e->destroyed_ && ((e->ui && e->visible) || !e->overlay_unused_)) ui.push_back(e.get());
   std::stable_sort(ui.begin(), ui.end(),
                    [](const Entity* a, const Entity* b) { return a->depth > b->depth; });
   for (Entity* e : ui) {
