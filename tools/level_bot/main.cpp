@@ -568,13 +568,16 @@ int solve(const Settings& st, int sector) {
       bot::MeasureOptions mo = st.mo;
       // The first pass's step never exceeds the narrowest window a rule allows, so that no
       // window a rule counts on can fall between two tries.
-      long allowed = st.rules.value("min_window", 8L);
-      if (const nlohmann::json* planet = bot::planet_of(st.rules, sector)) {
-        mo.combinations = mo.combinations || planet->value("combination", false);
-        if (planet->contains("narrow"))
-          allowed = std::min(allowed, (*planet)["narrow"].value("down_to", allowed));
+      // (A plain --measure has no rules: it keeps the step it was given.)
+      if (st.rules.is_object()) {
+        long allowed = st.rules.value("min_window", 8L);
+        if (const nlohmann::json* planet = bot::planet_of(st.rules, sector)) {
+          mo.combinations = mo.combinations || planet->value("combination", false);
+          if (planet->contains("narrow"))
+            allowed = std::min(allowed, (*planet)["narrow"].value("down_to", allowed));
+        }
+        mo.step = std::max(1L, std::min(mo.step, allowed));
       }
-      if (!st.rules.is_null()) mo.step = std::max(1L, std::min(mo.step, allowed));
       m = bot::measure(sector, route, st.data, save, mo);
     }
     nlohmann::json j;

@@ -171,13 +171,14 @@ def s22():
     s.rock(fx - 2 * G, fy, 6)
     s.add("o_16", fx - 8 * G, fy - 4 * G)
     s.add("o_17", fx - 8 * G, fy + 4 * G)
+    s.add("o_122", fx - 8 * G, fy + 2 * G)
     for c in (1, 2, 3):
         s.coin(fx - c * 2 * G, fy - 4 * G)
     # Both roads meet at the station between them, which sends the rocket on west.
     s.add("o_18", fx - 8 * G, fy)
     t.x, t.y, t.dir = fx - 8 * G, fy, "L"
-    t.across(2, "o_3", 1.5, 0.5)
-    t.leg(3, "station", "U", coins=[1])
+    t.across(3, "o_4", 2.0, 0.5)
+    t.leg(5, "station", "U", coins=[1, 2])
     # 5: north through a shuttling ice block with a rock shuttling behind it.
     x, y = t.at(4)
     s.add("o_4", x - 128, y, "0", 0.0, 2.0, frame=1)
@@ -437,7 +438,8 @@ def s31():
                "booster flings the rocket into a pulsing field, a turbo throws it over two "
                "streams at once.", 240, "wide, eastward")
     t = Track(s, 192, 2240)
-    t.leg(4, "station", "R", coins=[2])
+    t.hazard(2, "o_122")
+    t.leg(4, "station", "R")
     # 1: a stream across the first straight.
     t.across(6, "o_8", 2.0, 0.0)
     t.leg(11, "station", "R", coins=[2, 3, 9])
@@ -451,7 +453,8 @@ def s31():
     stream_down(s, *t.at(4), rocks=3, speed=1.5, kind="o_4")
     t.leg(8, "station", "R", coins=[2, 6])
     # 4: a turbo throw over two streams.
-    t.leg(2, "turbo", "R")
+    t.hazard(2, "o_122")
+    t.leg(4, "turbo", "R")
     stream_down(s, *t.at(6), rocks=2, speed=2.5)
     stream_down(s, *t.at(12), rocks=2, speed=2.5, kind="o_7", phase=0.5)
     t.leg(18, "station", "U", coins=[3, 9, 15])
@@ -491,7 +494,8 @@ def s31():
     t.hazard(2, "o_100")
     t.leg(4, "station", "L")
     # 10: a turbo throw west through a stream, a field and a flicker.
-    t.leg(2, "turbo", "L")
+    t.hazard(2, "o_102")
+    t.leg(3, "turbo", "L")
     stream_down(s, *t.at(5), rocks=2, speed=2.5, kind="o_7")
     t.hazard(10, "o_100")
     t.hazard(15, "o_122")
@@ -508,14 +512,24 @@ def s31():
     t.leg(7, "station", "R", coins=[2])
     t.hazard(4, "o_122")
     t.leg(8, "station", "R", coins=[6])
-    t.leg(2, "turbo", "R")
+    t.hazard(2, "o_100")
+    t.leg(4, "turbo", "R")
     # (Rocks shuttling, not streams: the road below runs close.)
     t.across(5, "o_8", 3.0, 0.0)
     t.across(10, "o_4", 3.0, 0.3)
     t.across(15, "o_3", 3.0, 0.6)
     t.leg(19, "station", "U", coins=[3, 8, 13])
     laser_across(s, t, 3)
-    t.leg(6, "exit", coins=[2])
+    t.leg(6, "station", "R", coins=[2])
+    # 13: above the storm, east along its top edge to the exit.
+    t.hazard(4, "o_100")
+    t.hazard(7, "o_100")
+    t.leg(10, "station", "R", coins=[2, 9])
+    t.across(5, "o_122", 3.0, 0.4)
+    t.leg(10, "station", "R", coins=[2, 8])
+    t.across(3, "o_4", 3.0, 0.0)
+    t.across(7, "o_7", 2.5, 0.5)
+    t.leg(10, "exit", coins=[5])
     return s
 
 
@@ -524,8 +538,9 @@ def s32():
                "down-facing stations, arrows, a booster and a turbo throw carry the rocket "
                "past lasers and fields; a rotating arrow halfway down sends it up or down.",
                240, "o_14, o_16, o_25, o_27, o_201")
-    t = Track(s, 448, 448)
-    t.leg(2, "station", "D")
+    t = Track(s, 448, 576)
+    t.hazard(2, "o_122")
+    t.leg(4, "station", "D")
     # 1: the first drop, past a pulsing field.
     t.hazard(5, "o_100")
     t.leg(9, "station", "R", coins=[2, 3, 7])
@@ -550,6 +565,7 @@ def s32():
     fx, fy = t.x, t.y
     s.add("o_15", fx, fy - 4 * G)
     s.star(fx, fy - 2 * G)
+    s.add("o_122", fx + 3 * G, fy - 4 * G)
     s.add("o_16", fx + 6 * G, fy - 4 * G)
     s.add("o_15", fx, fy + 4 * G)
     for c in (1, 2, 3):
@@ -563,6 +579,7 @@ def s32():
     s.add("o_4", fx + 6 * G - 128, fy, "0", 0.0, 3)
     t.x, t.y, t.dir = fx + 6 * G, fy + 4 * G, "D"
     # 5: a turbo throw down a long shaft of fields.
+    t.hazard(2, "o_100")
     t.leg(3, "station", "L")
     t.hazard(2, "o_100")
     t.leg(4, "turbo", "D")
@@ -605,7 +622,15 @@ def s32():
     laser_across(s, t, 3)
     t.leg(5, "station", "L")
     t.across(4, "o_100", 2.5, 0.5)
-    t.leg(8, "exit", coins=[2, 6])
+    t.leg(8, "station", "U", coins=[2, 6])
+    # 10: out of the heat, up the west side past two lasers and a drifting flicker.
+    laser_across(s, t, 3)
+    laser_across(s, t, 6)
+    t.leg(8, "station", "R", coins=[2, 5])
+    t.across(4, "o_122", 3.0, 0.0)
+    t.leg(8, "station", "U", coins=[2, 6])
+    t.hazard(3, "o_102")
+    t.leg(6, "exit", coins=[5])
     return s
 
 
@@ -643,7 +668,7 @@ def s33():
     s.ring(t.x, t.y, ["o_032"], spin=5)
     t.leg(9, "station", "U", coins=[2, 3, 7])
     # 5: two rings in a row round the last two stations.
-    t.hazard(3, "o_119")
+    t.hazard(3, "o_120")
     t.leg(8, "station", "R")
     s.twelve_ring(t.x, t.y, gaps=[0, 1, 4, 5, 8, 9], spin=3)
     x, y = t.at(4)

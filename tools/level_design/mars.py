@@ -45,6 +45,7 @@ def s07():
     t.across(5, "o_7", 2.0, 0.5)
     t.leg(10, "station", "L")
     # 3: the detour over the top to the star, and down to the shaft's booster.
+    t.across(2, "o_4", 1.5, 0.5)
     t.leg(3, "station", "U")
     t.across(2, "o_6", 1.5, 0.5)
     t.leg(5, "station", "L", stars=[3])
@@ -101,8 +102,9 @@ def s10():
                "wide sector of long throws east and west over streams of rock, each throw "
                "timed to the gap, and a down throw to the exit.", 66,
                "o_26, o_27, o_28, o_29")
-    t = Track(s, 256, 2496)
-    t.leg(3, "turbo", "R")
+    t = Track(s, 256, 2560)
+    t.across(2, "o_3", 1.5, 0.0)
+    t.leg(4, "turbo", "R")
     # 1: the first throw east, over one column of rocks flowing down.
     for k in range(2):
         s.add("o_4", t.x + 10 * G, t.y - 512, "25", k / 2, 1.5)
@@ -120,9 +122,15 @@ def s10():
     t.leg(4, "turbo", "L")
     # 5: the long throw back west, over two rocks shuttling across.
     t.across(12, "o_3", 1.5, 0.0)
-    t.leg(24, "turbo", "D", stars=[12])
-    t.across(6, "o_5", 1.5, 0.25)
-    t.leg(12, "exit")
+    t.leg(30, "turbo", "D", stars=[15])
+    # The down throw passes west of the first climb.
+    t.across(6, "o_5", 1.5, 0.25, span=128)
+    t.leg(12, "station", "L")
+    # 6: a last walk home past two slow rocks.
+    t.across(3, "o_4", 1.5, 0.5)
+    t.leg(5, "station", "U")
+    t.across(2, "o_6", 1.5, 0.0)
+    t.leg(4, "exit")
     return s
 
 
