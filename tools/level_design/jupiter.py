@@ -668,7 +668,7 @@ def s33():
     s.ring(t.x, t.y, ["o_032"], spin=5)
     t.leg(9, "station", "U", coins=[2, 3, 7])
     # 5: two rings in a row round the last two stations.
-    t.hazard(3, "o_120")
+    t.hazard(3, "o_119")
     t.leg(8, "station", "R")
     s.twelve_ring(t.x, t.y, gaps=[0, 1, 4, 5, 8, 9], spin=3)
     x, y = t.at(4)

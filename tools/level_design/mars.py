@@ -126,11 +126,10 @@ def s10():
     # The down throw passes west of the first climb.
     t.across(6, "o_5", 1.5, 0.25, span=128)
     t.leg(12, "station", "L")
-    # 6: a last walk home past two slow rocks.
-    t.across(3, "o_4", 1.5, 0.5)
-    t.leg(5, "station", "U")
-    t.across(2, "o_6", 1.5, 0.0)
-    t.leg(4, "exit")
+    # 6: a last walk home past a rock circling over the road.
+    x, y = t.at(3)
+    s.orbit("o_5", x, y, 128, True, 0.0, 2.0)
+    t.leg(6, "exit")
     return s
 
 
