@@ -2,12 +2,15 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
+#include <vector>
 
 namespace engine {
 
@@ -87,16 +90,93 @@ bool atomic_replace(const std::filesystem::path& file, const std::string& data) 
   return write_and_rename(target, data);
 }
 
+ReadStatus read_small_file(const std::filesystem::path& file, std::uintmax_t max_bytes,
+                           std::string& out) {
+  out.clear();
+  // Without O_NONBLOCK, opening a FIFO waits for a writer that never comes.
+  int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? ReadStatus::kMissing
+                                                          : ReadStatus::kUnreadable;
+  struct stat st {};
+  ReadStatus status = ReadStatus::kOk;
+  if (::fstat(fd, &st) != 0) {
+    status = ReadStatus::kUnreadable;
+  } else if (!S_ISREG(st.st_mode)) {
+    status = ReadStatus::kNotRegular;
+  } else if (static_cast<std::uintmax_t>(st.st_size) > max_bytes) {
+    status = ReadStatus::kTooLarge;
+  } else {
+    std::string data(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t got = 0;
+    char extra[4096];
+    while (true) {
+      char* into = got < data.size() ? data.data() + got : extra;
+      std::size_t room = got < data.size() ? data.size() - got : sizeof extra;
+      ssize_t n = ::read(fd, into, room);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        status = ReadStatus::kUnreadable;
+        break;
+      }
+      if (n == 0) break;
+      if (into == extra) data.append(extra, static_cast<std::size_t>(n));
+      got += static_cast<std::size_t>(n);
+      if (got > max_bytes) {
+        status = ReadStatus::kTooLarge;  // it grew while it was read
+        break;
+      }
+    }
+    if (status == ReadStatus::kOk) {
+      data.resize(got);
+      out = std::move(data);
+    }
+  }
+  ::close(fd);
+  return status;
+}
+
+namespace {
+
+std::string slurp(const std::filesystem::path& file) {
+  std::string text;
+  read_small_file(file, std::uintmax_t{1} << 30, text);
+  return text;
+}
+
+}  // namespace
+
 std::optional<std::filesystem::path> keep_aside(const std::filesystem::path& file) {
   std::error_code ec;
-  for (int n = 1; n < 1000; ++n) {
-    std::filesystem::path aside = file;
-    aside += ".damaged-" + std::to_string(n);
-    if (std::filesystem::exists(aside, ec)) continue;
-    if (std::filesystem::copy_file(file, aside, ec)) return aside;
-    return std::nullopt;
+  const std::string prefix = file.filename().string() + ".damaged-";
+  std::filesystem::path dir = file.has_parent_path() ? file.parent_path() : ".";
+  std::vector<std::pair<long long, std::filesystem::path>> kept;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+    std::string name = entry.path().filename().string();
+    if (name.rfind(prefix, 0) != 0) continue;
+    std::string n = name.substr(prefix.size());
+    if (n.empty() || n.size() > 15 || n.find_first_not_of("0123456789") != std::string::npos)
+      continue;
+    kept.emplace_back(std::stoll(n), entry.path());
   }
-  return std::nullopt;
+  std::sort(kept.begin(), kept.end());
+  // The same damage met again (a read-only start, a write that failed) keeps no second copy.
+  std::uintmax_t size = std::filesystem::file_size(file, ec);
+  if (ec) return std::nullopt;
+  std::string contents;
+  for (const auto& [n, path] : kept) {
+    std::error_code size_ec;
+    if (std::filesystem::file_size(path, size_ec) != size || size_ec) continue;
+    if (contents.empty() && size > 0) contents = slurp(file);
+    if (slurp(path) == contents) return path;
+  }
+  long long next = kept.empty() ? 1 : kept.back().first + 1;
+  std::filesystem::path aside = file;
+  aside += ".damaged-" + std::to_string(next);
+  if (!std::filesystem::copy_file(file, aside, ec)) return std::nullopt;
+  kept.emplace_back(next, aside);
+  for (std::size_t i = 0; i + kKeptAside < kept.size(); ++i)
+    std::filesystem::remove(kept[i].second, ec);
+  return aside;
 }
 
 }  // namespace engine

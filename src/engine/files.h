@@ -1,10 +1,19 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 namespace engine {
+
+enum class ReadStatus { kOk, kMissing, kNotRegular, kTooLarge, kUnreadable };
+
+// Reads a whole file of at most `max_bytes` into `out`. Links are followed; what is then not a
+// regular file (a FIFO, a device, a folder) is refused without waiting on it, and so is a file
+// larger than the cap, however it grows while it is read. `out` is left empty unless kOk.
+ReadStatus read_small_file(const std::filesystem::path& file, std::uintmax_t max_bytes,
+                           std::string& out);
 
 // Where a write to `file` lands: a symlink (a save file kept on another disk, or in a synced
 // folder) is followed to its final target, so that the link stays and the target updates.
@@ -16,8 +25,10 @@ std::filesystem::path write_target(const std::filesystem::path& file);
 // failure, with the old file untouched.
 bool atomic_replace(const std::filesystem::path& file, const std::string& data);
 
-// Copies a file the game could not read to "<name>.damaged-<n>" (the first free n) and
-// returns where it went; nothing when the copy failed.
+// Copies a file the game could not read to "<name>.damaged-<n>" (n one past the highest kept)
+// and returns where it went; nothing when the copy failed. A copy with the same contents
+// already kept is returned instead of a new one, and only the newest kKeptAside copies stay.
+inline constexpr int kKeptAside = 3;
 std::optional<std::filesystem::path> keep_aside(const std::filesystem::path& file);
 
 }  // namespace engine
