@@ -31,4 +31,27 @@ bool atomic_replace(const std::filesystem::path& file, const std::string& data);
 inline constexpr int kKeptAside = 3;
 std::optional<std::filesystem::path> keep_aside(const std::filesystem::path& file);
 
+// An advisory lock on a folder, held from take() to the end of the object (or the process:
+// the system lets go of a killed process's lock, so a stale lock file never blocks). The lock
+// file holds the holder's process id, for the message of the one that is refused.
+class FolderLock {
+ public:
+  static constexpr const char* kFileName = "starlane.lock";
+  FolderLock() = default;
+  ~FolderLock();
+  FolderLock(FolderLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  FolderLock& operator=(FolderLock&& other) noexcept;
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+  // Creates the folder (and its parents) when missing and takes its lock. False when another
+  // process holds it (`holder` then gets its process id, 0 when unknown) or the folder cannot
+  // be made or locked (`error` says why).
+  bool take(const std::filesystem::path& dir, long& holder, std::string& error);
+  bool held() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
+
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/data_paths.h"
 #include "engine/desktop_settings.h"
 #include "engine/dialogs.h"
+#include "engine/files.h"
 #include "engine/render.h"
 #include "engine/sprites.h"
 #include "engine/text.h"
@@ -163,6 +164,26 @@ int run(const engine::Options& o) {
   cfg.save_dir = engine::find_save_dir(o.save_dir);
   cfg.display_w = o.display_w;
   cfg.display_h = o.display_h;
+  // One writer at a time: a second copy of the game on the same save folder would write its
+  // stale profile over the first one's progress. It says so and exits; an export only reads
+  // the save file and may run beside the game.
+  engine::FolderLock lock;
+  if (!o.export_slot || o.import_slot) {
+    long holder = 0;
+    std::string error;
+    if (!lock.take(cfg.save_dir, holder, error)) {
+      std::string message =
+          error.empty() ? "Starlane is already running with the save folder " +
+                              cfg.save_dir.string() +
+                              (holder > 0 ? " (process " + std::to_string(holder) + ")" : "") +
+                              ". Close it first: two copies would overwrite each other's progress."
+                        : "cannot use the save folder: " + error;
+      std::fprintf(stderr, "starlane: %s\n", message.c_str());
+      if (!o.headless && !o.import_slot)
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Starlane", message.c_str(), nullptr);
+      return error.empty() ? kExitAlreadyRunning : 1;
+    }
+  }
   if (o.export_slot || o.import_slot) {
     const engine::Options::SlotFile& job = o.import_slot ? *o.import_slot : *o.export_slot;
     return run_slot_command(cfg.save_dir, o.import_slot.has_value(), job.slot, job.file);

@@ -140,4 +140,49 @@ TEST(HarnessCli, SigtermEndsAHeadlessRunAtTheEndOfAFrameWithItsDump) {
   }
 }
 
+std::string file_text(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Two copies of the game on one save folder used to write their own profiles over each
+// other's progress. The second is refused, says why, and writes nothing; the first plays on.
+TEST(HarnessCli, ASecondCopyOnTheSameSaveFolderIsRefusedAndWritesNothing) {
+  auto save = temp("two_copies");
+  std::filesystem::remove_all(save);
+  std::filesystem::create_directories(save);
+  auto file = save / "savedata.ini";
+  auto first_dump = temp("two_copies_first.json");
+  auto second_dump = temp("two_copies_second.json");
+  std::filesystem::remove(first_dump);
+  // The first copy sits on the menu until it is stopped; the second starts once the first has
+  // written its start-up profile, and would write its own (scrambled from another seed, so
+  // the bytes differ) at once.
+  std::ofstream(temp("back.txt")) << "5 key Backspace down\n6 key Backspace up\n";
+  std::string bin = STARLANE_BINARY;
+  std::string script =
+      bin + " --headless --frames 100000000 --save-dir " + save.string() + " --dump-state " +
+      first_dump.string() + " & pid=$!; while [ ! -s " + file.string() +
+      " ]; do sleep 0.05; done; sleep 0.3; cp " + file.string() + " " + file.string() +
+      ".before; " + bin + " --headless --frames 30 --seed 2 --save-dir " + save.string() +
+      " --input " + temp("back.txt").string() + " --dump-state " + second_dump.string() +
+      "; echo second=$?; kill -TERM $pid; wait $pid; echo first=$?";
+  Result r = shell(script);
+  EXPECT_NE(r.output.find("second=3"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("already running with the save folder " + save.string()),
+            std::string::npos)
+      << r.output;
+  EXPECT_NE(r.output.find("first=143"), std::string::npos) << r.output;
+  EXPECT_FALSE(std::filesystem::exists(second_dump)) << "the second copy did not run";
+  EXPECT_EQ(file_text(file), file_text(file.string() + ".before")) << "and wrote nothing";
+
+  // The first copy was killed outright: its lock went with it, and the next start plays.
+  std::string killed = bin + " --headless --frames 100000000 --save-dir " + save.string() +
+                       " & pid=$!; sleep 1; kill -KILL $pid; wait $pid; " + bin +
+                       " --headless --frames 5 --save-dir " + save.string() + "; echo next=$?";
+  r = shell(killed);
+  EXPECT_NE(r.output.find("next=0"), std::string::npos) << r.output;
+  EXPECT_TRUE(std::filesystem::exists(save / "starlane.lock"));
+}
+
 }  // namespace
