@@ -24,6 +24,7 @@
 #include "game/frame/screens.h"
 #include "game/frame/services_view.h"
 #include "game/frame/state_dump.h"
+#include "game/sector/hud/pause_menu.h"
 #include "game/sector/replay.h"
 #include "game/settings/fonts.h"
 #include "game/settings/sound_files.h"
@@ -76,8 +77,9 @@ bool Game::Pref_Yaz() {
 }
 
 bool Game::post_achievement(std::string_view variable) {
-  // A replayed flight earns nothing.
+  // A replayed flight, or a test flight of the level editor, earns nothing.
   if (replays && replays->playing()) return false;
+  if (in_editor_test_play(*this)) return false;
   std::string id = PostList().achievement(variable);
   if (!PostGo(save, *services, id, 100)) return false;
   posted_.push_back({rt.frame(), id});

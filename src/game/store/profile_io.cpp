@@ -40,6 +40,8 @@ void Pref_Oku(SaveFile& save, Profile& profile, const GameState& state,
       if (&value == &profile.parameter_Hero_Last_Level ||
           &value == &profile.parameter_Hero_Current_Level) {
         if (value > state.oyun_siniri) value = state.oyun_siniri;
+        // Sector 0 or below would be played as "sector -1" and stored under that number.
+        if (!(value >= 1)) value = 1;
       }
       if (&value == &profile.parameter_Pref_Language && apply_language) apply_language(value);
     };

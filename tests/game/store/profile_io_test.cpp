@@ -107,7 +107,7 @@ TEST_F(ProfileIoTest, NoFileReadsTheDefaults) {
   EXPECT_FALSE(std::filesystem::exists(file.path()));
 }
 
-TEST_F(ProfileIoTest, SectorsAboveTheLimitAreCapped) {
+TEST_F(ProfileIoTest, SectorsAreHeldFromOneToTheLimit) {
   struct Case {
     double last, current, limit, want_last, want_current;
   } cases[] = {
@@ -115,6 +115,9 @@ TEST_F(ProfileIoTest, SectorsAboveTheLimitAreCapped) {
       {65, 64, 65, 65, 64},
       {120, 3, 65, 65, 3},
       {70, 70, 100, 70, 70},  // the limit is the game state's, not a constant
+      // A sector 0 or -1 was played as "sector -1" and its results stored under -1.
+      {0, -1, 65, 1, 1},
+      {-40, 0, 65, 1, 1},
   };
   for (const auto& c : cases) {
     Profile p;
