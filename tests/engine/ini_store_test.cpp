@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -260,6 +261,22 @@ TEST_F(IniStoreTest, AFileFarLargerThanAnySaveIsNeitherReadNorReplaced) {
   s.write("S", "k", "new");
   EXPECT_FALSE(s.close());
   EXPECT_EQ(std::filesystem::file_size(file), IniStore::kMaxFileBytes + 1);
+}
+
+TEST_F(IniStoreTest, AFifoOrADeviceIsNeitherWaitedOnNorReadNorReplaced) {
+  std::filesystem::create_directories(file.parent_path());
+  ::mkfifo(file.c_str(), 0644);
+  IniStore s;
+  EXPECT_FALSE(s.open(file));
+  s.write("S", "k", "v");
+  EXPECT_FALSE(s.close());
+  EXPECT_TRUE(std::filesystem::is_fifo(file));
+  std::filesystem::remove(file);
+  std::filesystem::create_symlink("/dev/zero", file);
+  EXPECT_FALSE(s.open(file));
+  s.write("S", "k", "v");
+  EXPECT_FALSE(s.close());
+  EXPECT_TRUE(std::filesystem::is_symlink(file));
 }
 
 TEST_F(IniStoreTest, RemoveFile) {

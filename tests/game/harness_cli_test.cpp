@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -253,4 +254,29 @@ TEST(HarnessCli, UnreadableKeyLinesAreReportedAndKeptAsWritten) {
   EXPECT_NE(after.find("thrust=Bogus,Spaec\n"), std::string::npos) << after;
   EXPECT_NE(after.find("back=\n"), std::string::npos) << after;
   EXPECT_NE(after.find("fullscreen=F11\n"), std::string::npos) << after;
+}
+
+// A FIFO in place of a file the game reads hung the start, and a link to /dev/zero read
+// without end until the allocation failed. Neither is waited on or read now, nor replaced.
+TEST(HarnessCli, SpecialFilesInTheSaveFolderAreNeitherWaitedOnNorReadWithoutEnd) {
+  for (const char* special : {"fifo", "/dev/zero", "/dev/urandom"}) {
+    auto save = temp(std::string("special_") + (special[0] == 'f' ? "fifo" : special + 5));
+    std::filesystem::remove_all(save);
+    std::filesystem::create_directories(save);
+    for (const char* name : {"savedata.ini", "desktop.ini", "social_login", "services.json"}) {
+      if (special[0] == 'f')
+        ::mkfifo((save / name).c_str(), 0644);
+      else
+        std::filesystem::create_symlink(special, save / name);
+    }
+    Result r = shell("timeout 60 " + std::string(STARLANE_BINARY) +
+                     " --headless --frames 30 --save-dir " + save.string() + "; echo status=$?");
+    EXPECT_NE(r.output.find("status=0"), std::string::npos) << special << "\n" << r.output;
+    for (const char* name : {"savedata.ini", "desktop.ini", "social_login", "services.json"}) {
+      if (special[0] == 'f')
+        EXPECT_TRUE(std::filesystem::is_fifo(save / name)) << name;
+      else
+        EXPECT_TRUE(std::filesystem::is_symlink(save / name)) << name;
+    }
+  }
 }
