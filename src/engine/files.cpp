@@ -33,21 +33,37 @@ bool write_all(int fd, const std::string& data) {
   return true;
 }
 
+// The process id of a temporary file "<name>.tmp-<pid>" beside a file named `prefix` (any
+// name when `prefix` is empty); 0 when the name is not one.
+long temporary_pid(const std::string& name, const std::string& prefix) {
+  std::size_t at = name.rfind(".tmp-");
+  if (at == std::string::npos || at == 0 || (!prefix.empty() && name.substr(0, at) != prefix))
+    return 0;
+  std::string pid_text = name.substr(at + 5);
+  if (pid_text.empty() || pid_text.size() > 9 ||
+      pid_text.find_first_not_of("0123456789") != std::string::npos)
+    return 0;
+  return std::strtol(pid_text.c_str(), nullptr, 10);
+}
+
+// Removes the temporaries in `dir` (of `prefix`, or of any name) whose writer is gone.
+int remove_dead_writers_temporaries(const std::filesystem::path& dir, const std::string& prefix) {
+  std::error_code ec;
+  int removed = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+    long pid = temporary_pid(entry.path().filename().string(), prefix);
+    if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH &&
+        entry.is_regular_file(ec) && std::filesystem::remove(entry.path(), ec))
+      ++removed;
+  }
+  return removed;
+}
+
 // A writer that died between writing its temporary file and renaming it leaves
 // "<name>.tmp-<pid>" behind; clear those whose process is gone.
 void remove_stale_temporaries(const std::filesystem::path& file) {
-  std::error_code ec;
-  const std::string prefix = file.filename().string() + ".tmp-";
-  std::filesystem::path dir = file.has_parent_path() ? file.parent_path() : ".";
-  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
-    std::string name = entry.path().filename().string();
-    if (name.rfind(prefix, 0) != 0) continue;
-    std::string pid_text = name.substr(prefix.size());
-    if (pid_text.empty() || pid_text.find_first_not_of("0123456789") != std::string::npos) continue;
-    long pid = std::strtol(pid_text.c_str(), nullptr, 10);
-    if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
-      std::filesystem::remove(entry.path(), ec);
-  }
+  remove_dead_writers_temporaries(file.has_parent_path() ? file.parent_path() : ".",
+                                  file.filename().string());
 }
 
 bool write_and_rename(const std::filesystem::path& file, const std::string& data) {
@@ -74,6 +90,10 @@ bool write_and_rename(const std::filesystem::path& file, const std::string& data
 }
 
 }  // namespace
+
+int remove_stale_temporaries_in(const std::filesystem::path& dir) {
+  return remove_dead_writers_temporaries(dir, "");
+}
 
 std::filesystem::path write_target(const std::filesystem::path& file) {
   std::filesystem::path p = file;

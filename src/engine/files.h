@@ -25,6 +25,10 @@ std::filesystem::path write_target(const std::filesystem::path& file);
 // failure, with the old file untouched.
 bool atomic_replace(const std::filesystem::path& file, const std::string& data);
 
+// Removes every "<name>.tmp-<pid>" in `dir` whose writer is gone (a writer killed between
+// writing and renaming), whatever file it was for. Returns how many went.
+int remove_stale_temporaries_in(const std::filesystem::path& dir);
+
 // Copies a file the game could not read to "<name>.damaged-<n>" (n one past the highest kept)
 // and returns where it went; nothing when the copy failed. A copy with the same contents
 // already kept is returned instead of a new one, and only the newest kKeptAside copies stay.

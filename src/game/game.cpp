@@ -187,6 +187,14 @@ int run(const engine::Options& o) {
       return error.empty() ? kExitAlreadyRunning : 1;
     }
   }
+  if (lock.held()) {
+    // What writers killed before their rename left behind (the save file's, the exhaust
+    // styles', a replay's), and a reset that died before its new file was in place.
+    engine::remove_stale_temporaries_in(cfg.save_dir);
+    engine::remove_stale_temporaries_in(cfg.save_dir / "replays");
+    std::error_code ec;
+    std::filesystem::remove(cfg.save_dir / (std::string(save::kFileName) + ".erase"), ec);
+  }
   if (o.export_slot || o.import_slot) {
     const engine::Options::SlotFile& job = o.import_slot ? *o.import_slot : *o.export_slot;
     return run_slot_command(cfg.save_dir, o.import_slot.has_value(), job.slot, job.file);
@@ -322,7 +330,14 @@ int run(const engine::Options& o) {
       hooks.screenshot = [&g] { take_screenshot(g); };
       code = o.headless ? engine::run_headless(rt, o, script, dump)
                         : engine::run_window(rt, window, o, script, dump, hooks);
-      if (window) desktop.save(desktop_file);
+      if (window) {
+        desktop.save(desktop_file);
+        // Closing the window on the settings screens keeps what was changed there, as their
+        // back button would.
+        int screen = rt.screen_id();
+        if (screen == kPref || screen == kInfo || screen == kLanguage || screen == kReset)
+          g.Pref_Yaz();
+      }
     }
   }
   if (window) SDL_DestroyWindow(window);

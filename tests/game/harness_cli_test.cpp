@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -279,4 +280,46 @@ TEST(HarnessCli, SpecialFilesInTheSaveFolderAreNeitherWaitedOnNorReadWithoutEnd)
         EXPECT_TRUE(std::filesystem::is_symlink(save / name)) << name;
     }
   }
+}
+
+// Settings changed on the settings screen were lost when the window was closed there.
+TEST(HarnessCli, ClosingTheWindowOnTheSettingsScreenKeepsWhatWasChanged) {
+  auto save = temp("settings_close");
+  std::filesystem::remove_all(save);
+  std::filesystem::create_directories(save);
+  // The sound card, tapped once: sound off. The window closes after frame 40.
+  Result r = run_window(save, "20 down 100 292\n21 up\n",
+                        "--start-screen 3 --frames 40 --dump-state " + (save / "d.json").string());
+  ASSERT_EQ(r.code, 0) << r.output;
+  std::ifstream in(save / "d.json");
+  auto doc = nlohmann::json::parse(in);
+  ASSERT_EQ(doc["profile"]["parameter_Pref_Sound"], 0) << "the tap turned the sound off";
+  Result next = run("--headless --frames 2 --save-dir " + save.string() + " --dump-state " +
+                    (save / "next.json").string());
+  ASSERT_EQ(next.code, 0) << next.output;
+  std::ifstream again(save / "next.json");
+  EXPECT_EQ(nlohmann::json::parse(again)["profile"]["parameter_Pref_Sound"], 0);
+}
+
+// Temporary files of writers killed before their rename stayed until the same file was
+// written again (a replay's, perhaps never); the start clears them.
+TEST(HarnessCli, TheStartClearsWhatKilledWritersLeftBehind) {
+  auto save = temp("stale_temporaries");
+  std::filesystem::remove_all(save);
+  std::filesystem::create_directories(save / "replays");
+  pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);  // its pid now names no process
+  const std::string dead = ".tmp-" + std::to_string(child);
+  const std::string alive = ".tmp-" + std::to_string(getpid());
+  for (const auto& p : {save / ("particuler.ini" + dead), save / ("savedata.ini" + dead),
+                        save / "replays" / ("007.txt" + dead), save / "savedata.ini.erase",
+                        save / ("desktop.ini" + alive)})
+    std::ofstream(p) << "half written";
+  Result r = run("--headless --frames 2 --save-dir " + save.string());
+  ASSERT_EQ(r.code, 0) << r.output;
+  for (const auto& p : {save / ("particuler.ini" + dead), save / ("savedata.ini" + dead),
+                        save / "replays" / ("007.txt" + dead), save / "savedata.ini.erase"})
+    EXPECT_FALSE(std::filesystem::exists(p)) << p;
+  EXPECT_TRUE(std::filesystem::exists(save / ("desktop.ini" + alive))) << "its writer lives";
 }

@@ -1,5 +1,8 @@
 #include "game/store/profile_io.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "game/store/scramble.h"
 
 namespace game {
@@ -70,6 +73,12 @@ bool erase_game_data(SaveFile& save, Profile& profile, const GameState& state,
                      const ApplyLanguage& apply_language) {
   double coins = profile.Get_Coin();
   bool ok = save.erase_keeping_coins(coins);
+  // The best runs go with the results they were flown for: a replay after the reset would
+  // play a run from before it. (Achievements and leaderboards are the platform's and stay.)
+  if (ok) {
+    std::error_code ec;
+    std::filesystem::remove_all(save.path().parent_path() / "replays", ec);
+  }
   Pref_Oku(save, profile, state, apply_language);
   return ok;
 }

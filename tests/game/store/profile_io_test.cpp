@@ -165,6 +165,9 @@ TEST_F(ProfileIoTest, EraseKeepsOnlyTheCoins) {
   file.record_sector_result(4, {3, 3, 9000000});
   file.set_level_slot(2, "o_15|1#");
   file.increment_counter("to_carp_say");
+  // A best run of before the reset would play back after it.
+  std::filesystem::create_directories(dir / "replays");
+  test::write_file(dir / "replays" / "004.txt", "# sector 4\n");
 
   profile = before;
   std::vector<double> languages;
@@ -190,6 +193,7 @@ TEST_F(ProfileIoTest, EraseKeepsOnlyTheCoins) {
   EXPECT_EQ(file.level_slot(2), "");
   EXPECT_EQ(file.counter("to_carp_say"), 0);
   EXPECT_FALSE(std::filesystem::exists(dir / "savedata.ini.erase"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "replays"));
 }
 
 TEST_F(ProfileIoTest, TheDumpNamesEveryValueByItsSaveFileKey) {
