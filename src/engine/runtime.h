@@ -165,6 +165,8 @@ class Runtime {
 
   // Keys that act as the device back key (answered on release).
   std::set<std::string> back_keys{"Backspace"};
+  // Answers the back key once every entity has had its on_back (the game's back routes).
+  std::function<void()> on_back_key;
   // Keys that act as a touch anywhere while held (one-touch play from the keyboard). Such a
   // touch lies at the lower middle of the screen and presses nothing under it.
   std::set<std::string> touch_keys;
@@ -219,6 +221,7 @@ class Runtime {
   bool headless_;
   int width_, height_;
   double pixel_scale_ = 1;
+  int unseen_check_ = 0;         // drawn frames, for the check of pages gone unseen
   int release_idle_pages_ = 0;  // drawn frames of the new screen that still release pages
   std::unique_ptr<Random> random_;
   std::unique_ptr<Clock> clock_;

@@ -137,7 +137,7 @@ TEST(LevelEditor, OneStartOneObjectPerPointAndTestPlayNeedsStartExitAndSlot) {
   // An origin left at the editor by a run that ended in a test-play sends no later sector
   // there: the pause button pauses.
   t.g->profile.Set_From_Room("14");
-  t.g->Pref_Yaz();
+  t.g->write_profile();
   t.g->state.editoraktif = 0;
   t.rt->enter_screen(kGame);
   t.step(3);
@@ -164,7 +164,7 @@ TEST(LevelEditor, ATestFlightStoresNothingOfThePlayersAndEndsInTheEditor) {
     p.Set_Hero_Last_Level(13);
     p.Set_Coin(100);
     p.Set_Stars(7);
-    t.g->Pref_Yaz();
+    t.g->write_profile();
     t.place("H", 640, 704);
     t.place("C", 960, 576);
     t.place("Y", 960, 512);
@@ -198,7 +198,7 @@ TEST(LevelEditor, ATestFlightStoresNothingOfThePlayersAndEndsInTheEditor) {
     EXPECT_TRUE(ended) << c.what;
     EXPECT_EQ(t.pieces("o_20").size(), 1u) << c.what << ": the slot is loaded again";
 
-    t.g->Pref_Oku();
+    t.g->read_profile();
     EXPECT_EQ(p.Get_Hero_Current_Level(), 13) << c.what;
     EXPECT_EQ(p.Get_Hero_Last_Level(), 13) << c.what;
     EXPECT_EQ(p.Get_Coin(), 100) << c.what;
