@@ -10,6 +10,7 @@
 #include "game/sector/hud/bonus_end.h"
 #include "game/sector/sector_kinds.h"
 #include "game/ui/armed_button.h"
+#include "game/ui/pause_control.h"
 
 namespace game {
 
@@ -25,7 +26,14 @@ class BackControl final : public ArmedButton {
   }
 
   void on_back() override;
+  // The back keys come after their key's own release: note whether it was Escape.
+  void on_key(const std::string& key, bool down) override {
+    if (!down) escape_ = key == "Escape";
+  }
+  bool hidden() const { return rt().count(kind::o_draw_siyahlik) > 0; }
   void on_draw(engine::Renderer& r) override;
+  // Not drawn under the sector's opening dimming, so the keyboard focus passes it by.
+  bool focusable() const override { return usable() && !hidden(); }
 
  protected:
   void act() override {
@@ -66,10 +74,22 @@ class BackControl final : public ArmedButton {
         break;
     }
   }
+
+ private:
+  bool escape_ = false;
 };
 
 void BackControl::on_back() {
   Game& g = game();
+  // A desktop player's Escape in flight opens the pause menu, as in other games; a second
+  // Escape, or the phone's back key, takes the way back at once.
+  if (escape_ && rt().screen_id() == kGame) {
+    PauseControl* pause = find_pause_control(rt());
+    if (pause && pause->can_pause()) {
+      pause->toggle();
+      return;
+    }
+  }
   clear_sector_state(g);
   if (rt().screen_id() == kGame && state().bonus_level > 0) {
     leave_bonus_sector(g);
@@ -84,7 +104,7 @@ void BackControl::on_back() {
 }
 
 void BackControl::on_draw(engine::Renderer& r) {
-  if (rt().count(kind::o_draw_siyahlik) > 0) return;
+  if (hidden()) return;
   const engine::Picture* p = rt().sprites().find(sprite);
   if (!p) return;
   double off = pressed() && rt().touch_held() ? 1 : 0;
