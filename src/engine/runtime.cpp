@@ -412,7 +412,7 @@ void Runtime::dispatch_input(const InputEvent& ev) {
       each([&](Entity& e) { e.on_key(ev.text, false); });
       if (back_keys.count(ev.text)) {
         each([&](Entity& e) { e.on_back(); });
-        if (on_back_key) on_back_key();
+        if (on_back_key) on_back_key(ev.text);
       }
       break;
     case T::Text:
