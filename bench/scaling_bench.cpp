@@ -15,7 +15,7 @@
 
 #include "bench_records.h"
 #include "engine/runtime.h"
-#include "game/frame/screens.h"
+#include "game/screens.h"
 #include "game/game.h"
 #include "game/sector/hero.h"
 #include "game/sector/level_record.h"

@@ -38,7 +38,7 @@
 
 #include "engine/desktop_settings.h"
 #include "game/frame/desktop.h"
-#include "game/frame/screens.h"
+#include "game/screens.h"
 #include "game/sector/level_table.h"
 #include "game/store/profile.h"
 #include "game/store/profile_io.h"
@@ -125,7 +125,7 @@ void make_save(const fs::path& dir, int sector, int window_w = 540, int window_h
   profile.daha_once_calistimi = 1;
   profile.Set_Hero_Current_Level(sector);
   game::SaveFile save(dir, 1);
-  game::Pref_Yaz(save, profile);
+  game::write_profile(save, profile);
   engine::DesktopSettings desktop;
   desktop.window_w = window_w;
   desktop.window_h = window_h;

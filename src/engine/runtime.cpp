@@ -419,7 +419,10 @@ void Runtime::dispatch_input(const InputEvent& ev) {
         key_touch_ = false;
       }
       each([&](Entity& e) { e.on_key(ev.text, false); });
-      if (back_keys.count(ev.text)) each([&](Entity& e) { e.on_back(); });
+      if (back_keys.count(ev.text)) {
+        each([&](Entity& e) { e.on_back(); });
+        if (on_back_key) on_back_key(ev.text);
+      }
       break;
     case T::Text:
       break;  // only dialogs take text

@@ -166,6 +166,9 @@ class Runtime {
 
   // Keys that act as the device back key (answered on release).
   std::set<std::string> back_keys{"Backspace"};
+  // Answers the back key once every entity has had its on_back (the game's back routes),
+  // with the key's name.
+  std::function<void(const std::string& key)> on_back_key;
   // Keys that act as a touch anywhere while held (one-touch play from the keyboard). Such a
   // touch lies at the lower middle of the screen and presses nothing under it.
   std::set<std::string> touch_keys;

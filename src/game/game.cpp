@@ -21,14 +21,15 @@
 #include "game/editor/level_file.h"
 #include "game/frame/desktop.h"
 #include "game/frame/geometry.h"
-#include "game/frame/screens.h"
 #include "game/frame/services_view.h"
 #include "game/frame/state_dump.h"
+#include "game/screens.h"
 #include "game/sector/replay.h"
 #include "game/sound/sound_files.h"
 #include "game/store/achievements.h"
 #include "game/store/profile_io.h"
 #include "game/text/fonts.h"
+#include "game/text/system_language.h"
 #include "game/ui/key_focus.h"
 #include "platform/local_game_services.h"
 
@@ -60,6 +61,7 @@ Game::Game(engine::Runtime& runtime, GameConfig cfg,
 }
 
 Game::~Game() {
+  rt.on_back_key = nullptr;  // the back routes reach this game
   rt.on_frame_start = nullptr;
   rt.on_screen_enter = nullptr;
   rt.on_input = nullptr;
@@ -67,12 +69,14 @@ Game::~Game() {
   rt.set_context(nullptr);
 }
 
-void Game::Pref_Oku() {
-  game::Pref_Oku(save, profile, state, [this](double language) { text.scr_translate(language); });
+void Game::read_profile() {
+  game::read_profile(
+      save, profile, state, [this](double language) { text.scr_translate(language); },
+      config.first_run_language);
 }
 
-bool Game::Pref_Yaz() {
-  return game::Pref_Yaz(save, profile);
+bool Game::write_profile() {
+  return game::write_profile(save, profile);
 }
 
 bool Game::post_achievement(std::string_view variable) {
@@ -216,6 +220,10 @@ int run(const engine::Options& o) {
     rc.pixel_scale = static_cast<double>(cfg.display_w) / rc.width;
   // Windowed play is seeded by the clock unless a seed is given; headless runs default to 1
   // so that they repeat.
+  if (!o.headless) {
+    int desktop_language = system_language();
+    if (desktop_language >= 0) cfg.first_run_language = desktop_language;
+  }
   cfg.seed =
       o.seed.value_or(o.headless ? 1 : static_cast<std::uint64_t>(SDL_GetPerformanceCounter()));
   rc.seed = cfg.seed;
@@ -273,7 +281,7 @@ int run(const engine::Options& o) {
       std::string missing = g.load_content();
       if (!missing.empty()) std::fprintf(stderr, "starlane: %s", missing.c_str());
       register_screens(g);
-      start(g, o.start_screen);
+      bool started = start(g, o.start_screen, o.start_bonus);
       auto dump = [&g](nlohmann::json& out) { g.dump(out); };
       engine::WindowHooks hooks;
       hooks.fullscreen_key = desktop.fullscreen_key;
@@ -297,8 +305,11 @@ int run(const engine::Options& o) {
       };
       hooks.focus_lost = [&g] { on_focus_lost(g); };
       hooks.screenshot = [&g] { take_screenshot(g); };
-      code = o.headless ? engine::run_headless(rt, o, script, dump)
-                        : engine::run_window(rt, window, o, script, dump, hooks);
+      if (!started)
+        code = 1;
+      else
+        code = o.headless ? engine::run_headless(rt, o, script, dump)
+                          : engine::run_window(rt, window, o, script, dump, hooks);
       if (window) desktop.save(desktop_file);
     }
   }

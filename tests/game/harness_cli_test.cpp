@@ -80,6 +80,10 @@ TEST(HarnessCli, BadArgumentsFailWithAMessage) {
       {"--headless --frames 2 --data-dir /no/such/data",
        "--data-dir /no/such/data is not a folder"},
       {"--headless --frames 2 --save-dir /etc/hostname", "is not a folder"},
+      {"--headless --frames 2 --start-bonus 12", "--start-bonus wants a bonus sector"},
+      {"--headless --frames 2 --start-bonus 254 --start-screen 9", "do not go together"},
+      // Bonus sectors past the map's last node have no node to tap.
+      {"--headless --frames 2 --start-bonus 300", "no bonus node for sector 300"},
       {"--headless --frames 2 --input " STARLANE_SOURCE_DIR
        "/fuzz/regressions/input_script/huge_numbers.txt",
        "line 1"},
@@ -208,4 +212,40 @@ TEST(HarnessCli, UnreadableKeyLinesAreReportedAndKeptAsWritten) {
   EXPECT_NE(after.find("thrust=Bogus,Spaec\n"), std::string::npos) << after;
   EXPECT_NE(after.find("back=\n"), std::string::npos) << after;
   EXPECT_NE(after.find("fullscreen=F11\n"), std::string::npos) << after;
+}
+
+// With no language stored yet, a window opens in the desktop's language when it is one of
+// the ten; a stored choice, a language the game lacks and a headless run stay as they were.
+TEST(HarnessCli, AFirstRunTakesTheDesktopsLanguage) {
+  struct Case {
+    const char* what;
+    const char* env;
+    bool stored_english;
+    bool headless;
+    double expected;
+  } cases[] = {
+      {"German desktop, first run", "LANG=de_DE.UTF-8", false, false, 3},
+      {"LANGUAGE before LANG", "LANGUAGE=zh_CN:en LANG=de_DE.UTF-8", false, false, 8},
+      {"a language the game lacks", "LANG=nl_NL.UTF-8", false, false, 0},
+      {"English already chosen", "LANG=de_DE.UTF-8", true, false, 0},
+      {"headless runs repeat in English", "LANG=de_DE.UTF-8", false, true, 0},
+  };
+  for (const Case& c : cases) {
+    auto save = temp("first_language");
+    std::filesystem::remove_all(save);
+    std::filesystem::create_directories(save);
+    if (c.stored_english) {
+      // A run that stores the profile, then the desktop language changes.
+      ASSERT_EQ(run("--headless --frames 5 --save-dir " + save.string()).code, 0);
+    }
+    std::string dump = (save / "dump.json").string();
+    std::string env = std::string("env -u LC_ALL -u LC_MESSAGES -u LANGUAGE ") + c.env +
+                      " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ";
+    std::string mode = c.headless ? " --headless" : "";
+    Result r = shell(env + STARLANE_BINARY + mode + " --frames 30 --save-dir " + save.string() +
+                     " --dump-state " + dump);
+    ASSERT_EQ(r.code, 0) << c.what << ": " << r.output;
+    auto state = nlohmann::json::parse(std::ifstream(dump));
+    EXPECT_EQ(state["profile"]["parameter_Pref_Language"].get<double>(), c.expected) << c.what;
+  }
 }
