@@ -310,6 +310,9 @@ int run(const engine::Options& o) {
       else
         code = o.headless ? engine::run_headless(rt, o, script, dump)
                           : engine::run_window(rt, window, o, script, dump, hooks);
+      // The window goes the moment the game ends; closing the sound device and freeing
+      // the pictures come after, out of the player's sight.
+      if (window) SDL_HideWindow(window);
       if (window) desktop.save(desktop_file);
     }
   }
