@@ -805,7 +805,6 @@ def s35():
     t.across(7, "o_122", 3.5, 0.0)
     t.leg(10, "station", "L", coins=[2])
     s.twelve_ring(t.x, t.y, gaps=[0, 1, 3, 4, 6, 7, 9, 10], spin=3)
-    t.across(4, "o_106", 2.0, 0.2)
     t.leg(7, "station", "D", coins=[2, 5])
     t.leg(2, "booster", "D")
     t.hazard(7, "o_122")
