@@ -7,7 +7,13 @@ kinds   A kind or picture name ("o_...") is written as a string once, in the lin
         misspelt name fails to compile. The kind table lists the object kinds as data and
         is exempt; so are comments.
 layers  The engine includes nothing of the platform or the game, and the platform nothing
-        of the game.
+        of the game. Inside src/game each subsystem includes only subsystems below it:
+
+          store < text, sound < core (game.h, screens.h) < ui < frame < sector
+                < map, garage < editor, exhaust_editor, intro, settings < wiring (game.cpp,
+                screens.cpp: the one place that registers every screen)
+
+        Subsystems on one step do not include each other.
 
 Usage: check_sources.py [--root DIR] [kinds] [layers]    (both checks by default)
 Prints one line per fault and exits 1 when there is any.
@@ -26,6 +32,21 @@ FORBIDDEN = {
     'engine': ('game/', 'platform/'),
     'platform': ('game/',),
 }
+# The order of the game's subsystems (the first folder under src/game), lowest first; the
+# files directly in src/game are named by file.
+GAME_ORDER = [
+    ('store',),
+    ('text', 'sound'),
+    ('core',),
+    ('ui',),
+    ('frame',),
+    ('sector',),
+    ('map', 'garage'),
+    ('editor', 'exhaust_editor', 'intro', 'settings'),
+    ('wiring',),
+]
+GAME_TOP = {'game.h': 'core', 'screens.h': 'core', 'game.cpp': 'wiring', 'screens.cpp': 'wiring'}
+GAME_RANK = {name: rank for rank, names in enumerate(GAME_ORDER) for name in names}
 
 
 def code_only(line, in_block):
@@ -115,6 +136,43 @@ def check_layers(root):
     return faults
 
 
+def game_subsystem(rel):
+    """The subsystem of a path below src/game ("sector/hud/x.h" -> "sector"), or None."""
+    parts = rel.split('/')
+    if len(parts) == 1:
+        return GAME_TOP.get(parts[0])
+    return parts[0]
+
+
+def check_game_order(root):
+    faults = []
+    base = os.path.join('src', 'game')
+    for rel, path in sources(root, base):
+        inner = os.path.relpath(rel, base).replace(os.sep, '/')
+        own = game_subsystem(inner)
+        if own not in GAME_RANK:
+            faults.append(f'{rel}:1: {own or inner} has no place in the order of the game\'s '
+                          f'subsystems (check_sources.py, GAME_ORDER)')
+            continue
+        in_block = False
+        with open(path, encoding='utf-8') as f:
+            for number, line in enumerate(f, 1):
+                code, in_block = code_only(line, in_block)
+                m = INCLUDE.match(code)
+                if not m or not m.group(1).startswith('game/'):
+                    continue
+                target = game_subsystem(m.group(1)[len('game/'):])
+                if target == own:
+                    continue
+                if target not in GAME_RANK:
+                    faults.append(f'{rel}:{number}: includes {m.group(1)}, which has no place '
+                                  f'in the order of the game\'s subsystems')
+                elif GAME_RANK[target] >= GAME_RANK[own]:
+                    faults.append(f'{rel}:{number}: {own} includes {m.group(1)} of {target}, '
+                                  f'which is not below it')
+    return faults
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument('--root', default=os.path.join(os.path.dirname(__file__), '..', '..'))
@@ -129,6 +187,7 @@ def main():
         faults += check_kinds(args.root)
     if 'layers' in checks:
         faults += check_layers(args.root)
+        faults += check_game_order(args.root)
     for fault in faults:
         print(fault)
     return 1 if faults else 0

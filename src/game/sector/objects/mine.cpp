@@ -19,6 +19,12 @@ constexpr double kBlinkGrowth = 1.1;
 
 }  // namespace
 
+void Mine::touched_by(Hero& hero) {
+  SectorObject::touched_by(hero);
+  light();
+  game().sound.play_sound(48);
+}
+
 void Mine::on_create() {
   SectorObject::on_create();
   image_index = 0;

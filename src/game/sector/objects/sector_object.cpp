@@ -8,6 +8,7 @@
 
 #include "engine/runtime.h"
 #include "engine/sprites.h"
+#include "game/sector/hero.h"
 #include "game/sector/objects/object_kinds.h"
 #include "game/sector/sector_kinds.h"
 
@@ -220,6 +221,19 @@ void SectorObject::on_contact(engine::Entity& other) {
   if (info && info->family == Family::kEnemy &&
       (other.kind_name() == kind::o_Hero_v2 || is_obstacle(other)))
     set_free();
+}
+
+void SectorObject::touched_by(Hero& hero) {
+  if (!info) return;
+  switch (info->family) {
+    case Family::kEnemy:
+    case Family::kFreeRock:
+      return hero.crash_into(*this);
+    case Family::kEnemySensor:
+      return hero.hit_sensor(*this);
+    default:
+      return;
+  }
 }
 
 ObjectRecord SectorObject::to_record(double seconds_left) const {
