@@ -3,9 +3,13 @@
 
 kinds   A kind or picture name ("o_...") is written as a string once, in the line that
         declares its constant:  inline constexpr char o_name[] = "o_name";  (namespace
-        game::kind, in the header of the subsystem that owns it; declared once only). Everywhere else code uses kind::o_name, so a
-        misspelt name fails to compile. The kind table lists the object kinds as data and
-        is exempt; so are comments.
+        game::kind, in the header of the subsystem that owns it; declared once only).
+        The numbered kinds of level records may take a name by meaning instead
+        (inline constexpr char star[] = "o_19";). Everywhere else code uses the
+        constant, so a misspelt name fails to compile. The family names of the kind table
+        ("ENEMY", "SPACE_STATION", ...) and the exit "END" are never written as strings:
+        code asks the table (family_head, find_kind(name)->role) or uses kind::exit_door.
+        The kind table lists the object kinds as data and is exempt; so are comments.
 layers  The engine includes nothing of the platform or the game, and the platform nothing
         of the game. Inside src/game each subsystem includes only subsystems below it:
 
@@ -23,8 +27,10 @@ import os
 import re
 import sys
 
-DECLARATION = re.compile(r'^\s*inline constexpr char (\w+)\[\] = "(o_\w*)";\s*(//.*)?$')
+DECLARATION = re.compile(r'^\s*inline constexpr char (\w+)\[\] = "(o_\w*|END)";\s*(//.*)?$')
 KIND_LITERAL = re.compile(r'"o_')
+RECORD_KIND = re.compile(r'^o_\d+$')
+FAMILY_LITERAL = re.compile(r'"(ENEMY|ENEMY_SENSOR|SPACE_STATION|DONUSLER|DONUSLER2|END)"')
 EXEMPT = {os.path.join('src', 'game', 'sector', 'objects', 'kind_table.cpp')}
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^">]+)[">]')
 # Layer folder -> include prefixes it must not use.
@@ -106,18 +112,23 @@ def check_kinds(root):
             for number, line in enumerate(f, 1):
                 m = DECLARATION.match(line)
                 if m and rel.endswith('.h'):
-                    if m.group(1) != m.group(2):
-                        faults.append(f'{rel}:{number}: constant {m.group(1)} names "{m.group(2)}"')
-                    elif m.group(1) in declared:
-                        faults.append(f'{rel}:{number}: {m.group(1)} is already declared in '
-                                      f'{declared[m.group(1)]}; include that header')
+                    name, value = m.group(1), m.group(2)
+                    by_meaning = RECORD_KIND.match(value) or value == 'END'
+                    if name != value and not by_meaning:
+                        faults.append(f'{rel}:{number}: constant {name} names "{value}"')
+                    elif value in declared:
+                        faults.append(f'{rel}:{number}: {value} is already declared in '
+                                      f'{declared[value]}; include that header')
                     else:
-                        declared[m.group(1)] = f'{rel}:{number}'
+                        declared[value] = f'{rel}:{number}'
                     continue
                 code, in_block = code_only(line, in_block)
                 if KIND_LITERAL.search(code):
                     faults.append(f'{rel}:{number}: kind name written as a string; '
                                   f'use its kind:: constant: {line.strip()}')
+                if FAMILY_LITERAL.search(code):
+                    faults.append(f'{rel}:{number}: family name written as a string; ask the '
+                                  f'kind table (family_head, role): {line.strip()}')
     return faults
 
 

@@ -6,11 +6,12 @@
 #include "game/sector/hero.h"
 #include "game/sector/hud/bonus_end.h"
 #include "game/sector/hud/hud_kinds.h"
+#include "game/sector/sector_kinds.h"
 
 namespace game {
 
 void ExitDoor::on_create() {
-  sprite = "END";
+  sprite = kind::exit_door;
   image_speed = 0.2;
   depth = 5;
   engine::BodyDef def;

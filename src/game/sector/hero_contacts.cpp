@@ -93,7 +93,7 @@ void Hero::crash_into(SectorObject& obstacle) {
     } probes[] = {{0, -40, "UST"}, {-40, 0, "SOL"}, {40, 0, "SAG"}, {0, 40, "ALT"}};
     for (const Probe& pr : probes) {
       double px = p.x + pr.dx, py = p.y + pr.dy;
-      if (!point_in_family(rt(), px, py, "ENEMY") &&
+      if (!point_in_family(rt(), px, py, family_head(Family::kEnemy)) &&
           !point_in_family(rt(), px, py, kind::o_kaya_genel))
         continue;
       hit_world_side = pr.side;
@@ -119,7 +119,7 @@ void Hero::crash_into(SectorObject& obstacle) {
   if (ice_hit || died != 0) return;
 
   died = 1;
-  rt().destroy_all("END");
+  rt().destroy_all(kind::exit_door);
   const std::string& side = rocket_side;
   std::string mode;
   double ox = 0, oy = 0;

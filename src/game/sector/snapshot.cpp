@@ -25,10 +25,10 @@ void take_snapshot(engine::Runtime& rt) {
   if (!hero) return;
   Game& g = Game::of(rt);
   engine::Vec2 hp = hero->position();
-  engine::Entity* exit = rt.first("END");
+  engine::Entity* exit = rt.first(kind::exit_door);
   double ex = exit ? exit->xstart : 9000, ey = exit ? exit->ystart : 8750;
-  engine::Entity* start = rt.create(kind::o_20, hp.x, hp.y);
-  engine::Entity* finish = rt.create(kind::o_21, ex, ey);
+  engine::Entity* start = rt.create(kind::hero_start, hp.x, hp.y);
+  engine::Entity* finish = rt.create(kind::exit_marker, ex, ey);
   std::vector<ObjectRecord> records;
   for (engine::Entity* e : rt.entities()) {
     if (!snapshot_writes(e->kind_name())) continue;

@@ -213,7 +213,7 @@ void SectorObject::on_end_step() {
 
 bool is_obstacle(const engine::Entity& e) {
   // Parts of compound rocks are rocks too.
-  return e.is("ENEMY") || e.is(kind::o_kaya_genel);
+  return e.is(family_head(Family::kEnemy)) || e.is(kind::o_kaya_genel);
 }
 
 void SectorObject::on_contact(engine::Entity& other) {
