@@ -68,8 +68,11 @@ class BackControl final : public ArmedButton {
     ui = true;
   }
 
+  // Not drawn under the sector's opening dimming, so the keyboard focus passes it by.
+  bool focusable() const override { return usable() && !hidden(); }
+
   void on_draw(engine::Renderer& r) override {
-    if (rt().count(kind::o_draw_siyahlik) > 0) return;
+    if (hidden()) return;
     const engine::Picture* p = rt().sprites().find(sprite);
     if (!p) return;
     double off = pressed() && rt().touch_held() ? 1 : 0;
@@ -78,6 +81,9 @@ class BackControl final : public ArmedButton {
 
  protected:
   void act() override { follow_back_tap(game()); }
+
+ private:
+  bool hidden() const { return rt().count(kind::o_draw_siyahlik) > 0; }
 };
 
 }  // namespace
@@ -110,13 +116,17 @@ void follow_back_tap(Game& g) {
   go(g, route.tap, route.tap_writes);
 }
 
-void follow_back_key(Game& g) {
+void follow_back_key(Game& g, std::string_view key) {
   engine::Runtime& rt = g.rt;
   if (services_view_open(rt)) return;
   int screen = rt.screen_id();
   if (screen == kGame) {
     bool back_control = rt.count(kind::o_geri) > 0;
     if (!back_control && (!find_pause_control(rt) || g.adverts->showing())) return;
+    if (key == "Escape") {
+      PauseControl* pause = find_pause_control(rt);
+      if (pause && pause->can_pause()) return pause->toggle();
+    }
   }
   BackRoute route = back_route(screen);
   if (route.key_clears_sector) clear_sector_state(g);
@@ -126,7 +136,7 @@ void follow_back_key(Game& g) {
 
 void register_back_control(Game& g) {
   g.rt.kinds().add<BackControl>(kind::o_geri);
-  g.rt.on_back_key = [&g] { follow_back_key(g); };
+  g.rt.on_back_key = [&g](const std::string& key) { follow_back_key(g, key); };
 }
 
 }  // namespace game

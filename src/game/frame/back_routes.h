@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <span>
 
 #include "game/game.h"
@@ -33,8 +35,10 @@ BackRoute back_route(int screen);
 void follow_back_tap(Game& g);
 // Follows the back key from the current screen. A services view open over the screen takes
 // the key for itself; in a sector the key does nothing while an advert shows without the
-// back control or once the end panel has taken the controls away.
-void follow_back_key(Game& g);
+// back control or once the end panel has taken the controls away. A desktop player's
+// Escape in flight opens the pause menu first, as in other games; a second Escape, or the
+// phone's back key (Backspace), takes the route at once.
+void follow_back_key(Game& g, std::string_view key = {});
 
 // Registers the back control o_geri and makes the back routes answer the back key.
 void register_back_control(Game& g);

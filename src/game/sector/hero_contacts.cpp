@@ -7,6 +7,7 @@
 #include "game/sector/hud/bonus_end.h"
 #include "game/sector/hud/counters.h"
 #include "game/sector/hud/hud_kinds.h"
+#include "game/sector/hud/pause_menu.h"
 #include "game/sector/objects/debris.h"
 #include "game/sector/objects/mine.h"
 #include "game/sector/objects/object_kinds.h"

@@ -100,6 +100,18 @@ void PauseButton::toggle() {
   }
 }
 
+std::optional<double> PauseButton::veil_depth() const {
+  // The veil is drawn with the pause button, under the button itself and its menu.
+  if (state().hudmenu != 1) return std::nullopt;
+  return depth;
+}
+
+bool PauseButton::can_pause() const {
+  const GameState& st = state();
+  return st.hudmenu == 0 && st.bonus_level <= 0 && !end_panel_open(rt()) &&
+         !in_editor_test_play(game());
+}
+
 void PauseButton::tapped() {
   Game& g = game();
   GameState& st = g.state;

@@ -19,6 +19,8 @@ class PauseButton : public SectorButton, public PauseControl {
   // Pauses or resumes; nothing while an end panel is open.
   void toggle() override;
   void pause_on_focus_lost() override;
+  std::optional<double> veil_depth() const override;
+  bool can_pause() const override;
   bool toggled = false;
 
  protected:

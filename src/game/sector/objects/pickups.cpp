@@ -12,6 +12,7 @@
 #include "game/sector/hero_skins.h"
 #include "game/sector/hud/counters.h"
 #include "game/sector/hud/hud_kinds.h"
+#include "game/sector/hud/pause_menu.h"
 #include "game/sector/sector_kinds.h"
 
 namespace game {
@@ -77,7 +78,8 @@ void Pickup::touched_by(Hero& hero) {
 // A star is picked up: one more for the profile and the attempt, the sparkle, the sound.
 void Pickup::pick_up_star(Hero& hero) {
   if (state().bonus_level > 0 || hero.died != 0) return;
-  profile().Set_Stars(profile().Get_Stars() + 1);
+  // A test flight of the level editor counts the star in the sector alone.
+  if (!in_editor_test_play(game())) profile().Set_Stars(profile().Get_Stars() + 1);
   count_collected_star(rt());
   game().sound.play_sound(40 + rounded_pick(rt().random(), 3));
   state().staryeniden += 1;
@@ -89,7 +91,7 @@ void Pickup::pick_up_star(Hero& hero) {
 // turns.
 void Pickup::pick_up_coin(Hero& hero) {
   if (hero.died != 0) return;
-  profile().Set_Coin(profile().Get_Coin() + 1);
+  if (!in_editor_test_play(game())) profile().Set_Coin(profile().Get_Coin() + 1);
   state().oyunicicoin += 1;
   game().sound.play_sound(69 + rounded_pick(rt().random(), 3));
   if (engine::Entity* counter = rt().first(kind::o_hud_yildizlar)) counter->alarm[2] = 1;
