@@ -33,7 +33,7 @@ namespace game {
 void register_screens(Game& g) {
   engine::KindRegistry& kinds = g.rt.kinds();
   register_navigation_kinds(kinds);
-  register_back_control(kinds);
+  register_back_control(g);
   register_startup_kinds(kinds);
   register_fps_meter(kinds);
   register_notice(kinds);
