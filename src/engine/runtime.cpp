@@ -267,6 +267,7 @@ std::vector<Entity*> Runtime::all(std::string_view family) const {
 Entity* Runtime::first(std::string_view family) const {
   if (first_cache_kinds_ != kinds_->version()) {
     first_cache_.clear();
+    count_cache_.clear();
     first_cache_kinds_ = kinds_->version();
   }
   auto it = first_cache_.find(family);
@@ -282,9 +283,17 @@ Entity* Runtime::first(std::string_view family) const {
 }
 
 std::size_t Runtime::count(std::string_view family) const {
+  if (first_cache_kinds_ != kinds_->version()) {
+    first_cache_.clear();
+    count_cache_.clear();
+    first_cache_kinds_ = kinds_->version();
+  }
+  auto it = count_cache_.find(family);
+  if (it != count_cache_.end()) return it->second;
   std::size_t n = 0;
   for (const auto& e : entities_)
     if (!e->destroyed_ && e->is(family)) ++n;
+  count_cache_.emplace(std::string(family), n);
   return n;
 }
 

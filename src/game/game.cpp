@@ -342,6 +342,9 @@ int run(const engine::Options& o) {
         code = o.headless ? engine::run_headless(rt, o, script, dump)
                           : engine::run_window(rt, window, o, script, dump, hooks);
       if (window) {
+        // The window goes the moment the game ends; closing the sound device and freeing
+        // the pictures come after, out of the player's sight.
+        SDL_HideWindow(window);
         desktop.save(desktop_file);
         // Closing the window on the settings screens keeps what was changed there, as their
         // back button would.
