@@ -507,6 +507,7 @@ int main(int argc, char** argv) {
     failed = true;
   }
   for (const auto& [what, r] : later) played(what, r);
+  std::vector<std::pair<int, double>> by_sector;  // --all-sectors: each sector's peak
   if (all_sectors) {
     int count = 0;
     for (int n : scripted_sectors()) {
@@ -517,6 +518,7 @@ int main(int argc, char** argv) {
         continue;
       }
       ++count;
+      by_sector.push_back({n, f.run.peak_mib});
       if (f.run.peak_mib > worst_played) {
         worst_played = f.run.peak_mib;
         worst_name = "sector " + std::to_string(n) + " played";
@@ -658,6 +660,12 @@ int main(int argc, char** argv) {
     }
   }
   print(rows);
+  if (!by_sector.empty()) {
+    std::printf("\n%-44s %12s\n", "peak memory of every sector played", "MiB");
+    for (const auto& [n, mib] : by_sector)
+      std::printf("%-44s %12.3f%s\n", ("sector " + std::to_string(n)).c_str(), mib,
+                  mib > kMemoryBudgetMiB ? " !" : "");
+  }
   if (!quick) {
     auto counts = instructions_per_frame(bench, work);
     if (counts.empty()) {
