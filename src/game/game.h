@@ -107,6 +107,9 @@ class GameEntity : public engine::Entity {
   Profile& profile() const { return game().profile; }
 };
 
+// The exit code of a start refused because another copy of the game holds the save folder.
+inline constexpr int kExitAlreadyRunning = 3;
+
 // Builds and runs the game from the command line. Returns the process exit code.
 int run(const engine::Options& options);
 

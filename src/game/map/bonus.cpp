@@ -1,5 +1,6 @@
 #include "game/map/bonus.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -57,7 +58,6 @@ std::string minutes_seconds(double seconds) {
 }
 
 double bonus_remaining(double& opening, double now_s, double sure) {
-  if (opening == kFirstVisitOpening) return opening - now_s;
   double r = opening - now_s;
   while (r > kSecondsInYear / 2) r -= kSecondsInYear;
   while (r <= -kSecondsInYear / 2) r += kSecondsInYear;
@@ -120,20 +120,24 @@ void BonusNode::on_timer(int index) {
   if (index != kRead) return;
   Game& g = game();
   opened = g.profile.Get_Hero_Last_Level() >= la;
+  started = true;
+  image_speed = opened ? 12.0 / 60 : 0;
+  // A closed node has no countdown, and stores none.
+  if (!opened) return;
   double stored = g.save.bonus_opening(b);
-  if (stored == save::kNoBonusCountdown) {
-    g.save.set_bonus_opening(b, kFirstVisitOpening);
+  if (stored == save::kNoBonusCountdown || stored == kFirstVisitOpening) {
+    // Never played: the first countdown runs from now, and is stored so that it goes on
+    // across a restart.
     opens_at = now(rt()) + sure;
+    g.save.set_bonus_opening(b, opens_at);
   } else {
     opens_at = stored;
   }
-  started = true;
-  image_speed = opened ? 12.0 / 60 : 0;
   on_step();
 }
 
 void BonusNode::on_step() {
-  if (!started) return;
+  if (!started || !opened) return;
   double before = opens_at;
   remaining = bonus_remaining(opens_at, now(rt()), sure);
   // The countdown started again (the clock went back): the save file says so too.
@@ -189,7 +193,8 @@ void BonusNode::on_draw(engine::Renderer& r) {
                   fill_in(text.get("_UNLOCK_AT"), std::to_string(static_cast<long long>(la))), x,
                   y + 70, 0.8);
   } else if (remaining > 0) {
-    outlined_text(r, run, "fnt_def", minutes_seconds(remaining), x, y, 0.8);
+    outlined_text(r, run, "fnt_def", minutes_seconds(std::min(remaining, kLongestShownCountdown)),
+                  x, y, 0.8);
   } else {
     outlined_text(r, run, small,
                   fill_in(text.get("_BONUS_NODE"), std::to_string(static_cast<long long>(b - 253))),

@@ -10,9 +10,12 @@
 
 namespace game {
 
-// What a new bonus node stores on its first visit: the second of the year it first opens
-// on later visits (24 March, 07:18:31 in a year of 365 days).
+// What earlier versions stored under every bonus node on the map's first visit, open or not
+// (24 March, 07:18:31 in a year of 365 days): it locked a node for weeks once it opened. It
+// now reads as "never played", and a node stores its real opening time instead.
 inline constexpr double kFirstVisitOpening = 7111111;
+// The longest countdown a node shows; no wait is longer than the node's own countdown.
+inline constexpr double kLongestShownCountdown = 99 * 60 + 59;
 inline constexpr double kSecondsInYear = 365.0 * 24 * 3600;
 
 // Minutes and seconds of a whole number of seconds: 59 -> "00:59", 6000 -> "100:00".
