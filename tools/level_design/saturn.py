@@ -20,7 +20,7 @@ ROT36 = 56
 def s36():
     s = Sector(36, "Cassini Division", "Saturn's rings: stations sit in turning rings and the "
                "straights cross them. Read where the gap is, count it round, go.",
-               90, "o_061 .. o_073, o_031, o_032")
+               90, "o_061 .. o_073, o_031")
     t = Track(s, 640, 7040)
     # The road up runs into a station inside a ring open left and right: come in through
     # a gap as it passes below, and leave when one faces right.
@@ -52,4 +52,66 @@ def s36():
     return s
 
 
-SECTORS = [s36]
+def chain(s, points):
+    """Mines every 64 units along a line of grid points (each step straight)."""
+    x, y = points[0]
+    s.add("o_121", x, y)
+    for nx, ny in points[1:]:
+        while (x, y) != (nx, ny):
+            x += (nx > x) * G - (nx < x) * G
+            y += (ny > y) * G - (ny < y) * G
+            s.add("o_121", x, y)
+    return s
+
+
+ROT37 = 80
+
+
+def s37():
+    s = Sector(37, "Long Fuse", "Mine chains burn through rock: light the fuse on the way in, "
+               "wait at the station for the rock to turn to dust, and go between the rocks "
+               "and rings that still cross the road. Mines on the road only arm: keep "
+               "moving and the blast comes behind you.", 90, "mine chains that clear the road")
+    t = Track(s, 640, 7040)
+    # The road up crosses the first mine: its fuse runs right under the next road and up
+    # to the rock that blocks it.
+    t.leg(10, "station", "R", coins=[2, 3, 5])
+    sx, sy = t.x, t.y
+    chain(s, [(sx, sy + 2 * G), (sx + 4 * G, sy + 2 * G), (sx + 4 * G, sy + G)])
+    s.rock(sx + 4 * G, sy, 4)
+    t.across(8, "o_7", 3, 0.3)
+    t.leg(11, "station", "U", stars=[10], coins=[5, 6])
+    # A row of mines across the road: fly through, and the blasts go off behind.
+    x, y = t.at(3)
+    chain(s, [(x - G, y), (x + G, y)])
+    t.across(6, "o_4", 2.5, 0.6)
+    t.leg(9, "station", "L", coins=[1, 5])
+    # The fuse lit on this road runs up to the rock on the road above the next station;
+    # a ring turns across that road further on.
+    x4, y4 = t.at(10)
+    chain(s, [(x4 + 3 * G, y4), (x4 + 3 * G, y4 - 2 * G), (x4 + G, y4 - 2 * G)])
+    t.across(6, "o_6", 3, 0.2)
+    t.leg(10, "station", "U", coins=[2, 4])
+    s.rock(t.x, t.y - 2 * G, 3)
+    x, y = t.at(9)
+    s.twelve_ring(x, y, gaps=[0, 1, 2, 6, 7, 8], spin=5, rot=ROT37)
+    t.leg(14, "station", "R", stars=[6], coins=[5, 12])
+    # A mine field: mines on both sides and a few on the road, a coin trail through it and
+    # a rock drifting across the far end.
+    for c, side in ((2, -1), (3, 1), (4, 0), (5, -1), (6, 1), (7, 0)):
+        x, y = t.at(c)
+        s.add("o_121", x, y + side * 96 if side else y)
+    t.across(9, "o_8", 3, 0.1)
+    t.leg(11, "station", "U", coins=[2, 3, 5, 6])
+    # The last road: a row of mines round the star, a rock shuttling after it.
+    x, y = t.at(4)
+    chain(s, [(x - G, y), (x + G, y)])
+    t.across(7, "o_3", 3.5, 0.5)
+    t.leg(10, "station", "L", stars=[5], coins=[2, 8])
+    # Home through a ringed station.
+    t.leg(8, "station", "U", coins=[2, 3, 4])
+    s.twelve_ring(t.x, t.y, gaps=[2, 3, 8, 9], spin=6)
+    t.leg(8, "exit", coins=[3, 4, 5])
+    return s
+
+SECTORS = [s36, s37]
