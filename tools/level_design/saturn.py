@@ -75,7 +75,8 @@ def s37():
     t = Track(s, 640, 7040)
     # The road up crosses the first mine: its fuse runs right under the next road and up
     # to the rock that blocks it.
-    t.leg(10, "station", "R", coins=[2, 3, 5])
+    t.across(5, "o_5", 2.5, 0.0)
+    t.leg(10, "station", "R", coins=[2, 3, 7])
     sx, sy = t.x, t.y
     chain(s, [(sx, sy + 2 * G), (sx + 4 * G, sy + 2 * G), (sx + 4 * G, sy + G)])
     s.rock(sx + 4 * G, sy, 4)
