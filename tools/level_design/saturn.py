@@ -115,4 +115,58 @@ def s37():
     t.leg(8, "exit", coins=[3, 4, 5])
     return s
 
-SECTORS = [s36, s37]
+
+def laser_on(s, t, cells, path="24", pos=0.0, speed=2.0, dy=0):
+    """A laser centred on the road `cells` ahead: across a road up or down, along a road
+    left or right (its beam runs from 32 units left of its place to 226 right of it)."""
+    x, y = t.at(cells)
+    s.add("o_101", x - 97, y + dy, path, pos, speed)
+    return s
+
+
+def corridor(s, t, cells):
+    """Lasers end to end along the road ahead, one every four steps from `cells[0]`: the
+    corridor burns whole while they fire, so the run through it must fit one charge."""
+    for c in cells:
+        laser_on(s, t, c)
+    return s
+
+
+def s38():
+    s = Sector(38, "Laser Fence", "A wide sector of lasers, all firing on one beat: they fence "
+               "the short roads up and down, lie end to end along the long roads across, and "
+               "ride across them on rails. The run through a corridor must fit one charge.",
+               120, "lasers along the road, riding lasers")
+    t = Track(s, 192, 3520)
+    t.across(2, "o_4", 2.5, 0.3)
+    t.leg(5, "station", "R", coins=[3])
+    corridor(s, t, [3, 7])
+    t.leg(12, "station", "U", coins=[1, 10])
+    laser_on(s, t, 3)
+    t.across(5, "o_7", 3, 0.5)
+    t.leg(7, "station", "R", stars=[6])
+    corridor(s, t, [3, 7, 11])
+    t.leg(15, "station", "D", coins=[1, 14])
+    laser_on(s, t, 3)
+    t.across(5, "o_4", 2.5, 0.0)
+    t.leg(7, "station", "R", coins=[1, 6])
+    # A laser riding up and down across the road, and one lying along it.
+    laser_on(s, t, 4, "2", 0.0, 2.5, dy=-128)
+    corridor(s, t, [9, 13])
+    t.leg(17, "station", "U", stars=[16], coins=[7])
+    laser_on(s, t, 3)
+    laser_on(s, t, 5)
+    t.across(6, "o_5", 2.5, 0.4)
+    t.leg(8, "station", "R", coins=[1, 7])
+    corridor(s, t, [3, 7, 11])
+    t.leg(15, "station", "D", coins=[1, 14])
+    laser_on(s, t, 3)
+    t.across(5, "o_8", 3, 0.7)
+    t.leg(7, "station", "R", coins=[2, 3, 4, 5])
+    laser_on(s, t, 4, "2", 0.5, 3, dy=-128)
+    laser_on(s, t, 8, "2", 0.0, 3, dy=-128)
+    t.across(6, "o_4", 3, 0.6)
+    t.leg(12, "exit", stars=[10], coins=[3])
+    return s
+
+SECTORS = [s36, s37, s38]
