@@ -169,4 +169,43 @@ def s38():
     t.leg(12, "exit", stars=[10], coins=[3])
     return s
 
-SECTORS = [s36, s37, s38]
+# ---------------------------------------------------------------- bonus sectors
+
+def ferry(s, t, cells, rock, speed, pos, lead=0.1, trail=0.1, span=256):
+    """A rock shuttling across the road `cells` ahead with a coin riding its path a little
+    in front of it and one a little behind: the press picks which of them the rocket meets
+    where the path crosses the road."""
+    t.across(cells, rock, speed, pos, span)
+    if lead:
+        t.across(cells, "o_30", speed, (pos + lead) % 1.0, span)
+    if trail:
+        t.across(cells, "o_30", speed, (pos - trail) % 1.0, span)
+    return s
+
+
+def b258():
+    s = Sector(258, "Ferrymen", "Coins ride with the rocks: every rock that shuttles across the "
+               "road carries a coin a step ahead of it and one a step behind, and the press "
+               "picks which of them the rocket meets.", 240,
+               "bonus: coins riding the rocks' own paths")
+    t = Track(s, 640, 6912)
+    t.leg(8, "station", "R", coins=[1, 2, 3, 4, 5])
+    ferry(s, t, 5, "o_4", 2, 0.0)
+    t.leg(10, "station", "U", coins=[1, 2, 8, 9])
+    ferry(s, t, 4, "o_7", 2.5, 0.3, lead=0.12, trail=0.12)
+    ferry(s, t, 8, "o_4", 2, 0.6)
+    t.leg(11, "station", "L", coins=[1, 2, 10])
+    ferry(s, t, 5, "o_5", 1.5, 0.5, lead=0.1, trail=0.15, span=512)
+    t.leg(10, "station", "U", coins=[1, 2, 8, 9])
+    t.leg(4, "turbo", "U")
+    ferry(s, t, 9, "o_3", 3, 0.2)
+    ferry(s, t, 14, "o_8", 2.5, 0.7)
+    t.leg(18, "station", "R", coins=[3, 4, 5, 6, 11, 12, 16, 17])
+    ferry(s, t, 5, "o_4", 2.5, 0.4, lead=0.08, trail=0.16)
+    t.leg(10, "station", "U", coins=[1, 2, 8])
+    ferry(s, t, 4, "o_6", 2, 0.1)
+    t.leg(9, "exit", coins=[1, 2, 6, 7, 8])
+    return s
+
+
+SECTORS = [s36, s37, s38, b258]
