@@ -169,6 +169,64 @@ def s38():
     t.leg(12, "exit", stars=[10], coins=[3])
     return s
 
+def drift(s, t, near=1.75, far=8.0):
+    """Two flickers on one beat, `far - near` steps apart: at full thrust the rocket meets
+    the second one burning whenever it slipped through the first, so it must let go after
+    the first and drift into the second's dark beat."""
+    t.hazard(near, "o_122")
+    t.hazard(far, "o_122")
+    return s
+
+
+ROT39 = 0
+ROT39B = 240
+ROT39C = 264
+
+
+def s39():
+    s = Sector(39, "Slow Hand", "Let go: flickers on one beat stand twice on a road, and the "
+               "rocket that holds on meets the second one burning. Slip through the first, "
+               "release, and drift into the dark beat of the second; rings and mines between.",
+               120, "coasting between hazards on one beat")
+    t = Track(s, 640, 6976)
+    x, y = t.at(5)
+    s.twelve_ring(x + 160, y, gaps=[0, 1, 2, 3, 4, 5], spin=6, rot=ROT39)
+    t.leg(9, "station", "R", coins=[2, 3])
+    drift(s, t)
+    t.leg(11, "station", "U", stars=[10], coins=[4, 5, 6])
+    x, y = t.at(3)
+    chain(s, [(x - G, y), (x + G, y)])
+    x, y = t.at(8)
+    ring13(s, x, y, gaps=[0, 1, 2, 6, 7, 8, 9], spin=5)
+    t.leg(12, "station", "L", coins=[1, 5, 11])
+    t.hazard(3, "o_122")
+    t.across(7, "o_8", 2.5, 0.5)
+    t.leg(11, "station", "U", coins=[4, 5, 6, 10])
+    t.across(4, "o_5", 2.5, 0.2)
+    t.across(7, "o_4", 3, 0.7)
+    t.leg(10, "station", "R", stars=[9], coins=[2, 5])
+    corridor(s, t, [3, 7])
+    t.leg(12, "station", "U", coins=[1, 10])
+    x, y = t.at(5)
+    s.twelve_ring(x - 160, y, gaps=[6, 7, 8, 9, 10, 11], spin=6, rot=ROT39C)
+    t.leg(11, "station", "L", coins=[2, 8, 9])
+    # The fuse lit on the way into the corner burns to the rock on the road ahead.
+    sx, sy = t.x, t.y
+    chain(s, [(sx, sy + 2 * G), (sx - 2 * G, sy + 2 * G), (sx - 2 * G, sy + G)])
+    s.rock(sx - 2 * G, sy, 4)
+    t.across(5, "o_4", 2.5, 0.4)
+    t.leg(11, "station", "U", coins=[6, 7])
+    s.twelve_ring(t.x, t.y, gaps=[2, 3, 8, 9], spin=5, rot=ROT39B)
+    t.leg(9, "station", "R", stars=[6], coins=[2, 3])
+    # Home past a row of mines and two rocks out of step.
+    x, y = t.at(3)
+    chain(s, [(x, y - G), (x, y + G)])
+    t.across(5, "o_3", 3, 0.1)
+    t.across(8, "o_6", 2.5, 0.6)
+    t.leg(11, "exit", coins=[2, 6, 7])
+    return s
+
+
 # ---------------------------------------------------------------- bonus sectors
 
 def ferry(s, t, cells, rock, speed, pos, lead=0.1, trail=0.1, span=256):
@@ -208,4 +266,4 @@ def b258():
     return s
 
 
-SECTORS = [s36, s37, s38, b258]
+SECTORS = [s36, s37, s38, s39, b258]
