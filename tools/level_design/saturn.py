@@ -227,6 +227,45 @@ def s39():
     return s
 
 
+def s40():
+    s = Sector(40, "Titan Haze", "A rest on Saturn's moon: one of each thing met so far, slow "
+               "and spaced out, coins on every straight, and a turbo throw down the longest "
+               "straight.", 150, "none new")
+    t = Track(s, 512, 7168)
+    t.leg(8, "station", "R", coins=[1, 2, 3, 4, 5, 6])
+    t.across(5, "o_4", 1.5, 0.2)
+    t.leg(10, "station", "U", stars=[8], coins=[1, 2, 3, 7])
+    x, y = t.at(6)
+    s.twelve_ring(x + 160, y, gaps=[0, 1, 2, 3, 4, 5, 6], spin=3)
+    t.leg(12, "station", "L", coins=[1, 2, 3, 9, 10, 11])
+    x, y = t.at(4)
+    chain(s, [(x, y - G), (x, y + G)])
+    t.leg(9, "station", "U", coins=[1, 2, 6, 7, 8])
+    laser_on(s, t, 5)
+    t.leg(9, "station", "R", coins=[1, 2, 3, 7, 8])
+    t.leg(3, "turbo", "R")
+    t.leg(24, "station", "U", stars=[12], coins=[4, 5, 6, 7, 16, 17, 18, 19])
+    t.across(6, "o_7", 1.5, 0.5)
+    t.leg(10, "station", "L", coins=[1, 2, 3, 8, 9])
+    s.twelve_ring(t.x, t.y, gaps=[1, 2, 3, 7, 8, 9], spin=3)
+    t.leg(12, "station", "U", coins=[3, 4, 5, 6, 7, 8])
+    t.hazard(5, "o_100")
+    t.leg(10, "station", "R", coins=[1, 2, 3, 7, 8])
+    t.across(5, "o_8", 1.5, 0.0)
+    t.leg(11, "station", "U", coins=[1, 2, 8, 9])
+    t.across(4, "o_5", 1.5, 0.6)
+    t.leg(9, "station", "L", coins=[1, 2, 6, 7, 8])
+    corridor(s, t, [4])
+    t.leg(10, "station", "U", coins=[1, 2, 7, 8, 9])
+    x, y = t.at(3)
+    chain(s, [(x - G, y), (x + G, y)])
+    t.leg(9, "station", "R", coins=[1, 2, 5, 6, 7, 8])
+    x, y = t.at(6)
+    ring13(s, x, y, gaps=[0, 1, 2, 3, 6, 7, 8, 9, 10], spin=3, rot=12)
+    t.leg(12, "exit", stars=[10], coins=[1, 2, 3])
+    return s
+
+
 # ---------------------------------------------------------------- bonus sectors
 
 def ferry(s, t, cells, rock, speed, pos, lead=0.1, trail=0.1, span=256):
@@ -266,4 +305,4 @@ def b258():
     return s
 
 
-SECTORS = [s36, s37, s38, s39, b258]
+SECTORS = [s36, s37, s38, s39, s40, b258]
