@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/garage/rocket_particle.h"
+#include "game/sector/rocket_particle.h"
 #include "game/text/text_fit.h"
 #include "game/ui/armed_button.h"
 
@@ -22,7 +22,7 @@ class ShopCatalogue : public GameEntity {
  public:
   int shown_ship = 1;
   int fuel_page = 0;
-  int tiklanan_roket = 0;
+  int chosen_fuel = 0;  // the fuel tile tapped last (0: none)
   int shown_boost = 0;
   void on_create() override;
   void dump_vars(nlohmann::json& vars) const override;
@@ -48,7 +48,6 @@ class ShopHeader : public GameEntity {
   void on_create() override;
   void on_step() override;
   void on_draw(engine::Renderer& r) override;
-  void on_back() override;
 };
 
 // A tab button `o_shop_tab` (1 ships, 2 fuels, 3 boosts).

@@ -8,8 +8,8 @@
 
 #include "engine/particles.h"
 #include "engine/random.h"
-#include "game/garage/exhaust_styles.h"
-#include "game/garage/rocket_particle.h"
+#include "game/sector/exhaust_styles.h"
+#include "game/sector/rocket_particle.h"
 
 namespace {
 

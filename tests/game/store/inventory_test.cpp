@@ -1,8 +1,8 @@
 // The bags, the ownership rule and the gifts.
 #include <gtest/gtest.h>
 
-#include "game/garage/inventory.h"
 #include "game/store/game_state.h"
+#include "game/store/inventory.h"
 #include "game/store/profile.h"
 
 namespace {
@@ -24,22 +24,22 @@ TEST(Inventory, GiftsJoinTheirBagOnceAndCountAsNew) {
   game::Profile p;
   game::GameState st;
   p.Set_Ship_Bag("|0|1");
-  p.Set_Roket_Bag("|0|12");
-  EXPECT_TRUE(game::HediyeVer(p, st, "f", "1"));
-  EXPECT_EQ(p.Get_Roket_Bag(), "|0|12|1");
+  p.Set_Fuel_Bag("|0|12");
+  EXPECT_TRUE(game::give_gift(p, st, "f", "1"));
+  EXPECT_EQ(p.Get_Fuel_Bag(), "|0|12|1");
   EXPECT_EQ(st.son_hediye_fuel, "1");
   EXPECT_EQ(st.garaj_yeni_oge, 1);
 
-  EXPECT_FALSE(game::HediyeVer(p, st, "r", "1")) << "ship 1 was bought already";
+  EXPECT_FALSE(game::give_gift(p, st, "r", "1")) << "ship 1 was bought already";
   EXPECT_EQ(p.Get_Ship_Bag(), "|0|1");
   EXPECT_EQ(st.son_hediye_roket, "");
   EXPECT_EQ(st.garaj_yeni_oge, 1);
 
   // Sector 42: a ship and a fuel, two new items.
   for (auto [k, id] : game::gift_schedule(42))
-    game::HediyeVer(p, st, std::string(1, k), std::to_string(id));
+    game::give_gift(p, st, std::string(1, k), std::to_string(id));
   EXPECT_EQ(p.Get_Ship_Bag(), "|0|1|7");
-  EXPECT_EQ(p.Get_Roket_Bag(), "|0|12|1|21");
+  EXPECT_EQ(p.Get_Fuel_Bag(), "|0|12|1|21");
   EXPECT_EQ(st.garaj_yeni_oge, 3);
 
   EXPECT_FALSE(game::add_bought_ship(p, 7));

@@ -1,4 +1,4 @@
-#include "game/garage/inventory.h"
+#include "game/store/inventory.h"
 
 #include <array>
 
@@ -62,7 +62,7 @@ std::vector<std::pair<char, int>> gift_schedule(int n) {
   return out;
 }
 
-bool HediyeVer(Profile& p, GameState& st, std::string_view kind, std::string_view id) {
+bool give_gift(Profile& p, GameState& st, std::string_view kind, std::string_view id) {
   bool added = false;
   if (kind == "r") {
     std::string bag = p.Get_Ship_Bag();
@@ -72,9 +72,9 @@ bool HediyeVer(Profile& p, GameState& st, std::string_view kind, std::string_vie
       added = true;
     }
   } else if (kind == "f") {
-    std::string bag = p.Get_Roket_Bag();
+    std::string bag = p.Get_Fuel_Bag();
     if (bag_add(bag, id)) {
-      p.Set_Roket_Bag(std::move(bag));
+      p.Set_Fuel_Bag(std::move(bag));
       st.son_hediye_fuel = std::string(id);
       added = true;
     }
@@ -91,9 +91,9 @@ bool add_bought_ship(Profile& p, int id) {
 }
 
 bool add_bought_fuel(Profile& p, GameState& st, int id) {
-  std::string bag = p.Get_Roket_Bag();
+  std::string bag = p.Get_Fuel_Bag();
   if (!bag_add(bag, id)) return false;
-  p.Set_Roket_Bag(std::move(bag));
+  p.Set_Fuel_Bag(std::move(bag));
   st.garaj_yeni_oge += 1;
   return true;
 }

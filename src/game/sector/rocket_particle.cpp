@@ -1,4 +1,4 @@
-#include "game/garage/rocket_particle.h"
+#include "game/sector/rocket_particle.h"
 
 #include <algorithm>
 #include <cmath>

@@ -28,11 +28,11 @@ bool bag_add(std::string& bag, int id);
 // ('f', fuel id).
 std::vector<std::pair<char, int>> gift_schedule(int n);
 
-// Gives one gift (`HediyeVer`): kind "r" a ship, "f" a fuel, `id` the item's id as text. An
+// Gives one gift: kind "r" a ship, "f" a fuel, `id` the item's id as text. An
 // item not yet owned joins its bag, becomes the latest gift (`son_hediye_roket` or
 // `son_hediye_fuel`) and counts as new for the garage. True when the item was new. The
 // profile is not written here.
-bool HediyeVer(Profile& p, GameState& st, std::string_view kind, std::string_view id);
+bool give_gift(Profile& p, GameState& st, std::string_view kind, std::string_view id);
 
 // A purchase: the shop's ship joins the ship bag without counting as new; a fuel joins the
 // fuel bag and counts as new for the garage.

@@ -1,4 +1,4 @@
-#include "game/garage/exhaust_styles.h"
+#include "game/sector/exhaust_styles.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/particles.h"
-#include "game/garage/exhaust_styles.h"
+#include "game/sector/exhaust_styles.h"
 
 namespace game {
 
