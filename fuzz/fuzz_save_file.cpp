@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/ini_store.h"
-#include "game/frame/game_state.h"
+#include "game/store/game_state.h"
 #include "game/store/profile.h"
 #include "game/store/profile_io.h"
 #include "game/store/save_file.h"

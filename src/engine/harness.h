@@ -27,6 +27,9 @@ struct Options {
   std::string save_dir;
   std::string data_dir;
   int display_w = 0, display_h = 0;  // 0: the desktop rule
+  // The window's size and fullscreen for this run (0: as remembered in desktop.ini).
+  int window_w = 0, window_h = 0;
+  bool fullscreen = false;
   // Headless: draw at the display's own pixels (sharp art and text, screenshots of that
   // size) rather than one pixel per unit.
   bool display_pixels = false;

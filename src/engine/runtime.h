@@ -249,6 +249,8 @@ class Runtime {
   void* context_ = nullptr;
   ManualClock* manual_clock_ = nullptr;
   SDL_Window* window_ = nullptr;
+  // The window's size last seen for each logical screen size (set_screen_size).
+  std::map<std::pair<int, int>, std::pair<int, int>> window_for_screen_;
   SDL_Cursor* cursor_ = nullptr;
 };
 

@@ -26,8 +26,8 @@
 #include "game/sector/objects/paths.h"
 #include "game/sector/sector_content.h"
 #include "game/sector/sector_kinds.h"
-#include "game/settings/fonts.h"
-#include "game/settings/text_table.h"
+#include "game/text/fonts.h"
+#include "game/text/text_table.h"
 
 namespace game {
 

@@ -20,7 +20,7 @@
 #include "game/garage/exhaust_styles.h"
 #include "game/garage/rocket_particle.h"
 #include "game/sector/level_record.h"
-#include "game/settings/text_table.h"
+#include "game/text/text_table.h"
 #include "game/ui/armed_button.h"
 
 namespace game {

@@ -13,7 +13,7 @@
 #include "game/frame/pressed_button.h"
 #include "game/frame/screens.h"
 #include "game/frame/services_view.h"
-#include "game/settings/sound_catalogue.h"
+#include "game/sound/sound_catalogue.h"
 
 namespace game {
 

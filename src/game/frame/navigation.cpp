@@ -7,8 +7,8 @@
 #include "game/frame/frame_kinds.h"
 #include "game/frame/geometry.h"
 #include "game/frame/screens.h"
-#include "game/settings/fonts.h"
-#include "game/settings/text_table.h"
+#include "game/text/fonts.h"
+#include "game/text/text_table.h"
 
 namespace game {
 

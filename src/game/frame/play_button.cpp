@@ -11,7 +11,7 @@
 #include "game/frame/navigation.h"
 #include "game/frame/pressed_button.h"
 #include "game/frame/screens.h"
-#include "game/settings/text_table.h"
+#include "game/text/text_table.h"
 
 namespace game {
 

@@ -11,11 +11,11 @@
 #include "engine/render.h"
 #include "engine/text.h"
 #include "game/game.h"
-#include "game/settings/fonts.h"
-#include "game/settings/text_fit.h"
-#include "game/settings/text_table.h"
 #include "game/store/achievements.h"
 #include "game/store/profile_io.h"
+#include "game/text/fonts.h"
+#include "game/text/text_fit.h"
+#include "game/text/text_table.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/frame/game_state.h"
+#include "game/store/game_state.h"
 #include "game/store/profile.h"
 
 namespace game {

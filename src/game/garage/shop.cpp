@@ -23,7 +23,7 @@
 #include "game/sector/hud/counters.h"
 #include "game/sector/hud/hud_common.h"
 #include "game/sector/hud/hud_kinds.h"
-#include "game/settings/text_fit.h"
+#include "game/text/text_fit.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/garage/rocket_particle.h"
-#include "game/settings/text_fit.h"
+#include "game/text/text_fit.h"
 #include "game/ui/armed_button.h"
 
 namespace game {

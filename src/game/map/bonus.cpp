@@ -12,8 +12,8 @@
 #include "game/map/map_kinds.h"
 #include "game/sector/hero_skins.h"
 #include "game/sector/hud/hud_common.h"
-#include "game/settings/fonts.h"
-#include "game/settings/text_table.h"
+#include "game/text/fonts.h"
+#include "game/text/text_table.h"
 
 namespace game {
 

@@ -16,7 +16,7 @@
 #include "game/garage/garage_kinds.h"
 #include "game/map/map_kinds.h"
 #include "game/map/map_layout.h"
-#include "game/settings/fonts.h"
+#include "game/text/fonts.h"
 
 namespace game {
 

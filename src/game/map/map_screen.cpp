@@ -19,7 +19,7 @@
 #include "game/map/planets.h"
 #include "game/map/sector_node.h"
 #include "game/sector/sector_kinds.h"
-#include "game/settings/fonts.h"
+#include "game/text/fonts.h"
 
 namespace game {
 

@@ -21,9 +21,9 @@
 #include "game/sector/objects/sector_object.h"
 #include "game/sector/record_check.h"
 #include "game/sector/sector_kinds.h"
-#include "game/settings/text_table.h"
 #include "game/store/save_file.h"
 #include "game/store/scramble.h"
+#include "game/text/text_table.h"
 
 namespace game {
 

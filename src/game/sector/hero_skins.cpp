@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/random.h"
-#include "game/frame/game_state.h"
+#include "game/store/game_state.h"
 
 namespace game {
 

@@ -15,8 +15,8 @@
 #include "game/sector/hud/hud_kinds.h"
 #include "game/sector/hud/pause_menu.h"
 #include "game/sector/level_table.h"
-#include "game/settings/fonts.h"
 #include "game/store/save_file.h"
+#include "game/text/fonts.h"
 #include "game/ui/armed_button.h"
 
 namespace game {

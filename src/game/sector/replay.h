@@ -10,7 +10,7 @@
 
 #include "engine/input.h"
 #include "engine/kinds.h"
-#include "game/frame/game_state.h"
+#include "game/store/game_state.h"
 #include "game/store/profile.h"
 
 namespace game {

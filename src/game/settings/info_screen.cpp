@@ -9,10 +9,10 @@
 #include "game/frame/geometry.h"
 #include "game/frame/navigation.h"
 #include "game/frame/screens.h"
-#include "game/settings/fonts.h"
 #include "game/settings/settings_button.h"
 #include "game/settings/settings_screen.h"
-#include "game/settings/text_table.h"
+#include "game/text/fonts.h"
+#include "game/text/text_table.h"
 
 namespace game {
 

@@ -8,10 +8,10 @@
 #include "game/frame/geometry.h"
 #include "game/frame/navigation.h"
 #include "game/frame/screens.h"
-#include "game/settings/fonts.h"
 #include "game/settings/settings_button.h"
 #include "game/settings/settings_screen.h"
 #include "game/store/profile_io.h"
+#include "game/text/fonts.h"
 
 namespace game {
 

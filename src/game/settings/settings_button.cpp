@@ -7,7 +7,7 @@
 #include "engine/text.h"
 #include "game/frame/geometry.h"
 #include "game/frame/screens.h"
-#include "game/settings/fonts.h"
+#include "game/text/fonts.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 
 #include "engine/types.h"
 #include "game/settings/settings_kinds.h"
-#include "game/settings/text_fit.h"
+#include "game/text/text_fit.h"
 #include "game/ui/armed_button.h"
 
 namespace game {

@@ -11,9 +11,9 @@
 #include "game/frame/geometry.h"
 #include "game/frame/navigation.h"
 #include "game/frame/screens.h"
-#include "game/settings/fonts.h"
 #include "game/settings/language_screen.h"
 #include "game/settings/settings_kinds.h"
+#include "game/text/fonts.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "game/frame/game_state.h"
+#include "game/store/game_state.h"
 #include "game/store/profile.h"
 #include "game/store/save_file.h"
 

@@ -1,8 +1,8 @@
 // The bags, the ownership rule and the gifts.
 #include <gtest/gtest.h>
 
-#include "game/frame/game_state.h"
 #include "game/garage/inventory.h"
+#include "game/store/game_state.h"
 #include "game/store/profile.h"
 
 namespace {

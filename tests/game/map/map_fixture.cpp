@@ -4,7 +4,7 @@
 #include "game/frame/screens.h"
 #include "game/map/map_hud.h"
 #include "game/map/map_kinds.h"
-#include "game/settings/sound_files.h"
+#include "game/sound/sound_files.h"
 #include "game/store/profile_io.h"
 
 namespace test {

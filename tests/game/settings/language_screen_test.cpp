@@ -10,10 +10,10 @@
 #include "engine/backdrop.h"
 #include "engine/dialogs.h"
 #include "game/frame/navigation.h"
-#include "game/settings/fonts.h"
 #include "game/settings/language_screen.h"
-#include "game/settings/sound_files.h"
+#include "game/sound/sound_files.h"
 #include "game/store/profile_io.h"
+#include "game/text/fonts.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "game/frame/navigation.h"
 #include "game/settings/reset_screen.h"
 #include "game/settings/settings_screen.h"
-#include "game/settings/sound_catalogue.h"
-#include "game/settings/sound_files.h"
+#include "game/sound/sound_catalogue.h"
+#include "game/sound/sound_files.h"
 #include "game/store/profile_io.h"
 #include "game/store/scramble.h"
 

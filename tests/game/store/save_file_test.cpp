@@ -9,8 +9,8 @@
 #include <random>
 #include <set>
 
-#include "game/frame/game_state.h"
 #include "game/store/base64.h"
+#include "game/store/game_state.h"
 #include "game/store/profile_io.h"
 #include "game/store/scramble.h"
 #include "game/store/temp_dir.h"

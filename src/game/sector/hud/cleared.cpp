@@ -23,9 +23,9 @@
 #include "game/sector/hud/sector_clock.h"
 #include "game/sector/replay.h"
 #include "game/sector/sector_kinds.h"
-#include "game/settings/text_table.h"
 #include "game/store/achievements.h"
 #include "game/store/profile_io.h"
+#include "game/text/text_table.h"
 
 namespace game {
 

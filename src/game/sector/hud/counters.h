@@ -4,7 +4,7 @@
 
 #include "game/frame/navigation.h"
 #include "game/sector/sector_content.h"
-#include "game/settings/text_table.h"
+#include "game/text/text_table.h"
 
 namespace game {
 

@@ -16,8 +16,8 @@
 #include "game/sector/hud/rules.h"
 #include "game/sector/hud/sector_clock.h"
 #include "game/sector/sector_kinds.h"
-#include "game/settings/text_fit.h"
-#include "game/settings/text_table.h"
+#include "game/text/text_fit.h"
+#include "game/text/text_table.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "game/frame/frame_kinds.h"
 #include "game/sector/hud/failed.h"
 #include "game/sector/hud/hud_common.h"
-#include "game/settings/text_table.h"
+#include "game/text/text_table.h"
 
 namespace game {
 

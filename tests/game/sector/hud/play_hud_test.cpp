@@ -5,8 +5,8 @@
 #include "game/sector/hud/boost_button.h"
 #include "game/sector/hud/counters.h"
 #include "game/sector/hud/hud_kinds.h"
-#include "game/settings/text_table.h"
 #include "game/store/profile_io.h"
+#include "game/text/text_table.h"
 #include "hud_fixture.h"
 
 namespace {

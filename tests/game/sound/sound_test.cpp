@@ -1,12 +1,12 @@
-#include "game/settings/sound.h"
+#include "game/sound/sound.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 
-#include "game/settings/sound_catalogue.h"
-#include "game/settings/sound_files.h"
+#include "game/sound/sound_catalogue.h"
+#include "game/sound/sound_files.h"
 
 namespace game {
 namespace {

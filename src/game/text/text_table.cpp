@@ -1,8 +1,8 @@
-#include "game/settings/text_table.h"
+#include "game/text/text_table.h"
 
 #include <cmath>
 
-#include "game/settings/text_po_file.h"
+#include "game/text/text_po_file.h"
 
 namespace game {
 namespace {

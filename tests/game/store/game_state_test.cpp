@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "game/frame/game_state.h"
 #include "game/frame/state_dump.h"
+#include "game/store/game_state.h"
 
 namespace {
 

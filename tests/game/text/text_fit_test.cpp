@@ -1,4 +1,4 @@
-#include "game/settings/text_fit.h"
+#include "game/text/text_fit.h"
 
 #include <gtest/gtest.h>
 

@@ -12,8 +12,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/settings/text_po_file.h"
-#include "game/settings/text_table.h"
+#include "game/text/text_po_file.h"
+#include "game/text/text_table.h"
 
 extern char** environ;
 

@@ -1,4 +1,4 @@
-#include "game/settings/sound_files.h"
+#include "game/sound/sound_files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/settings/sound_catalogue.h"
+#include "game/sound/sound_catalogue.h"
 
 #include <algorithm>
 

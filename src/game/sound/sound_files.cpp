@@ -1,9 +1,9 @@
-#include "game/settings/sound_files.h"
+#include "game/sound/sound_files.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "game/settings/sound_catalogue.h"
+#include "game/sound/sound_catalogue.h"
 
 namespace game {
 

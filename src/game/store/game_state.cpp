@@ -1,4 +1,4 @@
-#include "game/frame/game_state.h"
+#include "game/store/game_state.h"
 
 namespace game {
 

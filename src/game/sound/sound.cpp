@@ -1,9 +1,9 @@
-#include "game/settings/sound.h"
+#include "game/sound/sound.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "game/settings/sound_catalogue.h"
+#include "game/sound/sound_catalogue.h"
 
 namespace game {
 

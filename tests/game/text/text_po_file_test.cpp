@@ -1,4 +1,4 @@
-#include "game/settings/text_po_file.h"
+#include "game/text/text_po_file.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -3,7 +3,7 @@
 
 #include "engine/render.h"
 #include "engine/text.h"
-#include "game/settings/fonts.h"
+#include "game/text/fonts.h"
 
 namespace {
 

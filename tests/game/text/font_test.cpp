@@ -1,4 +1,4 @@
-#include "game/settings/fonts.h"
+#include "game/text/fonts.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <fstream>
 #include <set>
 
-#include "game/settings/text_table.h"
+#include "game/text/text_table.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/settings/text_table.h"
+#include "game/text/text_table.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

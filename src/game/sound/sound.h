@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/audio.h"
-#include "game/frame/game_state.h"
+#include "game/store/game_state.h"
 #include "game/store/profile.h"
 
 namespace game {

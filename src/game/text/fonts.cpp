@@ -1,4 +1,4 @@
-#include "game/settings/fonts.h"
+#include "game/text/fonts.h"
 
 #include <SDL_ttf.h>
 
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "game/settings/text_table.h"
+#include "game/text/text_table.h"
 
 namespace game {
 namespace {

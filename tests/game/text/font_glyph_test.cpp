@@ -15,9 +15,9 @@
 #include <memory>
 
 #include "game/sector/hints.h"
-#include "game/settings/fonts.h"
-#include "game/settings/text_fit.h"
-#include "game/settings/text_table.h"
+#include "game/text/fonts.h"
+#include "game/text/text_fit.h"
+#include "game/text/text_table.h"
 
 namespace game {
 namespace {
