@@ -1,22 +1,68 @@
 // level_bot [-j JOBS] [--scripts DIR] [--summary FILE] [--difficulty] [--figures]
 //           [--budget SECONDS]
 //           SECTOR|FIRST-LAST ...
+// level_bot --measure [-j JOBS] [--try-jobs N] [--scripts DIR] [--human DIR]
+//           [--summary FILE] [--search FRAMES] [--step FRAMES] SECTOR|FIRST-LAST ...
 //
-// Plays sectors of the level table on the real simulation without a window and searches
-// an input script that finishes each one: with all three stars and the gold medal in a
-// regular sector, with as many coins as it can in a bonus sector. It works one leg at a
-// time: from a standstill it waits some frames, presses, and holds (or lets go after a few
-// frames and coasts) until a station catches the rocket, the sector is cleared or the rocket
-// is lost. Every try of a leg runs in a forked copy of the simulation, so a leg costs only
-// its own frames; when no try of a leg works, the search goes back and takes the next best
-// try of the leg before. Sectors run in parallel, one process each.
+// Measuring what a sector asks of a person (--measure). The route is the recorded script
+// DIR/sector_NNN.txt (default tests/data/sector; write it first with --scripts DIR): it
+// fixes the stations each leg goes to and the stars (in bonus sectors: the coins) taken on
+// the way. For every leg the measure tries every press time from 1 to 360 frames (6 s,
+// --search) after the catch, held through to the next catch, each in a forked copy of the
+// sector, and prints one line per leg:
+//
+//   sector 12 leg  2 at frame    84 (  896, 4352): widest  60, press  23 in 3-62, ...
+//
+//   widest   the widest run of press times (frames after the catch) that still reach the
+//            next station with the leg's stars;
+//   press .. in A-B   the human-like press and the window it lies in: the middle of the
+//            earliest window at least 12 frames wide (the widest where none is), but at
+//            most 20 frames after the window opens (a player sees an open road and goes);
+//   free     every press time of the search works;
+//   release H in A-B  for a leg no held press finishes: the rocket is let go H frames
+//            after the press, and A-B are the hold lengths that work at that press;
+//   chance   the chance a press aimed there with a timing error of sigma = 4 frames lands
+//            in the window (times the release's, for release legs);
+//   windows  every window of the search.
+//
+// The human-like run flies each leg with its own press and measures the next leg from the
+// state that leaves, so the figures are those of a person playing it. Per sector:
+//
+//   sector 12: clean first run 0.999; human-like run clears, 3 stars, medal 3, 8.57 s
+//   against the gold line 16.88 s (51 %); coins 12 collectable of 12 placed (the run takes 4)
+//
+//   clean first run   the product of the legs' chances;
+//   gold line         the latest clock time of a clear that keeps gold, watched on a copy of
+//                     the sector whose clock runs (the clock starts at the first move and
+//                     the medal is read when the score display comes, after the exit);
+//   collectable       coins some flight of the search takes and lives (bonus sectors must
+//                     reach every coin, or mark it a decoy).
+//
+// With --human DIR the human-like run's script goes to DIR/human_NNN.txt; --summary FILE
+// puts the figures under "measure" in that sector's entry (see below). --try-jobs flies that
+// many tries at once; -j measures that many sectors at once. --step N tries every Nth press
+// time first and then every frame between two tries that disagree (faster; a gap of less
+// than N frames inside a window can be missed).
+//
+// The summary file holds one JSON object per sector. A run replaces only the figures it made
+// of the sectors it played and keeps everything else, so several designers can each refresh
+// their own sectors in one file.
+//
+// Searching scripts (the default). Plays sectors of the level table on the real simulation
+// without a window and searches an input script that finishes each one: with all three stars
+// and the gold medal in a regular sector, with as many coins as it can in a bonus sector. It
+// works one leg at a time: from a standstill it waits some frames, presses, and holds (or
+// lets go after a few frames and coasts) until a station catches the rocket, the sector is
+// cleared or the rocket is lost. Every try of a leg runs in a forked copy of the simulation,
+// so a leg costs only its own frames; when no try of a leg works, the search goes back and
+// takes the next best try of the leg before. Sectors run in parallel, one process each.
 //
 // The scripts go to DIR/sector_NNN.txt (harness input scripts). With --difficulty each
 // script is also replayed with every event shifted by random small amounts (±2, ±4 and ±8
-// frames) to report the share of runs that still finish. The summary file gets one JSON
-// object per sector. --figures measures the scripts already in DIR instead of searching.
-// With LEVEL_BOT_VERBOSE set in the environment the bot says, leg by leg, what it tried and
-// where the rocket was lost, which is how a sector it cannot finish is mended.
+// frames) to report the share of runs that still finish. --figures measures the scripts
+// already in DIR instead of searching. With LEVEL_BOT_VERBOSE set in the environment the bot
+// says, leg by leg, what it tried and where the rocket was lost, which is how a sector it
+// cannot finish is mended.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,12 +74,14 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "measure.h"
 #include "sim.h"
 
 namespace {
@@ -50,6 +98,9 @@ struct Settings {
   bool figures_only = false;  // measure the scripts in --scripts instead of searching
   double budget = 240;        // seconds of search per sector
   int jobs = 4;
+  bool measure = false;  // measure what each leg asks of a person instead of searching
+  bot::MeasureOptions mo;
+  fs::path human;  // where --measure writes the human-like scripts
 };
 
 // The result of one try of a leg.
@@ -377,6 +428,29 @@ int solve(const Settings& st, int sector) {
   Solution sol;
   char script_name[32];
   std::snprintf(script_name, sizeof script_name, "sector_%03d.txt", sector);
+  if (st.measure) {
+    std::vector<Press> route = bot::read_script(st.scripts / script_name);
+    bot::SectorMeasure m;
+    if (route.empty()) {
+      m.sector = sector;
+      m.error = "no recorded script " + (st.scripts / script_name).string() +
+                " (run level_bot --scripts first)";
+    } else {
+      m = bot::measure(sector, route, st.data, save, st.mo);
+    }
+    nlohmann::json j;
+    j["sector"] = sector;
+    j["measure"] = bot::to_json(m);
+    j["text"] = bot::describe(m);
+    if (!st.human.empty() && m.cleared) {
+      char human_name[32];
+      std::snprintf(human_name, sizeof human_name, "human_%03d.txt", sector);
+      bot::write_script(st.human / human_name, sector, m.presses);
+    }
+    std::printf("%s\n", j.dump().c_str());
+    fs::remove_all(save);
+    return m.error.empty() && m.cleared ? 0 : 1;
+  }
   if (st.figures_only) {
     sol.presses = bot::read_script(st.scripts / script_name);
     sol.found = !sol.presses.empty();
@@ -442,6 +516,16 @@ int main(int argc, char** argv) {
       st.figures_only = true;
     } else if (a == "--difficulty") {
       st.difficulty = true;
+    } else if (a == "--measure") {
+      st.measure = true;
+    } else if (a == "--human") {
+      st.human = next();
+    } else if (a == "--search") {
+      st.mo.search = std::max(12L, std::atol(next().c_str()));
+    } else if (a == "--step") {
+      st.mo.step = std::max(1L, std::atol(next().c_str()));
+    } else if (a == "--try-jobs") {
+      st.mo.jobs = std::max(1, std::atoi(next().c_str()));
     } else {
       if (!bot::add_sector_argument(a, sectors)) {
         std::fprintf(stderr, "level_bot: unknown argument %s\n", a.c_str());
@@ -455,7 +539,9 @@ int main(int argc, char** argv) {
                  "[--budget SECONDS] SECTOR|FIRST-LAST ...\n");
     return 2;
   }
-  if (!st.scripts.empty()) fs::create_directories(st.scripts);
+  if (st.measure && st.scripts.empty()) st.scripts = fs::path(STARLANE_SOURCE_DIR) / "tests/data/sector";
+  if (!st.scripts.empty() && !st.measure) fs::create_directories(st.scripts);
+  if (!st.human.empty()) fs::create_directories(st.human);
 
   // One process per sector, at most `jobs` at once; each prints one JSON line.
   struct Job {
@@ -477,7 +563,12 @@ int main(int argc, char** argv) {
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failures;
     nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded()) j = {{"sector", job.sector}, {"found", false}};
-    std::printf("%s\n", j.dump().c_str());
+    if (j.contains("text")) {
+      std::fputs(j["text"].get<std::string>().c_str(), stdout);
+      j.erase("text");
+    } else {
+      std::printf("%s\n", j.dump().c_str());
+    }
     std::fflush(stdout);
     results.push_back(j);
   };
@@ -505,18 +596,27 @@ int main(int argc, char** argv) {
   if (!summary.empty()) {
     std::sort(results.begin(), results.end(),
               [](const auto& a, const auto& b) { return a["sector"] < b["sector"]; });
-    nlohmann::json all = nlohmann::json::array();
-    // Keep the figures of sectors this run did not play.
-    std::ifstream in(summary);
-    if (in) {
-      nlohmann::json old = nlohmann::json::parse(in, nullptr, false);
-      if (old.is_array())
-        for (const auto& o : old)
-          if (std::none_of(results.begin(), results.end(),
-                           [&](const auto& r) { return r["sector"] == o["sector"]; }))
-            all.push_back(o);
+    // One entry per sector: this run's figures replace those it measured again and keep
+    // every other figure of the sector and every other sector, so several people can
+    // refresh their own sectors in one file.
+    std::map<int, nlohmann::json> by_sector;
+    {
+      std::ifstream in(summary);
+      if (in) {
+        nlohmann::json old = nlohmann::json::parse(in, nullptr, false);
+        if (old.is_array())
+          for (const auto& o : old)
+            if (o.is_object() && o.contains("sector") && o["sector"].is_number_integer())
+              by_sector[o["sector"].get<int>()] = o;
+      }
     }
-    for (const auto& r : results) all.push_back(r);
+    for (const auto& r : results) {
+      nlohmann::json& entry = by_sector[r["sector"].get<int>()];
+      if (!entry.is_object()) entry = nlohmann::json::object();
+      for (auto it = r.begin(); it != r.end(); ++it) entry[it.key()] = it.value();
+    }
+    nlohmann::json all = nlohmann::json::array();
+    for (auto& [n, entry] : by_sector) all.push_back(entry);
     std::sort(all.begin(), all.end(),
               [](const auto& a, const auto& b) { return a["sector"] < b["sector"]; });
     std::ofstream out(summary);

@@ -81,7 +81,8 @@ void Sim::step() {
     used_at_clear_ = limit() - g_->state.level_sure;
     // The medal is decided when the score display comes, a second after the exit, and the
     // clock runs on until then: play on to that moment.
-    for (int i = 0; i < 180 && !rt_->first("o_level_kac_saniye"); ++i) rt_->step();
+    for (score_delay_ = 0; score_delay_ < 180 && !rt_->first("o_level_kac_saniye"); ++score_delay_)
+      rt_->step();
     auto* score = dynamic_cast<game::ScoreDisplay*>(rt_->first("o_level_kac_saniye"));
     medal_at_clear_ = score ? score->medal : 0;
     return;
