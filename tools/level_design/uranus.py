@@ -142,4 +142,69 @@ def s52():
     return s
 
 
-SECTORS = [s51, s52]
+def s53():
+    s = Sector(53, "Miranda Cliffs", "The long way down: off the top of the sector and down "
+               "the cliff face, where the down-facing arrow, booster and turbo station carry "
+               "the rocket past the wreckage of the cliff, and a rotating arrow that points up "
+               "or down decides whether the drop goes on.", 240,
+               "o_14, o_25, o_27, o_201, o_032, o_104, o_115, o_131 .. o_142")
+    t = Track(s, 640, 448)
+    t.leg(3, "station", "D", coins=[1, 2])
+    t.across(5, "o_104", 2.5, 0.2)
+    t.leg(10, "station", "R", coins=[3, 8])
+    t.across(4, "o_115", 2.5, 0.5)
+    # A down arrow takes the rocket off the ledge without stopping it.
+    t.leg(8, "arrow", "D", coins=[2, 6])
+    t.across(5, "o_131", 2.5, 0.1)
+    t.leg(10, "station", "D", stars=[8], coins=[2, 3])
+    thirteen_ring(s, t.x, t.y, gaps=[3, 4, 5, 10, 11, 12], spin=2.5)
+    t.across(5, "o_132", 2.5, 0.3)
+    t.leg(9, "booster", "D", coins=[2, 3])
+    # The booster doubles the drop's speed past two shuttling wrecks.
+    t.across(6, "o_133", 2.5, 0.6)
+    t.beside(12, 192, "o_134")
+    t.leg(16, "station", "L", coins=[3, 4, 9, 10, 14])
+    t.across(4, "o_135", 2.5, 0.4)
+    t.leg(8, "station", "D", coins=[2, 6])
+    s.ring(t.x, t.y, ["o_032"], spin=1.5)
+    t.across(5, "o_4", 2.0, 0.7)
+    t.beside(7, 224, "o_136")
+    t.leg(10, "turbo", "D", coins=[2, 3])
+    # The turbo station throws the rocket down the tallest face of the cliff.
+    t.across(8, "o_137", 2.0, 0.5)
+    t.beside(16, -224, "o_138")
+    t.leg(22, "station", "R", stars=[12], coins=[4, 5, 19, 20])
+    t.across(4, "o_4", 2.5, 0.05)
+    t.beside(6, -160, "o_139")
+    # The rotating arrow points up or down by turns; up is a wall.
+    t.leg(9, "o_201", "D", coins=[2, 3])
+    s.rock(t.x, t.y - 2 * G, 6)
+    s.rock(t.x + 2 * G, t.y, 4)
+    t.beside(5, 224, "o_140")
+    t.leg(10, "station", "L", coins=[2, 8])
+    t.across(4, "o_3", 2.5, 0.2)
+    t.beside(6, 224, "o_141")
+    t.leg(9, "station", "D", coins=[2, 3, 7])
+    t.across(5, "o_142", 2.5, 0.8)
+    t.leg(10, "station", "R", coins=[2, 8])
+    t.across(4, "o_104", 3.0, 0.5)
+    t.leg(8, "station", "D", coins=[2, 6])
+    t.across(5, "o_7", 2.5, 0.35)
+    t.beside(3, -192, "o_115")
+    # At the foot of the cliff, a last zigzag to the exit.
+    t.leg(10, "station", "R", stars=[7], coins=[2, 3])
+    t.across(5, "o_4", 2.5, 0.15)
+    t.leg(16, "station", "U", coins=[2, 3, 9, 13])
+    s.twelve_ring(t.x, t.y, gaps=[0, 1, 4, 5, 8, 9], spin=2, rot=20)
+    t.across(5, "o_8", 2.5, 0.7)
+    t.leg(10, "station", "R", coins=[2])
+    t.across(5, "o_3", 2.5, 0.2)
+    t.across(11, "o_7", 2.0, 0.6)
+    t.leg(16, "station", "D", coins=[2])
+    s.twelve_ring(t.x, t.y, gaps=[2, 3, 6, 7, 10, 11], spin=2)
+    t.across(4, "o_5", 2.5, 0.55)
+    t.leg(8, "exit", coins=[2, 3])
+    return s
+
+
+SECTORS = [s51, s52, s53]
