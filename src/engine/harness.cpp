@@ -26,7 +26,7 @@ int parse_options(int argc, char** argv, Options& out) {
   std::string display, seed_text, frames_text;
   std::vector<std::string> shots;
   int start = 0;
-  app.add_option("--save-dir", out.save_dir, "Directory of the save file");
+  app.add_option("--save-dir", out.save_dir, "Directory of the save file (made when missing)");
   app.add_option("--data-dir", out.data_dir, "Directory of the game data");
   app.add_option("--display", display, "Run as on a display of W x H pixels (e.g. 1080x2340)");
   std::string window_size;
@@ -39,12 +39,20 @@ int parse_options(int argc, char** argv, Options& out) {
   app.add_option("--seed", seed_text, "Seed of the random source");
   app.add_flag("--headless", out.headless, "Run without a window or audio device");
   app.add_option("--frames", frames_text, "Frames to run headless (in a window: then close)");
+  app.add_flag("--unpaced", out.unpaced,
+               "In a window: step and draw every frame as soon as the last one is shown, not 60 "
+               "a second (benchmarks)");
   app.add_option("--input", out.input, "Input script");
   app.add_option("--screenshot", shots, "FRAME:FILE.png, the frame drawn at FRAME as a PNG");
   app.add_option("--dump-state", out.dump_state, "Write the state as JSON after the last frame");
   app.add_option("--probe", out.probe,
                  "Write the first frame's time and the peak memory as JSON at the end");
   auto* start_opt = app.add_option("--start-screen", start, "Enter this screen id after start-up");
+  int bonus = 0;
+  auto* bonus_opt = app.add_option(
+      "--start-bonus", bonus,
+      "Start bonus sector N (254 and up) from the galaxy map: its node open, its countdown "
+      "over, tapped");
   std::int64_t calendar = 0;
   auto* calendar_opt =
       app.add_option("--calendar-second", calendar,
@@ -127,8 +135,10 @@ int parse_options(int argc, char** argv, Options& out) {
   }
   if (!frames_text.empty()) {
     std::uint64_t frames = 0;
-    if (!whole(frames_text, frames) || frames > static_cast<std::uint64_t>(kMaxFrames))
-      return fail("--frames wants a whole number from 0 to " + std::to_string(kMaxFrames) +
+    // A run of no frame draws, dumps and tests nothing.
+    if (!whole(frames_text, frames) || frames < 1 ||
+        frames > static_cast<std::uint64_t>(kMaxFrames))
+      return fail("--frames wants a whole number from 1 to " + std::to_string(kMaxFrames) +
                   ", got '" + frames_text + "'");
     out.frames = static_cast<std::int64_t>(frames);
   }
@@ -147,6 +157,11 @@ int parse_options(int argc, char** argv, Options& out) {
     out.screenshots.emplace_back(frame, s.substr(colon + 1));
   }
   if (start_opt->count()) out.start_screen = start;
+  if (bonus_opt->count()) {
+    if (bonus < 254 || bonus > 999) return fail("--start-bonus wants a bonus sector from 254, got " + std::to_string(bonus));
+    if (start_opt->count()) return fail("--start-bonus and --start-screen do not go together");
+    out.start_bonus = bonus;
+  }
   if (calendar_opt->count()) out.calendar_second = calendar;
   if (out.headless && out.frames <= 0) return fail("--headless needs --frames N");
   if (out.display_pixels && out.display_w <= 0) return fail("--display-pixels needs --display WxH");
@@ -496,6 +511,7 @@ int run_window(Runtime& rt, SDL_Window* window, const Options& o, InputScript& s
     lag += now - last;
     last = now;
     if (lag > frame_time * 5) lag = frame_time * 5;  // after a stall, do not race to catch up
+    if (o.unpaced) lag = frame_time;                 // one frame stepped and drawn per pass
     bool stepped = false;
     while (lag >= frame_time && !rt.ended() && (o.frames <= 0 || f < o.frames)) {
       for (const InputEvent& e : script.take(f)) rt.push_input(e);

@@ -21,7 +21,7 @@ class Runtime;
 // The command line, shared by the windowed game and headless runs:
 //   starlane [--save-dir DIR] [--data-dir DIR] [--display WxH [--display-pixels]] [--seed N]
 //            [--headless --frames N] [--input SCRIPT] [--screenshot FRAME:FILE.png]...
-//            [--dump-state FILE.json] [--start-screen ID] [--probe FILE.json]
+//            [--dump-state FILE.json] [--start-screen ID] [--start-bonus N] [--probe FILE.json] [--unpaced]
 // A window run given --frames N closes after N frames.
 struct Options {
   std::string save_dir;
@@ -36,12 +36,17 @@ struct Options {
   std::optional<std::uint64_t> seed;
   bool headless = false;
   std::int64_t frames = 0;
+  // A window run that steps and draws each frame as soon as the last one is shown: what a
+  // played replay costs, measured in a fraction of its time.
+  bool unpaced = false;
   std::string input;
   std::vector<std::pair<std::int64_t, std::string>> screenshots;
   std::string dump_state;
   // Written when the run ends: when the first frame was shown and the peak resident memory.
   std::string probe;
   std::optional<int> start_screen;
+  // Start this bonus sector from the galaxy map, as a player does (see the README).
+  std::optional<int> start_bonus;
   // Headless runs: the calendar second of the year their clock starts at.
   std::optional<std::int64_t> calendar_second;
   std::string executable;

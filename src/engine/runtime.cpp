@@ -26,7 +26,11 @@ namespace engine {
 
 namespace {
 constexpr double kFrameMs = 1000.0 / 60.0;
-}
+// A page a screen has not drawn for this many frames is let go (checked every
+// kUnseenCheckFrames): reading one back costs a few milliseconds, once in a while.
+constexpr int kUnseenPageFrames = 180;
+constexpr int kUnseenCheckFrames = 60;
+}  // namespace
 
 Runtime::Runtime(const RuntimeConfig& config) : Runtime(config, nullptr, nullptr) {}
 
@@ -263,6 +267,7 @@ std::vector<Entity*> Runtime::all(std::string_view family) const {
 Entity* Runtime::first(std::string_view family) const {
   if (first_cache_kinds_ != kinds_->version()) {
     first_cache_.clear();
+    count_cache_.clear();
     first_cache_kinds_ = kinds_->version();
   }
   auto it = first_cache_.find(family);
@@ -278,9 +283,17 @@ Entity* Runtime::first(std::string_view family) const {
 }
 
 std::size_t Runtime::count(std::string_view family) const {
+  if (first_cache_kinds_ != kinds_->version()) {
+    first_cache_.clear();
+    count_cache_.clear();
+    first_cache_kinds_ = kinds_->version();
+  }
+  auto it = count_cache_.find(family);
+  if (it != count_cache_.end()) return it->second;
   std::size_t n = 0;
   for (const auto& e : entities_)
     if (!e->destroyed_ && e->is(family)) ++n;
+  count_cache_.emplace(std::string(family), n);
   return n;
 }
 
@@ -406,7 +419,10 @@ void Runtime::dispatch_input(const InputEvent& ev) {
         key_touch_ = false;
       }
       each([&](Entity& e) { e.on_key(ev.text, false); });
-      if (back_keys.count(ev.text)) each([&](Entity& e) { e.on_back(); });
+      if (back_keys.count(ev.text)) {
+        each([&](Entity& e) { e.on_back(); });
+        if (on_back_key) on_back_key(ev.text);
+      }
       break;
     case T::Text:
       break;  // only dialogs take text
@@ -582,9 +598,10 @@ void Runtime::draw() {
 
   // The overlay, in screen units.
   r.set_offset(0, 0);
+  // Only what draws there: ui entities, and the others whose kinds draw on the overlay.
   std::vector<Entity*> ui;
   for (const auto& e : entities_)
-    if (!e->destroyed_) ui.push_back(e.get());
+    if (!e->destroyed_ && ((e->ui && e->visible) || !e->overlay_unused_)) ui.push_back(e.get());
   std::stable_sort(ui.begin(), ui.end(),
                    [](const Entity* a, const Entity* b) { return a->depth > b->depth; });
   for (Entity* e : ui) {
@@ -597,6 +614,13 @@ void Runtime::draw() {
   if (dialogs_->open()) dialogs_->draw(r, *fonts_, dialog_font_, width_, height_);
   r.present();
   sprites_->end_frame();
+  // Once a second, the pages this screen has not drawn for a while go.
+  if (release_idle_pages_ == 0 && ++unseen_check_ % kUnseenCheckFrames == 0 &&
+      sprites_->release_unseen(kUnseenPageFrames) > 0) {
+#if defined(__GLIBC__)
+    malloc_trim(0);  // as below: the pages' memory goes back to the system
+#endif
+  }
   if (release_idle_pages_ > 0) {
     sprites_->release_idle(/*keep_previous=*/release_idle_pages_ == 2);
     --release_idle_pages_;

@@ -15,20 +15,23 @@
 #include "engine/data_paths.h"
 #include "engine/desktop_settings.h"
 #include "engine/dialogs.h"
+#include "engine/files.h"
 #include "engine/render.h"
 #include "engine/sprites.h"
 #include "engine/text.h"
 #include "game/editor/level_file.h"
 #include "game/frame/desktop.h"
 #include "game/frame/geometry.h"
-#include "game/frame/screens.h"
 #include "game/frame/services_view.h"
 #include "game/frame/state_dump.h"
+#include "game/sector/hud/pause_menu.h"
+#include "game/screens.h"
 #include "game/sector/replay.h"
 #include "game/sound/sound_files.h"
 #include "game/store/achievements.h"
 #include "game/store/profile_io.h"
 #include "game/text/fonts.h"
+#include "game/text/system_language.h"
 #include "game/ui/key_focus.h"
 #include "platform/local_game_services.h"
 
@@ -60,6 +63,7 @@ Game::Game(engine::Runtime& runtime, GameConfig cfg,
 }
 
 Game::~Game() {
+  rt.on_back_key = nullptr;  // the back routes reach this game
   rt.on_frame_start = nullptr;
   rt.on_screen_enter = nullptr;
   rt.on_input = nullptr;
@@ -67,17 +71,20 @@ Game::~Game() {
   rt.set_context(nullptr);
 }
 
-void Game::Pref_Oku() {
-  game::Pref_Oku(save, profile, state, [this](double language) { text.scr_translate(language); });
+void Game::read_profile() {
+  game::read_profile(
+      save, profile, state, [this](double language) { text.scr_translate(language); },
+      config.first_run_language);
 }
 
-bool Game::Pref_Yaz() {
-  return game::Pref_Yaz(save, profile);
+bool Game::write_profile() {
+  return game::write_profile(save, profile);
 }
 
 bool Game::post_achievement(std::string_view variable) {
-  // A replayed flight earns nothing.
+  // A replayed flight, or a test flight of the level editor, earns nothing.
   if (replays && replays->playing()) return false;
+  if (in_editor_test_play(*this)) return false;
   std::string id = PostList().achievement(variable);
   if (!PostGo(save, *services, id, 100)) return false;
   posted_.push_back({rt.frame(), id});
@@ -164,6 +171,34 @@ int run(const engine::Options& o) {
   cfg.save_dir = engine::find_save_dir(o.save_dir);
   cfg.display_w = o.display_w;
   cfg.display_h = o.display_h;
+  // One writer at a time: a second copy of the game on the same save folder would write its
+  // stale profile over the first one's progress. It says so and exits; an export only reads
+  // the save file and may run beside the game.
+  engine::FolderLock lock;
+  if (!o.export_slot || o.import_slot) {
+    long holder = 0;
+    std::string error;
+    if (!lock.take(cfg.save_dir, holder, error)) {
+      std::string message =
+          error.empty() ? "Starlane is already running with the save folder " +
+                              cfg.save_dir.string() +
+                              (holder > 0 ? " (process " + std::to_string(holder) + ")" : "") +
+                              ". Close it first: two copies would overwrite each other's progress."
+                        : "cannot use the save folder: " + error;
+      std::fprintf(stderr, "starlane: %s\n", message.c_str());
+      if (!o.headless && !o.import_slot)
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Starlane", message.c_str(), nullptr);
+      return error.empty() ? kExitAlreadyRunning : 1;
+    }
+  }
+  if (lock.held()) {
+    // What writers killed before their rename left behind (the save file's, the exhaust
+    // styles', a replay's), and a reset that died before its new file was in place.
+    engine::remove_stale_temporaries_in(cfg.save_dir);
+    engine::remove_stale_temporaries_in(cfg.save_dir / "replays");
+    std::error_code ec;
+    std::filesystem::remove(cfg.save_dir / (std::string(save::kFileName) + ".erase"), ec);
+  }
   if (o.export_slot || o.import_slot) {
     const engine::Options::SlotFile& job = o.import_slot ? *o.import_slot : *o.export_slot;
     return run_slot_command(cfg.save_dir, o.import_slot.has_value(), job.slot, job.file);
@@ -216,6 +251,10 @@ int run(const engine::Options& o) {
     rc.pixel_scale = static_cast<double>(cfg.display_w) / rc.width;
   // Windowed play is seeded by the clock unless a seed is given; headless runs default to 1
   // so that they repeat.
+  if (!o.headless) {
+    int desktop_language = system_language();
+    if (desktop_language >= 0) cfg.first_run_language = desktop_language;
+  }
   cfg.seed =
       o.seed.value_or(o.headless ? 1 : static_cast<std::uint64_t>(SDL_GetPerformanceCounter()));
   rc.seed = cfg.seed;
@@ -273,7 +312,7 @@ int run(const engine::Options& o) {
       std::string missing = g.load_content();
       if (!missing.empty()) std::fprintf(stderr, "starlane: %s", missing.c_str());
       register_screens(g);
-      start(g, o.start_screen);
+      bool started = start(g, o.start_screen, o.start_bonus);
       auto dump = [&g](nlohmann::json& out) { g.dump(out); };
       engine::WindowHooks hooks;
       hooks.fullscreen_key = desktop.fullscreen_key;
@@ -297,9 +336,22 @@ int run(const engine::Options& o) {
       };
       hooks.focus_lost = [&g] { on_focus_lost(g); };
       hooks.screenshot = [&g] { take_screenshot(g); };
-      code = o.headless ? engine::run_headless(rt, o, script, dump)
-                        : engine::run_window(rt, window, o, script, dump, hooks);
-      if (window) desktop.save(desktop_file);
+      if (!started)
+        code = 1;
+      else
+        code = o.headless ? engine::run_headless(rt, o, script, dump)
+                          : engine::run_window(rt, window, o, script, dump, hooks);
+      if (window) {
+        // The window goes the moment the game ends; closing the sound device and freeing
+        // the pictures come after, out of the player's sight.
+        SDL_HideWindow(window);
+        desktop.save(desktop_file);
+        // Closing the window on the settings screens keeps what was changed there, as their
+        // back button would.
+        int screen = rt.screen_id();
+        if (screen == kPref || screen == kInfo || screen == kLanguage || screen == kReset)
+          g.write_profile();
+      }
     }
   }
   if (window) SDL_DestroyWindow(window);

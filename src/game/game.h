@@ -29,6 +29,9 @@ struct GameConfig {
   std::filesystem::path save_dir;
   int display_w = 0, display_h = 0;  // 0: the desktop rule (540 × 960)
   std::uint64_t seed = 1;
+  // The language of a save file that has none yet; a window takes the desktop's, headless
+  // runs stay in English so that scripts and screenshots repeat.
+  int first_run_language = 0;
 };
 
 // The game: owns the game state, the profile, the save file and the game services, and
@@ -63,9 +66,9 @@ class Game {
   std::unique_ptr<ReplayDirector> replays;
 
   // Reads the profile from the save file (and switches the text table to its language).
-  void Pref_Oku();
+  void read_profile();
   // Writes the profile to the save file; false if the write did not go through.
-  bool Pref_Yaz();
+  bool write_profile();
   // Posts an achievement, named by the game's own variable, at 100 % once per save file.
   // True when it was posted now.
   bool post_achievement(std::string_view variable);
@@ -77,8 +80,11 @@ class Game {
   // Achievements posted in this run, for the state dump.
   const std::vector<Posted>& posted() const { return posted_; }
 
-  // Dresses the hero in the profile's ship skin (HeroBelirle); set by the sector code.
-  std::function<void(Game&)> HeroBelirle;
+  // Dresses the hero in the profile's ship skin ; set by the sector code.
+  std::function<void(Game&)> dress_hero;
+  // Leaves the bonus sector being played, recording its countdown, and goes to the map; set
+  // by the sector code, called by the back routes.
+  std::function<void(Game&)> leave_bonus_sector;
 
   // Loads pictures, fonts, sounds and translations. Returns what was missing (one line
   // each), empty when everything the game needs was found.
@@ -100,6 +106,9 @@ class GameEntity : public engine::Entity {
   GameState& state() const { return game().state; }
   Profile& profile() const { return game().profile; }
 };
+
+// The exit code of a start refused because another copy of the game holds the save folder.
+inline constexpr int kExitAlreadyRunning = 3;
 
 // Builds and runs the game from the command line. Returns the process exit code.
 int run(const engine::Options& options);

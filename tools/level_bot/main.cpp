@@ -42,7 +42,10 @@
 // puts the figures under "measure" in that sector's entry (see below). --try-jobs flies that
 // many tries at once; -j measures that many sectors at once. --step N tries every Nth press
 // time first and then every frame between two tries that disagree (faster; a gap of less
-// than N frames inside a window can be missed).
+// than N frames inside a window can be missed). --combinations measures every leg that meets
+// two hazard groups or more (rocks, ice, rings, fields, lasers, metal, slime, mines) again
+// with each group that came near the rocket taken away ("without" in the figures); the
+// rules ask that of Saturn and Uranus.
 //
 // The summary file holds one JSON object per sector. A run replaces only the figures it made
 // of the sectors it played and keeps everything else, so several designers can each refresh
@@ -55,7 +58,11 @@
 // lets go after a few frames and coasts) until a station catches the rocket, the sector is
 // cleared or the rocket is lost. Every try of a leg runs in a forked copy of the simulation,
 // so a leg costs only its own frames; when no try of a leg works, the search goes back and
-// takes the next best try of the leg before. Sectors run in parallel, one process each.
+// takes the next best try of the leg before. Of the presses that end a leg best (the most
+// stars, the soonest), the bot takes the one a person would: the middle of the earliest
+// window of such presses at least 12 frames wide (else the widest), at most 20 frames after
+// it opens; the earliest such press is its next choice, for when waiting costs the medal
+// further on. Sectors run in parallel, one process each.
 //
 // The scripts go to DIR/sector_NNN.txt (harness input scripts). With --difficulty each
 // script is also replayed with every event shifted by random small amounts (±2, ±4 and ±8
@@ -81,7 +88,10 @@
 #include <tuple>
 #include <vector>
 
+#include "game/sector/level_record.h"
+#include "game/sector/level_table.h"
 #include "measure.h"
+#include "rules.h"
 #include "sim.h"
 
 namespace {
@@ -101,6 +111,10 @@ struct Settings {
   bool measure = false;  // measure what each leg asks of a person instead of searching
   bot::MeasureOptions mo;
   fs::path human;  // where --measure writes the human-like scripts
+  nlohmann::json rules;   // --rules: check the figures against these
+  fs::path figures_dir;   // where the rules check leaves each sector's figures
+  std::string expect;     // --expect RULE: succeed only when the sector breaks RULE
+  fs::path route;         // a script to take the route from instead of DIR/sector_NNN.txt
 };
 
 // The result of one try of a leg.
@@ -259,6 +273,55 @@ std::vector<Try> leg_tries(Sim& s) {
   std::sort(order.begin(), order.end(),
             [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
   std::vector<Try> sorted;
+  if (!order.empty()) {
+    // The press a person would make for the best outcome: the middle of the earliest window
+    // of presses with that outcome at least 12 frames wide (else the widest), no later than
+    // 20 frames after it opens, taken among the presses tried. It goes first; the earliest
+    // press stays next in line, for when waiting costs the medal further on.
+    const Try& best = good[order.front()];
+    auto same = [&](const Try& t) {
+      return t.status == best.status && t.stars == best.stars &&
+             (!s.bonus() || t.coins == best.coins) && std::abs(t.x - best.x) < 48 &&
+             std::abs(t.y - best.y) < 48;
+    };
+    std::vector<long> in_class;  // waits whose try ends as the best does, ascending
+    for (std::size_t i = 0; i < good.size(); ++i)
+      if (same(good[i])) in_class.push_back(waits[i]);
+    std::sort(in_class.begin(), in_class.end());
+    // Windows: runs of tried waits that all end as the best does.
+    std::vector<std::pair<long, long>> windows;
+    bool open = false;
+    for (const auto& [w, gained] : tried) {
+      bool in = std::binary_search(in_class.begin(), in_class.end(), w);
+      if (in && open) windows.back().second = w;
+      if (in && !open) windows.push_back({w, w});
+      open = in;
+    }
+    std::pair<long, long> pick{0, -1};
+    for (const auto& win : windows)
+      if (win.second - win.first + 1 >= 12) {
+        pick = win;
+        break;
+      }
+    if (pick.second < pick.first)
+      for (const auto& win : windows)
+        if (win.second - win.first > pick.second - pick.first) pick = win;
+    if (pick.second >= pick.first) {
+      long aim = std::min(pick.first + (pick.second - pick.first) / 2, pick.first + 20);
+      std::size_t chosen = order.front();
+      long closest = 1L << 40;
+      for (std::size_t i = 0; i < good.size(); ++i)
+        if (same(good[i]) && waits[i] >= pick.first && waits[i] <= pick.second &&
+            std::abs(waits[i] - aim) < closest) {
+          closest = std::abs(waits[i] - aim);
+          chosen = i;
+        }
+      sorted.push_back(good[chosen]);
+      for (std::size_t i : order)
+        if (i != chosen) sorted.push_back(good[i]);
+      return sorted;
+    }
+  }
   for (std::size_t i : order) sorted.push_back(good[i]);
   return sorted;
 }
@@ -419,6 +482,124 @@ nlohmann::json difficulty(const Settings& st, int sector, const std::vector<Pres
   return out;
 }
 
+// Checks a measured sector against the rules: prints each breach, leaves the figures in
+// --figures-dir, and fails on a breach unless the sector still awaits rework (a sector on
+// that list that meets every rule fails too, so the list only shrinks). With --expect RULE
+// it succeeds exactly when RULE is among the breaches.
+int check_rules(const Settings& st, int sector, nlohmann::json& j) {
+  game::LevelTable table(st.data / "levels");
+  std::vector<game::ObjectRecord> records = game::read_level_record(table.Levellar(sector));
+  std::vector<bot::Breach> breaches = bot::check_sector(
+      st.rules, sector, j["measure"], records, bot::introductions(st.data / "levels"));
+  std::string text = j["text"];
+  nlohmann::json list = nlohmann::json::array();
+  for (const bot::Breach& b : breaches) {
+    text += "sector " + std::to_string(sector) + " breaks " + b.rule + ": " + b.text + "\n";
+    list.push_back({{"rule", b.rule}, {"text", b.text}});
+  }
+  j["breaches"] = list;
+  std::string why = bot::awaiting(st.rules, sector);
+  int code = breaches.empty() ? 0 : 1;
+  if (!st.expect.empty()) {
+    code = std::any_of(breaches.begin(), breaches.end(),
+                       [&](const bot::Breach& b) { return b.rule == st.expect; })
+               ? 0
+               : 1;
+    text += code == 0 ? "the rule " + st.expect + " is broken, as expected\n"
+                      : "the rule " + st.expect + " holds, and it should be broken\n";
+  } else if (!why.empty()) {
+    if (breaches.empty()) {
+      text += "sector " + std::to_string(sector) +
+              " meets every rule: take it off the list of sectors awaiting rework\n";
+      code = 1;
+    } else {
+      text += "sector " + std::to_string(sector) + " awaits rework (" + why +
+              "): its breaches do not fail the test\n";
+      code = 0;
+    }
+  } else if (breaches.empty()) {
+    text += "sector " + std::to_string(sector) + " meets every rule\n";
+  }
+  j["text"] = text;
+  if (!st.figures_dir.empty()) {
+    fs::create_directories(st.figures_dir);
+    char name[16];
+    std::snprintf(name, sizeof name, "%03d.json", sector);
+    std::ofstream out(st.figures_dir / name);
+    nlohmann::json saved = j["measure"];
+    saved["breaches"] = list;
+    out << saved.dump(1) << "\n";
+  }
+  std::printf("%s\n", j.dump().c_str());
+  return code;
+}
+
+// The table rules over the figures the sector checks left in `dir`; 77 (skipped) while
+// some shipped sector has none there.
+int check_table(const Settings& st, const fs::path& dir) {
+  std::map<int, nlohmann::json> figures;
+  std::vector<int> missing;
+  for (int n = 1; n <= 999; ++n) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%03d.lvl", n);
+    if (!fs::exists(st.data / "levels" / name)) continue;
+    std::snprintf(name, sizeof name, "%03d.json", n);
+    std::ifstream in(dir / name);
+    nlohmann::json f = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    if (f.is_object())
+      figures[n] = f;
+    else
+      missing.push_back(n);
+  }
+  if (!missing.empty()) {
+    std::printf("level rules: the table rules need every sector's figures; %zu sectors have "
+                "none in %s (the first: %d), skipped\n",
+                missing.size(), dir.c_str(), missing.front());
+    return 77;
+  }
+  std::vector<bot::Breach> breaches = bot::check_table(st.rules, figures);
+  for (const bot::Breach& b : breaches)
+    std::printf("the table breaks %s: %s\n", b.rule.c_str(), b.text.c_str());
+  if (breaches.empty()) std::printf("the table meets every rule\n");
+  return breaches.empty() ? 0 : 1;
+}
+
+// The rules over figures kept in files (DIR/NNN.json, as --figures-dir leaves them): each
+// sector's rules without its level records, then the table's, as if no sector awaited
+// rework. With --expect RULE it succeeds exactly when RULE is broken.
+int check_figures_table(const Settings& st, const fs::path& dir) {
+  nlohmann::json rules = st.rules;
+  rules["awaiting_rework"] = nlohmann::json::object();
+  std::map<int, nlohmann::json> figures;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    if (e.path().extension() != ".json") continue;
+    std::ifstream in(e.path());
+    nlohmann::json f = nlohmann::json::parse(in, nullptr, false);
+    int n = std::atoi(e.path().stem().c_str());
+    if (n <= 0 || !f.is_object()) {
+      std::fprintf(stderr, "level_bot: %s holds no sector's figures\n", e.path().c_str());
+      return 2;
+    }
+    figures[n] = f;
+  }
+  std::vector<bot::Breach> all;
+  for (const auto& [n, f] : figures)
+    for (const bot::Breach& b : bot::check_sector(rules, n, f, {}, {})) {
+      std::printf("sector %d breaks %s: %s\n", n, b.rule.c_str(), b.text.c_str());
+      all.push_back(b);
+    }
+  for (const bot::Breach& b : bot::check_table(rules, figures)) {
+    std::printf("the table breaks %s: %s\n", b.rule.c_str(), b.text.c_str());
+    all.push_back(b);
+  }
+  if (st.expect.empty()) return all.empty() ? 0 : 1;
+  bool broken = std::any_of(all.begin(), all.end(),
+                            [&](const bot::Breach& b) { return b.rule == st.expect; });
+  std::printf("the rule %s %s\n", st.expect.c_str(),
+              broken ? "is broken, as expected" : "holds, and it should be broken");
+  return broken ? 0 : 1;
+}
+
 int solve(const Settings& st, int sector) {
   g_start = std::chrono::steady_clock::now();
   g_budget = st.budget;
@@ -429,23 +610,47 @@ int solve(const Settings& st, int sector) {
   char script_name[32];
   std::snprintf(script_name, sizeof script_name, "sector_%03d.txt", sector);
   if (st.measure) {
-    std::vector<Press> route = bot::read_script(st.scripts / script_name);
+    fs::path route_file = st.route.empty() ? st.scripts / script_name : st.route;
+    std::vector<Press> route = bot::read_script(route_file);
     bot::SectorMeasure m;
     if (route.empty()) {
       m.sector = sector;
-      m.error = "no recorded script " + (st.scripts / script_name).string() +
+      m.error = "no recorded script " + route_file.string() +
                 " (run level_bot --scripts first)";
     } else {
-      m = bot::measure(sector, route, st.data, save, st.mo);
+      bot::MeasureOptions mo = st.mo;
+      // The first pass's step never exceeds the narrowest window a rule allows, so that no
+      // window a rule counts on can fall between two tries.
+      if (st.rules.is_object()) {
+        long allowed = st.rules.value("min_window", 8L);
+        if (const nlohmann::json* planet = bot::planet_of(st.rules, sector)) {
+          mo.combinations = mo.combinations || planet->value("combination", false);
+          if (planet->contains("narrow"))
+            allowed = std::min(allowed, (*planet)["narrow"].value("down_to", allowed));
+        }
+        mo.step = std::max(1L, std::min(mo.step, allowed));
+      }
+      m = bot::measure(sector, route, st.data, save, mo);
     }
     nlohmann::json j;
     j["sector"] = sector;
     j["measure"] = bot::to_json(m);
     j["text"] = bot::describe(m);
-    if (!st.human.empty() && m.cleared) {
+    if (!st.rules.is_null()) {
+      fs::remove_all(save);
+      return check_rules(st, sector, j);
+    }
+    if (!st.human.empty()) {
+      // A script that no longer finishes would only fail its replay test with less to say
+      // than the measure has said.
       char human_name[32];
       std::snprintf(human_name, sizeof human_name, "human_%03d.txt", sector);
-      bot::write_script(st.human / human_name, sector, m.presses);
+      if (m.cleared)
+        bot::write_script(st.human / human_name, sector, m.presses);
+      else if (fs::remove(st.human / human_name))
+        j["text"] = j["text"].get<std::string>() + "sector " + std::to_string(sector) +
+                    ": the human-like run is lost, so " + (st.human / human_name).string() +
+                    " is removed\n";
     }
     std::printf("%s\n", j.dump().c_str());
     fs::remove_all(save);
@@ -492,7 +697,7 @@ int solve(const Settings& st, int sector) {
 int main(int argc, char** argv) {
   Settings st;
   std::vector<int> sectors;
-  fs::path summary;
+  fs::path summary, table_dir, level_file, figures_table;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto next = [&]() -> std::string {
@@ -518,12 +723,34 @@ int main(int argc, char** argv) {
       st.difficulty = true;
     } else if (a == "--measure") {
       st.measure = true;
+    } else if (a == "--rules") {
+      std::ifstream in(next());
+      st.rules = nlohmann::json::parse(in, nullptr, false);
+      if (!st.rules.is_object()) {
+        std::fprintf(stderr, "level_bot: %s is not a rules file\n", argv[i]);
+        return 2;
+      }
+      st.measure = true;
+    } else if (a == "--figures-dir") {
+      st.figures_dir = next();
+    } else if (a == "--table") {
+      table_dir = next();
+    } else if (a == "--figures-table") {
+      figures_table = next();
+    } else if (a == "--expect") {
+      st.expect = next();
+    } else if (a == "--level") {
+      level_file = next();
+    } else if (a == "--route") {
+      st.route = next();
     } else if (a == "--human") {
       st.human = next();
     } else if (a == "--search") {
       st.mo.search = std::max(12L, std::atol(next().c_str()));
     } else if (a == "--step") {
       st.mo.step = std::max(1L, std::atol(next().c_str()));
+    } else if (a == "--combinations") {
+      st.mo.combinations = true;
     } else if (a == "--try-jobs") {
       st.mo.jobs = std::max(1, std::atoi(next().c_str()));
     } else {
@@ -532,6 +759,42 @@ int main(int argc, char** argv) {
         return 2;
       }
     }
+  }
+  if (!figures_table.empty()) {
+    if (st.rules.is_null()) {
+      std::fprintf(stderr, "level_bot: --figures-table needs --rules\n");
+      return 2;
+    }
+    return check_figures_table(st, figures_table);
+  }
+  if (!table_dir.empty()) {
+    if (st.rules.is_null()) {
+      std::fprintf(stderr, "level_bot: --table needs --rules\n");
+      return 2;
+    }
+    return check_table(st, table_dir);
+  }
+  // A level file played as one sector of the table: a copy of the data folder whose level
+  // folder holds that file under the sector's name.
+  fs::path own_data;
+  if (!level_file.empty()) {
+    if (sectors.size() != 1 || !fs::is_regular_file(level_file)) {
+      std::fprintf(stderr, "level_bot: --level needs a level file and one sector\n");
+      return 2;
+    }
+    own_data = fs::temp_directory_path() / ("starlane_level_bot_data_" + std::to_string(getpid()));
+    fs::remove_all(own_data);
+    fs::create_directories(own_data / "levels");
+    for (const auto& e : fs::directory_iterator(st.data))
+      if (e.path().filename() != "levels")
+        fs::create_directory_symlink(fs::absolute(e.path()), own_data / e.path().filename());
+    char name[16];
+    std::snprintf(name, sizeof name, "%03d.lvl", sectors.front());
+    for (const auto& e : fs::directory_iterator(st.data / "levels"))
+      if (e.path().filename() != name)
+        fs::create_symlink(fs::absolute(e.path()), own_data / "levels" / e.path().filename());
+    fs::copy_file(level_file, own_data / "levels" / name);
+    st.data = own_data;
   }
   if (sectors.empty()) {
     std::fprintf(stderr,
@@ -622,5 +885,6 @@ int main(int argc, char** argv) {
     std::ofstream out(summary);
     out << all.dump(1) << "\n";
   }
+  if (!own_data.empty()) fs::remove_all(own_data);
   return failures == 0 ? 0 : 1;
 }

@@ -5,7 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/frame/screens.h"
+#include "game/map/bonus.h"
+#include "game/screens.h"
 #include "game/sector/hero.h"
 #include "game/sector/hud/cleared.h"
 #include "game/sector/hud/rules.h"
@@ -31,13 +32,17 @@ Sim::Sim(int sector, const std::filesystem::path& data, const std::filesystem::p
   g_->load_content();
   if (!bonus()) g_->profile.Set_Hero_Current_Level(sector);
   game::SaveFile file(save, 1);
-  game::Pref_Yaz(file, g_->profile);
+  game::write_profile(file, g_->profile);
   game::register_screens(*g_);
-  // As the harness's start screen: the start-up sequence first, then the sector screen,
-  // with the bonus sector chosen in between as the map's bonus node does.
+  // As the harness's start screen: the start-up sequence first, then the sector screen; a
+  // bonus sector is started from its node on the map, as a player does.
   rt_->enter_screen(game::kInit);
-  if (bonus()) g_->state.bonus_level = sector;
-  rt_->enter_screen(game::kGame);
+  if (bonus()) {
+    std::string why = game::start_bonus_from_map(*g_, sector);
+    if (!why.empty()) std::fprintf(stderr, "level_bot: %s\n", why.c_str());
+  } else {
+    rt_->enter_screen(game::kGame);
+  }
   game::LevelTable table(data / "levels");
   objects_ = static_cast<int>(game::read_level_record(table.Levellar(sector)).size());
 }
@@ -87,7 +92,7 @@ void Sim::step() {
     medal_at_clear_ = score ? score->medal : 0;
     return;
   }
-  if (status_ == Status::kFlying && h && h->gitizin == 0) status_ = Status::kCaught;
+  if (status_ == Status::kFlying && h && h->thrust_allowed == 0) status_ = Status::kCaught;
 }
 
 double Sim::stars() const {

@@ -11,7 +11,7 @@
 #include "engine/sprites.h"
 #include "game/frame/fps_meter.h"
 #include "game/frame/geometry.h"
-#include "game/frame/screens.h"
+#include "game/screens.h"
 #include "game/sector/camera.h"
 #include "game/sector/hero.h"
 #include "game/sector/hints.h"
@@ -171,7 +171,7 @@ void GameInit::on_create() {
   engine::Runtime& r = rt();
   double sector = profile().Get_Hero_Current_Level();
   bool bonus = st.bonus_level > 0;
-  Ekran(g);
+  apply_screen_geometry(g);
 
   double max_x = 0, max_y = 0;
   std::string record = choose_level_record(g, *content, source);
@@ -183,12 +183,12 @@ void GameInit::on_create() {
   for (const ObjectRecord& rec : checked.records) {
     max_x = std::max(max_x, rec.x);
     max_y = std::max(max_y, rec.y);
-    if (rec.kind == kind::o_20) {
+    if (rec.kind == kind::hero_start) {
       if (!hero) hero = r.create_as<Hero>(kind::o_Hero_v2, rec.x, rec.y);
       continue;
     }
-    if (rec.kind == kind::o_21) {
-      if (!exit_made) exit_made = r.create("END", rec.x, rec.y) != nullptr;
+    if (rec.kind == kind::exit_marker) {
+      if (!exit_made) exit_made = r.create(kind::exit_door, rec.x, rec.y) != nullptr;
       continue;
     }
     const KindInfo* k = find_kind(rec.kind);
@@ -209,7 +209,7 @@ void GameInit::on_create() {
     max_y = std::max(max_y, kFallback);
   }
   if (!exit_made) {
-    r.create("END", kFallback, kFallback - 250);
+    r.create(kind::exit_door, kFallback, kFallback - 250);
     max_x = std::max(max_x, kFallback);
     max_y = std::max(max_y, kFallback);
   }
@@ -300,7 +300,7 @@ void sector_screen_setup(engine::Runtime& rt) {
   g.state.oyunicicoin = 0;
   hud_screen_setup(rt);
   // Battery-friendly mode hides the drifting stars; otherwise they take the rule's drift.
-  GameGrafAyar(g);
+  apply_battery_rule(g);
 }
 
 }  // namespace game

@@ -2,11 +2,12 @@
 #include <string>
 
 #include "engine/runtime.h"
-#include "game/map/bonus.h"
 #include "game/sector/hero.h"
 #include "game/sector/hero_skins.h"
+#include "game/sector/hud/bonus_end.h"
 #include "game/sector/hud/counters.h"
 #include "game/sector/hud/hud_kinds.h"
+#include "game/sector/hud/pause_menu.h"
 #include "game/sector/objects/debris.h"
 #include "game/sector/objects/mine.h"
 #include "game/sector/objects/object_kinds.h"
@@ -22,23 +23,23 @@ namespace {
 
 constexpr engine::Colour kSlimeTint{133, 230, 165};
 
-// The sound of the hero touching a kind, by its material; `SesCalTek` plays it.
+// The sound of the hero touching a kind, by its material; `play_sound_once` plays it.
 void contact_sound(Game& g, const std::string& kind) {
   engine::Random& rng = g.rt.random();
   switch (material_of(kind)) {
     case Material::kStone: {
       static constexpr int kStone[] = {35, 37, 37, 37, 37, 38};  // 1/6, 2/3, 1/6
-      g.sound.SesCalTek(kStone[static_cast<int>(rng.random(6))]);
+      g.sound.play_sound_once(kStone[static_cast<int>(rng.random(6))]);
       break;
     }
     case Material::kIce:
-      g.sound.SesCalTek(79 + rounded_pick(rng, 4));
+      g.sound.play_sound_once(79 + rounded_pick(rng, 4));
       break;
     case Material::kMetal:
-      g.sound.SesCalTek(30 + rounded_pick(rng, 3));
+      g.sound.play_sound_once(30 + rounded_pick(rng, 3));
       break;
     case Material::kSlime:
-      g.sound.SesCalTek(8 + rounded_pick(rng, 3));
+      g.sound.play_sound_once(8 + rounded_pick(rng, 3));
       break;
   }
 }
@@ -53,7 +54,7 @@ bool overlaps_kind(engine::Runtime& rt, const engine::Entity& hero, const char* 
 
 }  // namespace
 
-std::string NeredenCarpti(const std::string& side, double rotation) {
+std::string side_of_rocket(const std::string& side, double rotation) {
   static const char* kSides[] = {"UST", "SAG", "ALT", "SOL"};  // clockwise from the top
   int s = -1;
   for (int i = 0; i < 4; ++i)
@@ -67,61 +68,15 @@ std::string NeredenCarpti(const std::string& side, double rotation) {
 }
 
 void Hero::on_contact(engine::Entity& other) {
-  auto* obj = dynamic_cast<SectorObject*>(&other);
-  if (other.kind_name() == "END") return reach_exit(other);
-  if (!obj) return;
-  if (other.is("SPACE_STATION")) return catch_at_station(*obj);
-  if (other.is("DONUSLER")) return turn(*obj, 1);
-  if (other.is("DONUSLER2")) return turn(*obj, 2);
-  // Parts of compound rocks are rocks too.
-  if (other.is("ENEMY") || other.is(kind::o_kaya_genel)) return hit_obstacle(*obj);
-  if (other.is("ENEMY_SENSOR")) return hit_sensor(*obj);
-  if (other.kind_name() == kind::o_19) return collect_star(*obj);
-  if (other.kind_name() == kind::o_30) return collect_coin(*obj);
+  // The entity touched answers: its kind's rule lives with it.
+  if (auto* touched = dynamic_cast<SectorEntity*>(&other)) touched->touched_by(*this);
 }
 
-void Hero::catch_at_station(SectorObject& station) {
-  if (died != 0) return;
-  GameState& st = state();
-  gitizin = 0;
-  int caught = 16 + rounded_pick(rt().random(), 5);
-  game().sound.SesCal(caught);
-  game().sound.SesGain(caught);
-  st.son_ss_x = station.x;
-  st.son_ss_y = station.y;
-  move_to(station.x, station.y);
-  if (station.info && station.info->direction) set_rotation(*station.info->direction);
-  int set = station.info ? station.info->catch_sound : 54;
-  st.son_ses_ne_olsun = set;
-  show(st.hero_select_rot, image_speed);
-  game().sound.SesCal(set);
-  game().sound.SesGain(set);
-  oyun_kaydet(rt());
-  set_velocity(0, 0);
-  alarm[0] = -1;
-  game().sound.stop_sound(kJetpackLoop);
-  rt().particles().smoke_puff(x, y, 2, engine::kWhite);
+void Hero::hit_sensor(SectorObject& sensor) {
+  if (died == 0) contact_sound(game(), sensor.kind_name());
 }
 
-void Hero::turn(SectorObject& arrow, double factor) {
-  if (died != 0) return;
-  engine::Vec2 v = velocity();
-  double shiz = v.x != 0 ? v.x : v.y;
-  state().shiz = shiz;
-  double speed = std::fabs(shiz) * factor;
-  std::optional<double> dir = steering_direction_now(arrow);
-  if (dir) {
-    set_rotation(*dir);
-    if (*dir == 0) set_velocity(0, -speed);
-    if (*dir == 90) set_velocity(speed, 0);
-    if (*dir == 180) set_velocity(0, speed);
-    if (*dir == 270) set_velocity(-speed, 0);
-  }
-  move_to(arrow.x, arrow.y);
-  arrow.destroy();
-}
-
-void Hero::hit_obstacle(SectorObject& obstacle) {
+void Hero::crash_into(SectorObject& obstacle) {
   GameState& st = state();
   const std::string& kind = obstacle.kind_name();
   if (died == 0) contact_sound(game(), kind);
@@ -131,7 +86,7 @@ void Hero::hit_obstacle(SectorObject& obstacle) {
   auto* rock = dynamic_cast<Rock*>(&obstacle);
   bool is_ice = rock && rock->breaks();
 
-  if (nereden_carpti.empty()) {
+  if (hit_world_side.empty()) {
     engine::Vec2 p = position();
     struct Probe {
       double dx, dy;
@@ -139,10 +94,10 @@ void Hero::hit_obstacle(SectorObject& obstacle) {
     } probes[] = {{0, -40, "UST"}, {-40, 0, "SOL"}, {40, 0, "SAG"}, {0, 40, "ALT"}};
     for (const Probe& pr : probes) {
       double px = p.x + pr.dx, py = p.y + pr.dy;
-      if (!point_in_family(rt(), px, py, "ENEMY") &&
+      if (!point_in_family(rt(), px, py, family_head(Family::kEnemy)) &&
           !point_in_family(rt(), px, py, kind::o_kaya_genel))
         continue;
-      nereden_carpti = pr.side;
+      hit_world_side = pr.side;
       if (!is_ice) {
         engine::Vec2 v = velocity();
         bool vertical = pr.dy != 0;
@@ -151,13 +106,13 @@ void Hero::hit_obstacle(SectorObject& obstacle) {
       }
       break;
     }
-    rocket_side = NeredenCarpti(nereden_carpti, rotation());
+    rocket_side = side_of_rocket(hit_world_side, rotation());
   }
 
   if (is_ice) {
     ice_hit = true;
     d = obstacle.info->slow_divisor > 0 ? obstacle.info->slow_divisor : 3;
-    BuzParcasiUret(obstacle);
+    break_ice(obstacle);
     obstacle.destroy();
   }
   engine::Vec2 v = velocity();
@@ -165,7 +120,7 @@ void Hero::hit_obstacle(SectorObject& obstacle) {
   if (ice_hit || died != 0) return;
 
   died = 1;
-  rt().destroy_all("END");
+  rt().destroy_all(kind::exit_door);
   const std::string& side = rocket_side;
   std::string mode;
   double ox = 0, oy = 0;
@@ -216,53 +171,6 @@ void Hero::explosion_overlays(const std::string& mode, double ox, double oy) {
   }
 }
 
-void Hero::hit_sensor(SectorObject& sensor) {
-  if (died == 0) contact_sound(game(), sensor.kind_name());
-  if (auto* mine = dynamic_cast<Mine*>(&sensor)) {
-    mine->light();
-    game().sound.SesCal(48);
-  }
-}
-
-void Hero::collect_star(SectorObject& star) {
-  if (state().bonus_level > 0 || died != 0) return;
-  profile().Set_Stars(profile().Get_Stars() + 1);
-  count_collected_star(rt());
-  game().sound.SesCal(40 + rounded_pick(rt().random(), 3));
-  state().staryeniden += 1;
-  rt().create(kind::o_yildiz_alindi, star.x, star.y);
-  star.destroy();
-}
-
-void Hero::collect_coin(SectorObject& coin) {
-  if (died != 0) return;
-  profile().Set_Coin(profile().Get_Coin() + 1);
-  state().oyunicicoin += 1;
-  game().sound.SesCal(69 + rounded_pick(rt().random(), 3));
-  if (engine::Entity* counter = rt().first(kind::o_hud_yildizlar)) counter->alarm[2] = 1;
-  coin.destroy();
-}
-
-void Hero::reach_exit(engine::Entity& exit) {
-  game().sound.stop_sound(kJetpackLoop);
-  GameState& st = state();
-  if (st.bonus_level > 0) {
-    destroy();
-    exit.destroy();
-    rt().destroy_all(kind::o_minik_pref);
-    open_bonus_end_panel(rt(), true);
-    game().sound.SesCalTek(7);
-    game().sound.SesGain(7);
-    game().sound.SesCal(86);
-    return;
-  }
-  if (died != 0) return;
-  rt().create(kind::o_complete, x, y);
-  destroy();
-  game().sound.SesCalTek(7);
-  game().sound.SesGain(7);
-}
-
 void Hero::burn() {
   if (died != 0) return;
   died = 1;
@@ -280,14 +188,14 @@ void Hero::hazard_checks() {
   if (overlaps_kind(r, *this, kind::o_100, between(21, 27))) burn();
   if (overlaps_kind(r, *this, kind::o_101, between(5, 13))) burn();
   if (overlaps_kind(r, *this, kind::o_102, between(17, 26))) {
-    if (died == 0) game().sound.SesCal(75);
+    if (died == 0) game().sound.play_sound(75);
     burn();
   } else if (overlaps_kind(r, *this, kind::o_102, any)) {
     engine::Vec2 v = velocity();
     set_velocity(v.x / 1.4, v.y / 1.4);
   }
   if (overlaps_kind(r, *this, kind::o_122, between(10, 22))) {
-    if (died == 0) game().sound.SesCal(74);
+    if (died == 0) game().sound.play_sound(74);
     burn();
   }
   engine::Vec2 v = velocity();

@@ -4,8 +4,8 @@
 
 #include "engine/runtime.h"
 #include "game/frame/frame_kinds.h"
-#include "game/frame/screens.h"
 #include "game/game.h"
+#include "game/screens.h"
 #include "game/sector/camera.h"
 #include "game/sector/exit_door.h"
 #include "game/sector/game_init.h"
@@ -13,6 +13,7 @@
 #include "game/sector/hero_effects.h"
 #include "game/sector/hero_skins.h"
 #include "game/sector/hints.h"
+#include "game/sector/hud/bonus_end.h"
 #include "game/sector/hud/hud_common.h"
 #include "game/sector/hud/sector_hud.h"
 #include "game/sector/objects/debris.h"
@@ -87,14 +88,15 @@ void register_objects(engine::KindRegistry& kinds, const std::shared_ptr<SectorC
 void register_sector_screen(Game& g) {
   auto content = std::make_shared<SectorContent>(g.config.data_dir);
   // The skin-selection entity `o_Hero_Belirle` (placed first on the screen) dresses the hero.
-  g.HeroBelirle = [](Game& game) {
-    game::HeroBelirle(game.state, game.profile.Get_Hero_Skin_ID());
+  g.dress_hero = [](Game& game) {
+    game::pick_hero_pictures(game.state, game.profile.Get_Hero_Skin_ID());
   };
+  g.leave_bonus_sector = [](Game& game) { game::leave_bonus_sector(game); };
   engine::KindRegistry& kinds = g.rt.kinds();
   register_objects(kinds, content);
   add_sector_kind<GameInit>(kinds, kind::o_game_init, "", content);
   add_sector_kind<Hero>(kinds, kind::o_Hero_v2, "", content);
-  add_sector_kind<ExitDoor>(kinds, "END", "", content);
+  add_sector_kind<ExitDoor>(kinds, kind::exit_door, "", content);
   add_sector_kind<Camera>(kinds, kind::o_Camera_Main, "", content);
   add_sector_kind<Shake>(kinds, kind::o_Shake, "", content);
   add_sector_kind<ExplosionOverlay>(kinds, kind::o_hero_patlama, "", content);

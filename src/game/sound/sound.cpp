@@ -10,8 +10,8 @@ namespace game {
 namespace {
 
 // Priorities handed to the mixer, which drops the lowest first when it runs out of voices.
-constexpr int kPriorityEffect = 10;  // SesCal
-constexpr int kPriorityOnce = 1;     // SesCalTek, SesCal_Uzak, the reduced menu layer
+constexpr int kPriorityEffect = 10;  // play_sound
+constexpr int kPriorityOnce = 1;     // play_sound_once, play_hazard_sound, the reduced menu layer
 constexpr int kPriorityTrack = 0;    // a music track: below every effect
 constexpr int kPriorityIntroMusic = 1;
 
@@ -41,21 +41,21 @@ bool Sound::id_playing(int id) const {
   return !name.empty() && audio_.is_playing(std::string(name));
 }
 
-void Sound::SesCal(int id) {
+void Sound::play_sound(int id) {
   if (effects_on()) play_id(id, kPriorityEffect, "SesCal");
 }
 
-void Sound::SesCalTek(int id) {
+void Sound::play_sound_once(int id) {
   if (effects_on() && !id_playing(id)) play_id(id, kPriorityOnce, "SesCalTek");
 }
 
-void Sound::SesGain(int id) {
+void Sound::fade_sound(int id) {
   if (!effects_on() || !id_playing(id)) return;
   audio_.set_sound_gain(std::string(sound_name(id)), kFadedGain, kFadeMs);
 }
 
-void Sound::SesCal_Uzak(int id, double range, double at_frame, double current_frame,
-                        double distance) {
+void Sound::play_hazard_sound(int id, double range, double at_frame, double current_frame,
+                              double distance) {
   if (std::round(current_frame) != at_frame) return;
   distance = std::max(distance, 0.0);
   if (!(range > 0) || !(distance < range)) return;
@@ -65,7 +65,7 @@ void Sound::SesCal_Uzak(int id, double range, double at_frame, double current_fr
   audio_.set_sound_gain(std::string(sound_name(id)), 1 - distance / range, kFadeMs);
 }
 
-void Sound::MuzikCal(int track) {
+void Sound::play_music(int track) {
   if (!music_on()) return;
   if (track != kMusicMenu && (track < kMusicTerra || track > kMusicPluton)) return;
   std::string_view name = sound_name(track);
@@ -84,7 +84,7 @@ void Sound::MuzikCal(int track) {
   note("MuzikCal", track, name);
 }
 
-void Sound::MuzikSesDusur(int mode) {
+void Sound::set_menu_music_layer(int mode) {
   if (!audio_.is_playing(std::string(sound_name(kMusicMenu)))) return;
   int full = static_cast<int>(state_.music_ne);
   int half = static_cast<int>(state_.music_ne_g);
@@ -97,7 +97,7 @@ void Sound::MuzikSesDusur(int mode) {
   }
 }
 
-void Sound::TumMuziklerKapa(int keep) {
+void Sound::stop_planet_music(int keep) {
   for (int id : planet_tracks())
     if (id != keep) audio_.stop_sound(std::string(sound_name(id)));
 }
@@ -138,11 +138,11 @@ void Sound::music_for_screen(std::string_view screen) {
   if (screen == "Level_0") {
     intro_music();
   } else if (screen == "Menu") {
-    TumMuziklerKapa(1);
-    MuzikCal(kMusicMenu);
-    MuzikSesDusur(0);
+    stop_planet_music(1);
+    play_music(kMusicMenu);
+    set_menu_music_layer(0);
   } else if (screen == "Map" || screen == "Pref" || screen == "Garage" || screen == "Shop") {
-    MuzikSesDusur(1);
+    set_menu_music_layer(1);
   } else if (screen == "game") {
     music_for_sector(profile_.Get_Hero_Current_Level(), state_.bonus_level);
   }
@@ -154,7 +154,7 @@ void Sound::music_for_sector(double sector, double bonus_level) {
     for (int id : {kMusicTerra, kMusicMars, kMusicVenus, kMusicSaturn, kMusicMenu})
       audio_.stop_sound(std::string(sound_name(id)));
     audio_.stop_sound(std::string(kMenuHalf));
-    MuzikCal(kMusicPluton);
+    play_music(kMusicPluton);
     return;
   }
   int track = 0;
@@ -171,8 +171,8 @@ void Sound::music_for_sector(double sector, double bonus_level) {
   else if (sector >= 81)
     track = kMusicPluton;
   if (track == 0) return;
-  TumMuziklerKapa(track);
-  MuzikCal(track);
+  stop_planet_music(track);
+  play_music(track);
 }
 
 void Sound::set_music_pref(bool on) {

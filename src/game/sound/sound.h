@@ -17,8 +17,11 @@ class Sound {
  public:
   struct LogEntry {
     long frame = 0;
-    std::string op;  // "SesCal", "SesCalTek", "SesCal_Uzak", "MuzikCal" or "play"
-    int id = -1;     // catalogue id, -1 for a sound played by a name the catalogue lacks
+    // The dump's name of the operation, kept as it always was: "SesCal" (play_sound),
+    // "SesCalTek" (play_sound_once), "SesCal_Uzak" (play_hazard_sound), "MuzikCal"
+    // (play_music) or "play" (play_direct).
+    std::string op;
+    int id = -1;  // catalogue id, -1 for a sound played by a name the catalogue lacks
     std::string name;
   };
 
@@ -33,22 +36,23 @@ class Sound {
   void set_frame(long frame) { frame_ = frame; }
 
   // Plays the id once more, even while it already plays.
-  void SesCal(int id);
+  void play_sound(int id);
   // Plays the id once unless it is playing.
-  void SesCalTek(int id);
+  void play_sound_once(int id);
   // Fades a playing id's own gain to 0.4 over ten seconds.
-  void SesGain(int id);
+  void fade_sound(int id);
   // A hazard's sound: plays when the caller shows `at_frame` (its `current_frame` rounded)
   // and the hero is nearer than `range`, at a target gain of 1 - distance / range reached
   // over ten seconds. `distance` is between the two bounding boxes, 0 when they overlap.
-  void SesCal_Uzak(int id, double range, double at_frame, double current_frame, double distance);
+  void play_hazard_sound(int id, double range, double at_frame, double current_frame,
+                         double distance);
   // Starts a track looping unless it plays already; the menu track brings its silent
   // reduced layer, started in the same frame.
-  void MuzikCal(int track);
+  void play_music(int track);
   // Menu music layer: 1 hears only the reduced layer, anything else only the full one.
-  void MuzikSesDusur(int mode);
+  void set_menu_music_layer(int mode);
   // Stops every planet track but `keep` (1 stops them all).
-  void TumMuziklerKapa(int keep);
+  void stop_planet_music(int keep);
 
   void stop_all();
   void stop_sound(std::string_view name);

@@ -1,5 +1,8 @@
 #include "game/store/profile_io.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "game/store/scramble.h"
 
 namespace game {
@@ -32,14 +35,17 @@ void for_each_value(P& p, Number&& number, Text&& text) {
 
 }  // namespace
 
-void Pref_Oku(SaveFile& save, Profile& profile, const GameState& state,
-              const ApplyLanguage& apply_language) {
+void read_profile(SaveFile& save, Profile& profile, const GameState& state,
+                  const ApplyLanguage& apply_language, double first_run_language) {
   save.access([&](SaveAccess& a) {
     auto number = [&](std::string_view key, double& value, double fallback) {
+      if (&value == &profile.parameter_Pref_Language) fallback = first_run_language;
       value = a.read_number(save::kPref, key, fallback);
       if (&value == &profile.parameter_Hero_Last_Level ||
           &value == &profile.parameter_Hero_Current_Level) {
         if (value > state.oyun_siniri) value = state.oyun_siniri;
+        // Sector 0 or below would be played as "sector -1" and stored under that number.
+        if (!(value >= 1)) value = 1;
       }
       if (&value == &profile.parameter_Pref_Language && apply_language) apply_language(value);
     };
@@ -51,7 +57,7 @@ void Pref_Oku(SaveFile& save, Profile& profile, const GameState& state,
   });
 }
 
-bool Pref_Yaz(SaveFile& save, const Profile& profile) {
+bool write_profile(SaveFile& save, const Profile& profile) {
   return save.access([&](SaveAccess& a) {
     auto number = [&](std::string_view key, double value, double) {
       a.write_number(save::kPref, key, value);
@@ -68,7 +74,13 @@ bool erase_game_data(SaveFile& save, Profile& profile, const GameState& state,
                      const ApplyLanguage& apply_language) {
   double coins = profile.Get_Coin();
   bool ok = save.erase_keeping_coins(coins);
-  Pref_Oku(save, profile, state, apply_language);
+  // The best runs go with the results they were flown for: a replay after the reset would
+  // play a run from before it. (Achievements and leaderboards are the platform's and stay.)
+  if (ok) {
+    std::error_code ec;
+    std::filesystem::remove_all(save.path().parent_path() / "replays", ec);
+  }
+  read_profile(save, profile, state, apply_language);
   return ok;
 }
 

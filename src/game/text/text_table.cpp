@@ -319,7 +319,7 @@ std::string fill_in_name(std::string_view text, std::string_view name) {
   return out;
 }
 
-std::string Lokalizasyon(std::string_view text) {
+std::string planet_name_as_written(std::string_view text) {
   return std::string(text);
 }
 

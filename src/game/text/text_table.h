@@ -80,6 +80,6 @@ std::string fill_in(std::string_view text, std::string_view value);
 std::string fill_in_name(std::string_view text, std::string_view name);
 
 // The hook through which the galaxy map shows planet names: they stay as written.
-std::string Lokalizasyon(std::string_view text);
+std::string planet_name_as_written(std::string_view text);
 
 }  // namespace game

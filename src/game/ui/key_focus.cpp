@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/dialogs.h"
 #include "engine/render.h"
-#include "game/frame/screens.h"
 #include "game/game.h"
-#include "game/sector/hud/hud_kinds.h"
-#include "game/sector/hud/pause_menu.h"
+#include "game/screens.h"
 #include "game/ui/armed_button.h"
+#include "game/ui/pause_control.h"
 
 namespace game {
 
@@ -93,7 +93,8 @@ class KeyFocus final : public GameEntity {
     if (all.empty()) return;
     const Target* current = find(focus_);
     if (!current) {
-      focus_ = all.front().button->id();
+      // With nothing focused yet, Shift+Tab starts from the last button.
+      focus_ = (key == "Tab" && shift_held() ? all.back() : all.front()).button->id();
       return;
     }
     if (key == "Tab") {
@@ -154,9 +155,13 @@ class KeyFocus final : public GameEntity {
     std::vector<Target> out;
     const GameState& s = state();
     const engine::Rect screen{0, 0, s.en, s.boy};
+    // Under the pause menu's veil only the menu is in reach.
+    std::optional<double> veil;
+    if (PauseControl* pause = find_pause_control(rt())) veil = pause->veil_depth();
     for (engine::Entity* e : rt().entities()) {
       auto* b = dynamic_cast<ArmedButton*>(e);
       if (!b || !b->visible || !b->touchable || b->destroyed() || !b->focusable()) continue;
+      if (veil && b->depth > *veil) continue;
       engine::Rect box = b->bounds();
       if (!b->ui) {
         box.left -= rt().view.x;
@@ -237,7 +242,7 @@ class KeyFocus final : public GameEntity {
 
   void toggle_pause() {
     if (rt().screen_id() != kGame) return;
-    if (auto* pause = dynamic_cast<PauseButton*>(rt().first(kind::o_minik_pref))) pause->toggle();
+    if (PauseControl* pause = find_pause_control(rt())) pause->toggle();
   }
 
   bool shown_ = false;

@@ -18,7 +18,7 @@ TEST(MapRules, CevirWritesMinutesAndSeconds) {
     const char* text;
   } cases[] = {{0, "00:00"},    {59, "00:59"},    {60, "01:00"},
                {3599, "59:59"}, {6000, "100:00"}, {7111111, "118518:31"}};
-  for (const Case& c : cases) EXPECT_EQ(game::cevir(c.t), c.text) << c.t;
+  for (const Case& c : cases) EXPECT_EQ(game::minutes_seconds(c.t), c.text) << c.t;
 }
 
 TEST(MapRules, CountdownAcrossTheYearAndAClockSetBack) {
@@ -31,10 +31,9 @@ TEST(MapRules, CountdownAcrossTheYearAndAClockSetBack) {
   } cases[] = {
       {"running", 1300, 1000, 300, 300, 1300},
       {"over", 1300, 2000, 300, -700, 1300},
-      // The first-visit mark counts to 24 March and no further.
-      {"mark before its day", game::kFirstVisitOpening, 0, 300, 7111111, 7111111},
-      {"mark after its day", game::kFirstVisitOpening, 7111112, 300, -1, 7111111},
-      {"mark late in the year", game::kFirstVisitOpening, Y - 1, 300, 7111111 - (Y - 1), 7111111},
+      // An opening further off than one countdown is held to one countdown from now.
+      {"far off", 7111111, 0, 300, 300, 300},
+      {"far off late in the year", 7111111, Y - 1, 300, 300, Y - 1 + 300},
       // Left at 23:58:20 on 31 December: the countdown goes on into January.
       {"runs into the new year", Y + 200, 50, 300, 150, Y + 200},
       // Ended on 31 December: open on 1 January, not a year later.
@@ -67,8 +66,7 @@ TEST(MapRules, PlanetLockOnSixteenAndThirtySix) {
     run.g->state.toplamstar = c.total;
     run.g->profile.Set_Hero_Last_Level(c.last);
     run.g->profile.Set_Hero_Current_Level(c.current);
-    EXPECT_EQ(game::KilitKontrolGezegen(*run.g, c.sector, c.in), c.out)
-        << c.sector << " " << c.total;
+    EXPECT_EQ(game::apply_planet_lock(*run.g, c.sector, c.in), c.out) << c.sector << " " << c.total;
     EXPECT_EQ(run.g->profile.Get_Hero_Current_Level(), c.current_after);
   }
 }

@@ -58,7 +58,7 @@ struct LanguageGame {
   // The language as the save file holds it now.
   double saved_language() {
     game::Profile reread;
-    game::Pref_Oku(fg.g->save, reread, fg.g->state);
+    game::read_profile(fg.g->save, reread, fg.g->state);
     return reread.Get_Pref_Language();
   }
   int clicks() const {

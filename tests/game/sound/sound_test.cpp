@@ -76,7 +76,7 @@ TEST_F(SoundTest, TheOperationLogAndTheAudioRecordKeepOnlyTheLatestEntries) {
   const long kFrames = 3 * static_cast<long>(Sound::kKeptLog);
   for (long f = 0; f < kFrames; ++f) {
     sound_->set_frame(f);
-    sound_->SesCal(12);
+    sound_->play_sound(12);
     frames(1);
   }
   EXPECT_LE(sound_->log().size(), 2 * Sound::kKeptLog);
@@ -92,12 +92,12 @@ TEST_F(SoundTest, TheOperationLogAndTheAudioRecordKeepOnlyTheLatestEntries) {
 }
 
 TEST_F(SoundTest, SesCalOverlapsWhileSesCalTekPlaysOnce) {
-  sound_->SesCal(12);
-  sound_->SesCal(12);
-  sound_->SesCalTek(40);
-  sound_->SesCalTek(40);
-  sound_->SesCal(30);
-  sound_->SesCalTek(30);  // already playing from SesCal in this frame
+  sound_->play_sound(12);
+  sound_->play_sound(12);
+  sound_->play_sound_once(40);
+  sound_->play_sound_once(40);
+  sound_->play_sound(30);
+  sound_->play_sound_once(30);  // already playing from play_sound in this frame
   EXPECT_EQ(plays_of(12), 2);
   EXPECT_EQ(plays_of(40), 1);
   EXPECT_EQ(plays_of(30), 1);
@@ -108,24 +108,24 @@ TEST_F(SoundTest, SesCalOverlapsWhileSesCalTekPlaysOnce) {
 TEST_F(SoundTest, AnEffectStopsPlayingAfterItsLengthAndCanPlayOnceAgain) {
   double ms = null_->length_ms(std::string(sound_name(41)));
   int lasting = static_cast<int>(std::ceil(ms / kFrameMs));
-  sound_->SesCalTek(41);
+  sound_->play_sound_once(41);
   frames(lasting - 1);
   EXPECT_TRUE(sound_->id_playing(41));
-  sound_->SesCalTek(41);
+  sound_->play_sound_once(41);
   EXPECT_EQ(plays_of(41), 1);
   frames(2);
   EXPECT_FALSE(sound_->id_playing(41));
-  sound_->SesCalTek(41);
+  sound_->play_sound_once(41);
   EXPECT_EQ(plays_of(41), 2);
 }
 
 TEST_F(SoundTest, SesGainFadesThePlayingIdToFortyPercentOverTenSeconds) {
   const std::string sting(sound_name(7));
-  sound_->SesGain(7);  // not playing: nothing to fade
+  sound_->fade_sound(7);  // not playing: nothing to fade
   EXPECT_DOUBLE_EQ(audio_->sound_gain(sting), 1);
 
-  sound_->SesCalTek(7);
-  sound_->SesGain(7);
+  sound_->play_sound_once(7);
+  sound_->fade_sound(7);
   frames(300);
   EXPECT_NEAR(audio_->sound_gain(sting), 0.7, 1e-9);
   frames(299);
@@ -133,7 +133,7 @@ TEST_F(SoundTest, SesGainFadesThePlayingIdToFortyPercentOverTenSeconds) {
   frames(1);
   EXPECT_DOUBLE_EQ(audio_->sound_gain(sting), 0.4);
   // The gain belongs to the id: a later instance starts at it.
-  sound_->SesCal(7);
+  sound_->play_sound(7);
   const auto& volume = null_->calls().back();
   EXPECT_EQ(volume.op, "volume");
   EXPECT_DOUBLE_EQ(volume.value, 0.4);
@@ -156,7 +156,7 @@ TEST_F(SoundTest, DistanceSoundPlaysOnItsFrameInsideTheRange) {
   };
   for (const Case& c : cases) {
     Rig fresh;
-    fresh.sound_->SesCal_Uzak(25, c.range, c.at_frame, c.current_frame, c.distance);
+    fresh.sound_->play_hazard_sound(25, c.range, c.at_frame, c.current_frame, c.distance);
     EXPECT_EQ(fresh.plays_of(25), c.plays ? 1 : 0) << c.distance << " at " << c.current_frame;
     fresh.frames(600);
     EXPECT_NEAR(fresh.audio_->sound_gain(std::string(sound_name(25))), c.target, 1e-9)
@@ -166,31 +166,31 @@ TEST_F(SoundTest, DistanceSoundPlaysOnItsFrameInsideTheRange) {
 
 TEST_F(SoundTest, DistanceSoundFollowsTheHeroWithALag) {
   const std::string laser(sound_name(25));
-  sound_->SesCal_Uzak(25, 400, 0, 0, 200);
-  sound_->SesCal_Uzak(25, 400, 0, 0, 0);  // still playing: no second instance, no new target
+  sound_->play_hazard_sound(25, 400, 0, 0, 200);
+  sound_->play_hazard_sound(25, 400, 0, 0, 0);  // still playing: no second instance, no new target
   EXPECT_EQ(plays_of(25), 1);
   frames(300);
   EXPECT_NEAR(audio_->sound_gain(laser), 0.75, 1e-9);
-  ASSERT_FALSE(sound_->id_playing(25));   // the charge sound is shorter than five seconds
-  sound_->SesCal_Uzak(25, 400, 0, 0, 0);  // a new target, from where the gain stands
+  ASSERT_FALSE(sound_->id_playing(25));         // the charge sound is shorter than five seconds
+  sound_->play_hazard_sound(25, 400, 0, 0, 0);  // a new target, from where the gain stands
   frames(300);
   EXPECT_NEAR(audio_->sound_gain(laser), 0.875, 1e-9);
 }
 
 TEST_F(SoundTest, EffectsOffSilencesEffectOperationsOnly) {
-  sound_->SesCalTek(40);
+  sound_->play_sound_once(40);
   sound_->set_effects_pref(false);
   EXPECT_EQ(profile_.Get_Pref_Sound(), 0);
   EXPECT_TRUE(sound_->id_playing(40));  // what plays finishes normally
-  sound_->SesCal(12);
-  sound_->SesCalTek(69);
-  sound_->SesCal_Uzak(22, 400, 0, 0, 10);
-  sound_->SesGain(40);
+  sound_->play_sound(12);
+  sound_->play_sound_once(69);
+  sound_->play_hazard_sound(22, 400, 0, 0, 10);
+  sound_->fade_sound(40);
   EXPECT_EQ(plays_of(12) + plays_of(69) + plays_of(22), 0);
   EXPECT_DOUBLE_EQ(audio_->sound_gain(std::string(sound_name(40))), 1);
   // The intro's typing and the music do not ask the effects preference.
   sound_->play_direct("snd_click_skin_select_01", 10);
-  sound_->MuzikCal(kMusicTerra);
+  sound_->play_music(kMusicTerra);
   EXPECT_EQ(plays("snd_click_skin_select_01"), 1);
   EXPECT_TRUE(playing("sv_terra"));
 }
@@ -198,8 +198,8 @@ TEST_F(SoundTest, EffectsOffSilencesEffectOperationsOnly) {
 TEST_F(SoundTest, APreferenceIsOnOnlyWhenItIsOne) {
   profile_.Set_Pref_Sound(2);
   profile_.Set_Pref_Music(0.5);
-  sound_->SesCal(12);
-  sound_->MuzikCal(kMusicMars);
+  sound_->play_sound(12);
+  sound_->play_music(kMusicMars);
   EXPECT_TRUE(null_->calls().empty());
 }
 
@@ -283,22 +283,22 @@ TEST_F(SoundTest, MenuLayersStartTogetherAndSwitchWithoutRestarting) {
 TEST_F(SoundTest, LayerSelectionNeedsTheMenuTrack) {
   sound_->music_for_sector(3, 0);
   int terra = static_cast<int>(state_.music_ne);
-  sound_->MuzikSesDusur(1);
+  sound_->set_menu_music_layer(1);
   EXPECT_DOUBLE_EQ(audio_->instance_gain(terra), 0.4);
 }
 
 TEST_F(SoundTest, TumMuziklerKapaKeepsOnlyTheNamedPlanetTrack) {
-  for (int id : planet_tracks()) sound_->MuzikCal(id);
-  sound_->MuzikCal(kMusicMenu);
-  sound_->TumMuziklerKapa(kMusicMars);
+  for (int id : planet_tracks()) sound_->play_music(id);
+  sound_->play_music(kMusicMenu);
+  sound_->stop_planet_music(kMusicMars);
   EXPECT_EQ(music_playing(), (std::vector<std::string>{"sv_menu", "sv_mars", "sv_menu_half"}));
-  sound_->TumMuziklerKapa(1);
+  sound_->stop_planet_music(1);
   EXPECT_EQ(music_playing(), (std::vector<std::string>{"sv_menu", "sv_menu_half"}));
 }
 
 TEST_F(SoundTest, MusicOffStopsEverySoundAndMusicOnWaitsForTheNextRequest) {
   sound_->music_for_screen("Menu");
-  sound_->SesCal(7);
+  sound_->play_sound(7);
   sound_->set_music_pref(false);
   EXPECT_EQ(profile_.Get_Pref_Music(), 0);
   EXPECT_TRUE(music_playing().empty());
@@ -307,7 +307,7 @@ TEST_F(SoundTest, MusicOffStopsEverySoundAndMusicOnWaitsForTheNextRequest) {
   for (const char* screen : {"Menu", "Map", "game"}) sound_->music_for_screen(screen);
   sound_->music_for_sector(70, 254);
   EXPECT_TRUE(music_playing().empty());
-  sound_->SesCal(12);  // effects keep their own preference
+  sound_->play_sound(12);  // effects keep their own preference
   EXPECT_TRUE(sound_->id_playing(12));
 
   sound_->set_music_pref(true);
@@ -330,10 +330,10 @@ TEST_F(SoundTest, IntroPlaysTheMenuTrackWhateverThePreferenceOnce) {
 }
 
 TEST_F(SoundTest, ThrustLoopsUntilStoppedByName) {
-  sound_->SesCalTek(84);
+  sound_->play_sound_once(84);
   frames(600);
   EXPECT_TRUE(sound_->id_playing(84));
-  sound_->SesCalTek(84);
+  sound_->play_sound_once(84);
   EXPECT_EQ(plays_of(84), 1);
   sound_->stop_sound(kJetpackLoop);
   EXPECT_FALSE(sound_->id_playing(84));
@@ -341,14 +341,14 @@ TEST_F(SoundTest, ThrustLoopsUntilStoppedByName) {
 
 TEST_F(SoundTest, LogRecordsEveryOperationThatPlayedWithItsFrame) {
   sound_->set_frame(12);
-  sound_->SesCal(12);
-  sound_->SesCalTek(12);  // plays nothing: not logged
+  sound_->play_sound(12);
+  sound_->play_sound_once(12);  // plays nothing: not logged
   sound_->set_frame(30);
-  sound_->MuzikCal(kMusicTerra);
-  sound_->MuzikCal(kMusicTerra);
-  sound_->SesCal_Uzak(23, 800, 0, 0, 100);
+  sound_->play_music(kMusicTerra);
+  sound_->play_music(kMusicTerra);
+  sound_->play_hazard_sound(23, 800, 0, 0, 100);
   sound_->play_direct("snd_laser_loop_01", 10);
-  sound_->SesCal(999);  // no such id
+  sound_->play_sound(999);  // no such id
   ASSERT_EQ(sound_->log().size(), 4u);
   const auto& log = sound_->log();
   EXPECT_EQ(log[0].frame, 12);

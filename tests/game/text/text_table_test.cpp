@@ -89,9 +89,9 @@ TEST(TextTable, FillInReplacesEveryPlaceholder) {
 }
 
 TEST(TextTable, LokalizasyonKeepsItsArgument) {
-  EXPECT_EQ(Lokalizasyon("Mars"), "Mars");
-  EXPECT_EQ(Lokalizasyon("Уран 中"), "Уран 中");
-  EXPECT_EQ(Lokalizasyon(""), "");
+  EXPECT_EQ(planet_name_as_written("Mars"), "Mars");
+  EXPECT_EQ(planet_name_as_written("Уран 中"), "Уран 中");
+  EXPECT_EQ(planet_name_as_written(""), "");
 }
 
 // A data directory with hand-made catalogues, to show how the table treats each file.

@@ -4,6 +4,7 @@
 
 #include "engine/runtime.h"
 #include "game/sector/hero.h"
+#include "game/sector/objects/kind_table.h"
 #include "game/sector/objects/ladders.h"
 #include "game/sector/objects/object_kinds.h"
 #include "game/sector/sector_kinds.h"
@@ -18,6 +19,12 @@ constexpr double kBlinkStart = 0.01;
 constexpr double kBlinkGrowth = 1.1;
 
 }  // namespace
+
+void Mine::touched_by(Hero& hero) {
+  SectorObject::touched_by(hero);
+  light();
+  game().sound.play_sound(48);
+}
 
 void Mine::on_create() {
   SectorObject::on_create();
@@ -58,7 +65,7 @@ void MineBlast::on_create() {
   reach.sensor = true;
   def.shapes.push_back(reach);
   body = rt().physics().create_body(*this, def, x, y, 0);
-  game().sound.SesCal(rt().random().random(2) < 1 ? 49 : 50);
+  game().sound.play_sound(rt().random().random(2) < 1 ? 49 : 50);
   count_towards_ladder(game(), "mayexp", "achievementThisThingExplodes");
   // Without its picture the blast would never end.
   if (frame_count() <= 0) alarm[0] = 22;
@@ -67,7 +74,7 @@ void MineBlast::on_create() {
 void MineBlast::on_contact(engine::Entity& other) {
   if (auto* mine = dynamic_cast<Mine*>(&other)) return mine->set_off(Mine::kBlastFuse);
   bool hero = other.kind_name() == kind::o_Hero_v2;
-  if (!hero && !other.is("ENEMY") && !other.is(kind::o_kaya_genel)) return;
+  if (!hero && !other.is(family_head(Family::kEnemy)) && !other.is(kind::o_kaya_genel)) return;
   if (auto* hit = rt().create_as<BlastHit>(kind::o_mayin_hedef, other.x, other.y))
     hit->target = other.id();
 }
