@@ -39,7 +39,7 @@
 #include "engine/render.h"
 #include "engine/runtime.h"
 #include "game/frame/desktop.h"
-#include "game/frame/screens.h"
+#include "game/screens.h"
 #include "game/game.h"
 #include "game/sector/level_record.h"
 #include "game/sector/level_table.h"
