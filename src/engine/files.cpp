@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/host.h"
+
 namespace engine {
 
 namespace {
@@ -84,7 +86,9 @@ std::filesystem::path write_target(const std::filesystem::path& file) {
 bool atomic_replace(const std::filesystem::path& file, const std::string& data) {
   std::filesystem::path target = write_target(file);
   remove_stale_temporaries(target);
-  return write_and_rename(target, data);
+  if (!write_and_rename(target, data)) return false;
+  host::file_replaced();  // a web page copies the whole file on to IndexedDB
+  return true;
 }
 
 std::optional<std::filesystem::path> keep_aside(const std::filesystem::path& file) {
