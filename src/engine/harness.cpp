@@ -347,7 +347,8 @@ int run_window(Runtime& rt, SDL_Window* window, const Options& o, InputScript& s
   std::int64_t first_frame_ns = 0;
   // The game is played with one finger: the first one down is the touch until it lifts, and
   // fingers that land meanwhile are ignored.
-  std::optional<SDL_FingerID> finger;
+  bool finger_down = false;
+  SDL_FingerID finger = 0;
   host::set_state_source([&rt, &dump_game] {
     nlohmann::json doc = nlohmann::json::object();
     rt.dump(doc);
@@ -394,12 +395,15 @@ int run_window(Runtime& rt, SDL_Window* window, const Options& o, InputScript& s
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION:
-          if (ev.type == SDL_FINGERDOWN && !finger) finger = ev.tfinger.fingerId;
-          if (!finger || *finger != ev.tfinger.fingerId) {
+          if (ev.type == SDL_FINGERDOWN && !finger_down) {
+            finger_down = true;
+            finger = ev.tfinger.fingerId;
+          }
+          if (!finger_down || finger != ev.tfinger.fingerId) {
             have = false;
             break;
           }
-          if (ev.type == SDL_FINGERUP) finger.reset();
+          if (ev.type == SDL_FINGERUP) finger_down = false;
           in.type = ev.type == SDL_FINGERDOWN ? InputEvent::Type::Down
                     : ev.type == SDL_FINGERUP ? InputEvent::Type::Up
                                               : InputEvent::Type::Move;
