@@ -14,8 +14,8 @@
 #include "engine/runtime.h"
 #include "engine/sprites.h"
 #include "game/frame/geometry.h"
-#include "game/frame/screens.h"
 #include "game/game.h"
+#include "game/screens.h"
 #include "game/sector/level_table.h"
 #include "game/store/profile_io.h"
 
@@ -66,7 +66,7 @@ struct Screens {
     g->load_content();
     game::register_screens(*g);
     g->profile.Set_Hero_Last_Level(kSectorCount);
-    game::Pref_Yaz(g->save, g->profile);
+    game::write_profile(g->save, g->profile);
   }
   // Enters a screen and draws its first second.
   void show(int id) {

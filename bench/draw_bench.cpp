@@ -23,8 +23,8 @@
 
 #include "engine/render.h"
 #include "engine/runtime.h"
-#include "game/frame/screens.h"
 #include "game/game.h"
+#include "game/screens.h"
 #include "game/sector/camera.h"
 #include "game/sector/hero.h"
 #include "game/sector/hud/hud_kinds.h"
@@ -81,7 +81,7 @@ struct Play {
   void sector(int n) {
     g->profile.Set_Hero_Current_Level(n);
     g->profile.Set_Hero_Last_Level(std::max(n, 1));
-    game::Pref_Yaz(g->save, g->profile);
+    game::write_profile(g->save, g->profile);
     g->state.bolum_save.clear();
     rt->enter_screen(game::kGame);
     step(10);
@@ -223,7 +223,7 @@ void draw_map(benchmark::State& state, bool exact) {
   Play p(exact);
   p.g->profile.Set_Hero_Last_Level(40);
   p.g->profile.Set_Hero_Current_Level(40);
-  game::Pref_Yaz(p.g->save, p.g->profile);
+  game::write_profile(p.g->save, p.g->profile);
   p.g->save.access([](game::SaveAccess& a) {
     for (int s = 1; s < 40; ++s) {
       a.write_number(game::save::kLevelYildiz, std::to_string(s), 3);

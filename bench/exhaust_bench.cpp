@@ -11,8 +11,8 @@
 #include "engine/input.h"
 #include "engine/particles.h"
 #include "engine/runtime.h"
-#include "game/frame/screens.h"
 #include "game/game.h"
+#include "game/screens.h"
 #include "game/sector/hero.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engine/runtime.h"
-#include "game/frame/screens.h"
 #include "game/game.h"
+#include "game/screens.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "engine/runtime.h"
-#include "game/frame/screens.h"
 #include "game/game.h"
+#include "game/screens.h"
 #include "game/store/profile_io.h"
 
 namespace {
@@ -35,7 +35,7 @@ struct MapBench {
     game::register_screens(*g);
     g->profile.Set_Hero_Last_Level(40);
     g->profile.Set_Hero_Current_Level(40);
-    game::Pref_Yaz(g->save, g->profile);
+    game::write_profile(g->save, g->profile);
     g->save.access([](game::SaveAccess& a) {
       for (int s = 1; s < 40; ++s) {
         a.write_number(game::save::kLevelYildiz, std::to_string(s), 3);

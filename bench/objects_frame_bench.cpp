@@ -12,8 +12,8 @@
 
 #include "bench_records.h"
 #include "engine/runtime.h"
-#include "game/frame/screens.h"
 #include "game/game.h"
+#include "game/screens.h"
 #include "game/sector/hero.h"
 #include "game/sector/level_record.h"
 #include "game/sector/objects/mine.h"

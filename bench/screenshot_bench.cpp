@@ -8,8 +8,8 @@
 
 #include "engine/render.h"
 #include "engine/runtime.h"
-#include "game/frame/screens.h"
 #include "game/game.h"
+#include "game/screens.h"
 
 namespace {
 

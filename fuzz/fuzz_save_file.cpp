@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/ini_store.h"
-#include "game/frame/game_state.h"
+#include "game/store/game_state.h"
 #include "game/store/profile.h"
 #include "game/store/profile_io.h"
 #include "game/store/save_file.h"
@@ -62,14 +62,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   game::SaveFile save(folder(), 7);
   game::GameState state;
   game::Profile profile;
-  game::Pref_Oku(save, profile, state, nullptr);
+  game::read_profile(save, profile, state, nullptr);
   save.sector_best(3);
   save.star_total();
   save.level_slot(1);
-  require(game::Pref_Yaz(save, profile));
+  require(game::write_profile(save, profile));
 
   game::Profile again;
-  game::Pref_Oku(save, again, state, nullptr);
+  game::read_profile(save, again, state, nullptr);
   require(again.Get_Coin() == profile.Get_Coin());
   require(again.Get_Hero_Last_Level() == profile.Get_Hero_Last_Level());
 

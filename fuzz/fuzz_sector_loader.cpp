@@ -10,8 +10,8 @@
 
 #include "engine/dialogs.h"
 #include "engine/runtime.h"
-#include "game/frame/screens.h"
 #include "game/game.h"
+#include "game/screens.h"
 #include "game/sector/hero.h"
 
 namespace {

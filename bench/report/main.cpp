@@ -30,7 +30,7 @@
 
 #include "engine/desktop_settings.h"
 #include "game/frame/desktop.h"
-#include "game/frame/screens.h"
+#include "game/screens.h"
 #include "game/sector/level_table.h"
 #include "game/store/profile.h"
 #include "game/store/profile_io.h"
@@ -115,7 +115,7 @@ void make_save(const fs::path& dir, int sector, int window_w = 540, int window_h
   profile.daha_once_calistimi = 1;
   profile.Set_Hero_Current_Level(sector);
   game::SaveFile save(dir, 1);
-  game::Pref_Yaz(save, profile);
+  game::write_profile(save, profile);
   engine::DesktopSettings desktop;
   desktop.window_w = window_w;
   desktop.window_h = window_h;
@@ -127,10 +127,23 @@ struct GameRun {
   double startup_ms = 0;
   double peak_mib = 0;
   std::string screen;
+  std::vector<std::string> kinds;  // of the entities at the end
+  bool has(const std::string& kind) const {
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+  }
+};
+
+// How a run is played: paced at 60 frames a second, or each frame as soon as the last is
+// shown (what it costs, in a fraction of the time), with an input script and a seed (the
+// one the scripts were recorded with).
+struct Play {
+  bool paced = true;
+  fs::path input;
+  std::optional<std::uint64_t> seed;
 };
 
 GameRun run_game(const fs::path& game, const fs::path& save, const fs::path& work,
-                 std::int64_t frames, std::optional<int> start_screen) {
+                 std::int64_t frames, std::optional<int> start_screen, const Play& play = {}) {
   fs::path probe = work / "probe.json", dump = work / "dump.json";
   fs::remove(probe);
   fs::remove(dump);
@@ -140,6 +153,15 @@ GameRun run_game(const fs::path& game, const fs::path& save, const fs::path& wor
   if (start_screen) {
     args.push_back("--start-screen");
     args.push_back(std::to_string(*start_screen));
+  }
+  if (!play.paced) args.push_back("--unpaced");
+  if (!play.input.empty()) {
+    args.push_back("--input");
+    args.push_back(play.input.string());
+  }
+  if (play.seed) {
+    args.push_back("--seed");
+    args.push_back(std::to_string(*play.seed));
   }
   GameRun result;
   std::int64_t launched = now_unix_ns();
@@ -151,7 +173,91 @@ GameRun run_game(const fs::path& game, const fs::path& save, const fs::path& wor
   result.startup_ms = ((*p)["first_frame_unix_ns"].get<std::int64_t>() - launched) / 1e6;
   result.peak_mib = (*p)["peak_kb"].get<double>() / 1024;
   result.screen = (*d)["screen"]["name"].get<std::string>();
+  for (const auto& e : (*d)["entities"]) result.kinds.push_back(e["kind"].get<std::string>());
   return result;
+}
+
+// The last frame of an input script (0 for none).
+std::int64_t last_frame(const fs::path& script) {
+  std::ifstream in(script);
+  std::int64_t last = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    last = std::max<std::int64_t>(last, std::atoll(line.c_str()));
+  }
+  return last;
+}
+
+// A sector flown by its committed script (recorded with seed 1) in a 540 × 960 window, on
+// to its cleared screen: the peak memory of the whole flight.
+struct Flight {
+  int sector = 0;
+  GameRun run;
+  bool cleared = false;
+};
+
+Flight fly(const fs::path& game, const fs::path& work, int sector) {
+  Flight f;
+  f.sector = sector;
+  char name[32];
+  std::snprintf(name, sizeof name, "sector_%03d.txt", sector);
+  const fs::path script = fs::path(STARLANE_SECTOR_SCRIPTS_DIR) / name;
+  if (!fs::exists(script)) return f;
+  fs::path save = work / "flight_save";
+  make_save(save, sector);
+  // The cleared screen's stars, score and warp come in its first five seconds.
+  f.run = run_game(game, save, work, last_frame(script) + 300, game::kGame,
+                   Play{false, script, 1});
+  f.cleared = f.run.ok && f.run.screen == "game" && f.run.has("o_level_cleared");
+  return f;
+}
+
+// Writes sector `sector`'s script up to leg `leg` (a press and its release), that release
+// 40 frames late, then a press a second after it. Returns the frame of that press, or 0 when
+// the script has no such leg.
+std::int64_t death_script(int sector, int leg, const fs::path& out_file) {
+  char name[32];
+  std::snprintf(name, sizeof name, "sector_%03d.txt", sector);
+  std::ifstream in(fs::path(STARLANE_SECTOR_SCRIPTS_DIR) / name);
+  std::vector<std::string> events;
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != '#') events.push_back(line);
+  const std::size_t release = static_cast<std::size_t>(2 * leg - 1);
+  if (release >= events.size() || events[release].find(" up") == std::string::npos) return 0;
+  std::ofstream out(out_file);
+  for (std::size_t i = 0; i < release; ++i) out << events[i] << "\n";
+  const std::int64_t late = std::atoll(events[release].c_str()) + 40, press = late + 60;
+  out << late << " up\n" << press << " down 270 700\n";
+  return press;
+}
+
+// Whether the script ends the rocket: a headless run to its failed screen.
+bool dies(const fs::path& game, const fs::path& save, const fs::path& work,
+          const fs::path& script, std::int64_t frames) {
+  fs::path dump = work / "death_dump.json";
+  fs::remove(dump);
+  if (run({game.string(), "--headless", "--seed", "1", "--save-dir", save.string(),
+           "--start-screen", std::to_string(game::kGame), "--input", script.string(), "--frames",
+           std::to_string(frames), "--dump-state", dump.string()}) != 0)
+    return false;
+  auto d = read_json(dump);
+  if (!d) return false;
+  for (const auto& e : (*d)["entities"])
+    if (e["kind"] == "o_level_failed") return true;
+  return false;
+}
+
+// Sectors with a committed script.
+std::vector<int> scripted_sectors() {
+  std::vector<int> out;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(STARLANE_SECTOR_SCRIPTS_DIR, ec)) {
+    const std::string stem = entry.path().stem().string();
+    if (entry.path().extension() == ".txt" && stem.rfind("sector_", 0) == 0)
+      out.push_back(std::atoi(stem.c_str() + 7));
+  }
+  std::sort(out.begin(), out.end());
+  return out;
 }
 
 void print(const std::vector<Row>& rows) {
@@ -222,6 +328,7 @@ int main(int argc, char** argv) {
   int runs = 5;
   bool quick = false;
   bool keep = false;  // leaves the save folders (menu_save, play_save) for a closer look
+  bool all_sectors = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--runs" && i + 1 < argc) {
@@ -230,8 +337,12 @@ int main(int argc, char** argv) {
       quick = true;
     } else if (a == "--keep") {
       keep = true;
+    } else if (a == "--all-sectors") {
+      all_sectors = true;
     } else {
-      std::fprintf(stderr, "usage: starlane_bench_report [--runs N] [--quick] [--keep]\n");
+      std::fprintf(stderr,
+                   "usage: starlane_bench_report [--runs N] [--quick] [--keep] "
+                   "[--all-sectors]\n");
       return 2;
     }
   }
@@ -272,7 +383,8 @@ int main(int argc, char** argv) {
   }
 
   // Memory: the menu after the splash, and the largest sector a few seconds in.
-  GameRun menu = run_game(game, menu_save, work, 420, std::nullopt);
+  const Play unpaced{false, {}, {}};
+  GameRun menu = run_game(game, menu_save, work, 420, std::nullopt, unpaced);
   if (menu.ok && menu.screen == "Menu") {
     rows.push_back({"peak memory, main menu", menu.peak_mib, kMemoryBudgetMiB, "MiB", ""});
   } else {
@@ -283,23 +395,121 @@ int main(int argc, char** argv) {
   int sector = largest_sector(data);
   fs::path play_save = work / "play_save";
   make_save(play_save, sector);
-  GameRun play = run_game(game, play_save, work, 300, game::kGame);
+  GameRun play = run_game(game, play_save, work, 300, game::kGame, unpaced);
   if (play.ok && play.screen == "game") {
-    rows.push_back({"peak memory, largest sector (" + std::to_string(sector) + ")", play.peak_mib,
-                    kMemoryBudgetMiB, "MiB", ""});
+    rows.push_back({"peak memory, largest sector (" + std::to_string(sector) + ") parked",
+                    play.peak_mib, kMemoryBudgetMiB, "MiB", ""});
   } else {
     std::fprintf(stderr, "starlane_bench_report: the sector run failed (ended on '%s')\n",
                  play.screen.c_str());
     failed = true;
   }
 
+  // Played, each frame stepped and drawn as soon as the last was shown: the largest sector
+  // flown by its script to its cleared screen; the same sector flown straight into the
+  // first thing in its way (a death, and the failed screen); under SDL's software renderer
+  // named outright, the main menu, its Play button and sector 1 flown by its script. With
+  // --all-sectors, every sector with a script too. The worst of them against the budget.
+  double worst_played = 0;
+  std::string worst_name;
+  auto played = [&](const std::string& what, const GameRun& r) {
+    rows.push_back({"peak memory, " + what, r.peak_mib, kMemoryBudgetMiB, "MiB", "played"});
+    if (r.peak_mib > worst_played) {
+      worst_played = r.peak_mib;
+      worst_name = what;
+    }
+  };
+  Flight largest = fly(game, work, sector);
+  if (largest.cleared) {
+    played("sector " + std::to_string(sector) + " played to its cleared screen", largest.run);
+  } else {
+    std::fprintf(stderr, "starlane_bench_report: sector %d's script did not clear it\n", sector);
+    failed = true;
+  }
+  {
+    // The largest sector's script with one leg's release held 40 frames too long, and a
+    // press a second later: the first such leg that ends the rocket (found headless), then
+    // played in the window to its failed screen.
+    fs::path save = work / "death_save", script = work / "death.txt";
+    GameRun death;
+    for (int leg = 2; leg <= 16 && !death.ok; ++leg) {
+      std::int64_t end = death_script(sector, leg, script);
+      if (end <= 0) break;
+      make_save(save, sector);
+      if (!dies(game, save, work, script, end + 600)) continue;
+      make_save(save, sector);
+      death = run_game(game, save, work, end + 600, game::kGame, Play{false, script, 1});
+      if (death.ok && death.has("o_level_failed")) {
+        played("sector " + std::to_string(sector) + " flown into a rock, failed", death);
+      } else {
+        death.ok = false;
+        break;
+      }
+    }
+    if (!death.ok) {
+      std::fprintf(stderr, "starlane_bench_report: no death found in sector %d's script\n",
+                   sector);
+      failed = true;
+    }
+  }
+  {
+    // The menu is up by frame 420 (the parked run above); Play is pressed there, and the
+    // sector's first frame is kMenuToSector frames later.
+    constexpr std::int64_t kPress = 420, kMenuToSector = 3;
+    fs::path save = work / "software_save", script = work / "menu_then_1.txt";
+    make_save(save, 1);
+    const fs::path own = fs::path(STARLANE_SECTOR_SCRIPTS_DIR) / "sector_001.txt";
+    {
+      std::ofstream out(script);
+      out << kPress << " down 270 480\n" << kPress + 1 << " up\n";
+      std::ifstream in(own);
+      for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::size_t space = line.find(' ');
+        out << std::atoll(line.c_str()) + kPress + kMenuToSector << line.substr(space) << "\n";
+      }
+    }
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    GameRun soft = run_game(game, save, work, kPress + kMenuToSector + last_frame(own) + 300,
+                            std::nullopt, Play{false, script, 1});
+    unsetenv("SDL_RENDER_DRIVER");
+    if (soft.ok && soft.has("o_level_cleared")) {
+      played("software renderer: menu, then sector 1 played", soft);
+    } else {
+      std::fprintf(stderr,
+                   "starlane_bench_report: the menu then sector 1 under the software "
+                   "renderer did not clear it (ended on '%s')\n",
+                   soft.screen.c_str());
+      failed = true;
+    }
+  }
+  if (all_sectors) {
+    int count = 0;
+    for (int n : scripted_sectors()) {
+      Flight f = fly(game, work, n);
+      if (!f.cleared) {
+        std::fprintf(stderr, "starlane_bench_report: sector %d's script did not clear it\n", n);
+        failed = true;
+        continue;
+      }
+      ++count;
+      if (f.run.peak_mib > worst_played) {
+        worst_played = f.run.peak_mib;
+        worst_name = "sector " + std::to_string(n) + " played";
+      }
+    }
+    worst_name += ", of " + std::to_string(count) + " sectors";
+  }
+  if (worst_played > 0)
+    rows.push_back({"peak memory, worst played", worst_played, kMemoryBudgetMiB, "MiB", worst_name});
+
   // The same at two pixels per unit, where the sharp pictures are drawn: beside the figure
   // above, against the same budget.
   fs::path sharp_menu = work / "sharp_menu_save", sharp_play = work / "sharp_play_save";
   make_save(sharp_menu, 1, 1080, 1920);
   make_save(sharp_play, sector, 1080, 1920);
-  GameRun menu2 = run_game(game, sharp_menu, work, 420, std::nullopt);
-  GameRun play2 = run_game(game, sharp_play, work, 300, game::kGame);
+  GameRun menu2 = run_game(game, sharp_menu, work, 420, std::nullopt, unpaced);
+  GameRun play2 = run_game(game, sharp_play, work, 300, game::kGame, unpaced);
   if (menu2.ok && menu2.screen == "Menu" && play2.ok && play2.screen == "game") {
     rows.push_back({"peak memory, main menu, 1080 x 1920 window", menu2.peak_mib, kMemoryBudgetMiB,
                     "MiB", "sharp pictures, beside the budget", false});

@@ -27,6 +27,14 @@ std::filesystem::path build_tree_data(const std::filesystem::path& exe_dir) {
 
 }  // namespace
 
+std::filesystem::path installed_data_from_bin() {
+#ifdef STARLANE_DATA_FROM_BIN
+  return STARLANE_DATA_FROM_BIN;
+#else
+  return std::filesystem::path("..") / "share" / "starlane";
+#endif
+}
+
 bool holds_game_data(const std::filesystem::path& dir) {
   std::error_code ec;
   return !dir.empty() && std::filesystem::is_regular_file(dir / "art" / "manifest.json", ec);
@@ -44,7 +52,11 @@ std::filesystem::path find_data_dir(const std::filesystem::path& exe_dir) {
   std::vector<std::filesystem::path> candidates;
   if (!env("STARLANE_DATA_DIR").empty()) candidates.emplace_back(env("STARLANE_DATA_DIR"));
   candidates.push_back(build_tree_data(exe_dir));
-  if (!exe_dir.empty()) candidates.push_back(exe_dir / ".." / "share" / "starlane");
+  if (!exe_dir.empty()) {
+    candidates.push_back(exe_dir / installed_data_from_bin());
+    // The usual layout too, for a binary copied out of an install made another way.
+    candidates.push_back(exe_dir / ".." / "share" / "starlane");
+  }
   std::string dirs = env("XDG_DATA_DIRS");
   if (dirs.empty()) dirs = "/usr/local/share:/usr/share";
   std::stringstream ss(dirs);

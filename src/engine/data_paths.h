@@ -17,10 +17,14 @@ bool holds_game_data(const std::filesystem::path& dir);
 // when it cannot be told.
 std::filesystem::path executable_dir();
 
+// Where the installed data lies, relative to the installed binary's folder, as the build
+// was configured (../share/starlane by default, ../share/games/starlane from /usr/games).
+std::filesystem::path installed_data_from_bin();
+
 // The game's data, when no --data-dir is given: STARLANE_DATA_DIR, then the build tree
-// named by the note beside the executable, then share/starlane beside the executable's
-// folder, then starlane under each of $XDG_DATA_DIRS. Only folders that hold the game's
-// data count. Empty when none does.
+// named by the note beside the executable, then the installed data beside the
+// executable's folder (installed_data_from_bin), then starlane under each of $XDG_DATA_DIRS. Only
+// folders that hold the game's data count. Empty when none does.
 std::filesystem::path find_data_dir(const std::filesystem::path& executable_dir);
 
 // The player's save directory: --save-dir, else $XDG_DATA_HOME/starlane (an empty

@@ -13,23 +13,24 @@ namespace engine {
 namespace {
 
 constexpr const char* kSection = "Window";
+constexpr const char* kKeys = "Keys";
 constexpr int kMinSide = 200;
 constexpr int kMaxSide = 16384;
 
-int read_int(const IniStore& ini, const char* key, int lo, int hi) {
-  std::string text = ini.read(kSection, key, "");
-  int v = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (ec != std::errc() || end != text.data() + text.size() || v < lo || v > hi) return 0;
-  return v;
+std::string join(const std::vector<std::string>& keys) {
+  std::string out;
+  for (const std::string& k : keys) out += (out.empty() ? "" : ",") + k;
+  return out;
 }
 
-// A comma-separated list of key names; names SDL does not know are left out, and an empty
-// result keeps the default.
+// A comma-separated list of key names. Names SDL does not know are left out and reported;
+// a line that names no key at all keeps the action's default keys.
 std::vector<std::string> read_keys(const IniStore& ini, const char* key,
-                                   const std::vector<std::string>& fallback) {
+                                   const std::vector<std::string>& fallback,
+                                   std::vector<std::string>& problems) {
+  if (!ini.has(kKeys, key)) return fallback;
   std::vector<std::string> keys;
-  std::string text = ini.read("Keys", key, "");
+  std::string text = ini.read(kKeys, key, "");
   size_t start = 0;
   while (start <= text.size()) {
     size_t comma = text.find(',', start);
@@ -38,17 +39,27 @@ std::vector<std::string> read_keys(const IniStore& ini, const char* key,
     while (!name.empty() && name.front() == ' ') name.erase(name.begin());
     while (!name.empty() && name.back() == ' ') name.pop_back();
     SDL_Keycode code = name.empty() ? SDLK_UNKNOWN : SDL_GetKeyFromName(name.c_str());
-    if (code != SDLK_UNKNOWN) keys.emplace_back(SDL_GetKeyName(code));
+    if (code != SDLK_UNKNOWN)
+      keys.emplace_back(SDL_GetKeyName(code));
+    else if (!name.empty())
+      problems.push_back(std::string("[Keys] ") + key + ": '" + name + "' is not a key name");
     if (comma == std::string::npos) break;
     start = comma + 1;
   }
-  return keys.empty() ? fallback : keys;
+  if (keys.empty()) {
+    problems.push_back(std::string("[Keys] ") + key + ": no key named, so " + join(fallback) +
+                       " is used");
+    return fallback;
+  }
+  return keys;
 }
 
-std::string join(const std::vector<std::string>& keys) {
-  std::string out;
-  for (const std::string& k : keys) out += (out.empty() ? "" : ",") + k;
-  return out;
+int read_int(const IniStore& ini, const char* key, int lo, int hi) {
+  std::string text = ini.read(kSection, key, "");
+  int v = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size() || v < lo || v > hi) return 0;
+  return v;
 }
 
 }  // namespace
@@ -61,10 +72,12 @@ DesktopSettings DesktopSettings::load(const std::filesystem::path& file) {
   s.window_h = read_int(ini, "height", kMinSide, kMaxSide);
   if (s.window_w == 0 || s.window_h == 0) s.window_w = s.window_h = 0;
   s.fullscreen = ini.read(kSection, "fullscreen", "0") == "1";
-  s.thrust_keys = read_keys(ini, "thrust", s.thrust_keys);
-  s.back_keys = read_keys(ini, "back", s.back_keys);
-  s.fullscreen_key = read_keys(ini, "fullscreen", {s.fullscreen_key}).front();
-  s.screenshot_key = read_keys(ini, "screenshot", {s.screenshot_key}).front();
+  s.thrust_keys = read_keys(ini, "thrust", s.thrust_keys, s.problems);
+  s.back_keys = read_keys(ini, "back", s.back_keys, s.problems);
+  s.fullscreen_key = read_keys(ini, "fullscreen", {s.fullscreen_key}, s.problems).front();
+  s.screenshot_key = read_keys(ini, "screenshot", {s.screenshot_key}, s.problems).front();
+  for (const char* action : {"thrust", "back", "fullscreen", "screenshot"})
+    if (ini.has(kKeys, action)) s.keys_in_file.insert(action);
   ini.close();
   return s;
 }
@@ -79,10 +92,15 @@ bool DesktopSettings::save(const std::filesystem::path& file) const {
     ini.write(kSection, "height", std::to_string(window_h));
   }
   ini.write(kSection, "fullscreen", fullscreen ? "1" : "0");
-  ini.write("Keys", "thrust", join(thrust_keys));
-  ini.write("Keys", "back", join(back_keys));
-  ini.write("Keys", "fullscreen", fullscreen_key);
-  ini.write("Keys", "screenshot", screenshot_key);
+  // A key line is written when the player changed it in the game, or to show the default
+  // where the file has none; the player's own line, even one the game cannot read, stays.
+  auto keys = [&](const char* action, const std::string& text) {
+    if (keys_changed.count(action) || !keys_in_file.count(action)) ini.write(kKeys, action, text);
+  };
+  keys("thrust", join(thrust_keys));
+  keys("back", join(back_keys));
+  keys("fullscreen", fullscreen_key);
+  keys("screenshot", screenshot_key);
   return ini.close();
 }
 

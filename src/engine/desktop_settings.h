@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,13 @@ struct DesktopSettings {
   std::vector<std::string> back_keys{"Backspace", "Escape"};
   std::string fullscreen_key = "F11";
   std::string screenshot_key = "F12";
+  // What load() could not read in [Keys], one line each ("[Keys] thrust: 'Spaec' is not a
+  // key name"); the caller reports them once.
+  std::vector<std::string> problems;
+  // The actions with a line of their own in the file as it was read, and those the player
+  // changed in the game since: save() writes a key line only for a changed action or one
+  // the file lacks, so the player's line is never replaced behind their back.
+  std::set<std::string> keys_in_file, keys_changed;
 
   // Reads the file; a missing or damaged file, or values out of range, read as defaults.
   static DesktopSettings load(const std::filesystem::path& file);

@@ -30,12 +30,19 @@ int parse_options(int argc, char** argv, Options& out) {
   app.add_option("--save-dir", out.save_dir, "Directory of the save file");
   app.add_option("--data-dir", out.data_dir, "Directory of the game data");
   app.add_option("--display", display, "Run as on a display of W x H pixels (e.g. 1080x2340)");
+  std::string window_size;
+  app.add_option("--window", window_size, "Open the window at W x H pixels (e.g. 720x1280)")
+      ->type_name("WxH");
+  app.add_flag("--fullscreen", out.fullscreen, "Start in fullscreen (F11 switches)");
   app.add_flag("--display-pixels", out.display_pixels,
                "Headless: draw and take screenshots at the --display's pixels, not the logical "
                "size");
   app.add_option("--seed", seed_text, "Seed of the random source");
   app.add_flag("--headless", out.headless, "Run without a window or audio device");
   app.add_option("--frames", frames_text, "Frames to run headless (in a window: then close)");
+  app.add_flag("--unpaced", out.unpaced,
+               "In a window: step and draw every frame as soon as the last one is shown, not 60 "
+               "a second (benchmarks)");
   app.add_option("--input", out.input, "Input script");
   app.add_option("--screenshot", shots, "FRAME:FILE.png, the frame drawn at FRAME as a PNG");
   app.add_option("--dump-state", out.dump_state, "Write the state as JSON after the last frame");
@@ -45,8 +52,11 @@ int parse_options(int argc, char** argv, Options& out) {
   std::int64_t calendar = 0;
   auto* calendar_opt =
       app.add_option("--calendar-second", calendar,
-                     "Headless: the second of the year the clock starts at (default: now)")
-          ->check(CLI::Range(static_cast<std::int64_t>(0), static_cast<std::int64_t>(366 * 86400)));
+                     "Headless: the second of the calendar year the clock starts at, 0 to "
+                     "31622400 (default: now)")
+          ->type_name("SECOND")
+          ->check(CLI::Range(static_cast<std::int64_t>(0), static_cast<std::int64_t>(366 * 86400))
+                      .description(""));
   std::vector<std::string> export_args, import_args;
   app.add_option("--export-slot", export_args, "N FILE: write level-editor slot N to a level file")
       ->expected(2);
@@ -94,6 +104,20 @@ int parse_options(int argc, char** argv, Options& out) {
     if (out.display_w > kMaxDisplaySide || out.display_h > kMaxDisplaySide)
       return fail("--display " + display + ": each side is at most " +
                   std::to_string(kMaxDisplaySide) + " pixels");
+  }
+  if (!window_size.empty()) {
+    auto x = window_size.find_first_of("xX");
+    auto side = [&](std::string_view t, int& v) {
+      auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+      return !t.empty() && ec == std::errc() && end == t.data() + t.size() && v >= 200 &&
+             v <= kMaxDisplaySide;
+    };
+    if (x == std::string::npos || !side(std::string_view(window_size).substr(0, x), out.window_w) ||
+        !side(std::string_view(window_size).substr(x + 1), out.window_h))
+      return fail("--window wants WxH with each side from 200 to " +
+                  std::to_string(kMaxDisplaySide) + " pixels, e.g. 720x1280, got '" + window_size +
+                  "'");
+    if (out.headless) return fail("--window is for a window, not --headless");
   }
   auto whole = [](const std::string& t, std::uint64_t& v) {
     if (t.empty() || t.find_first_not_of("0123456789") != std::string::npos) return false;
@@ -495,6 +519,7 @@ int run_window(Runtime& rt, SDL_Window* window, const Options& o, InputScript& s
     lag += now - last;
     last = now;
     if (lag > frame_time * 5) lag = frame_time * 5;  // after a stall, do not race to catch up
+    if (o.unpaced) lag = frame_time;                 // one frame stepped and drawn per pass
     bool stepped = false;
     while (lag >= frame_time && !rt.ended() && (o.frames <= 0 || f < o.frames)) {
       for (const InputEvent& e : script.take(f)) rt.push_input(e);

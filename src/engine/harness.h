@@ -21,18 +21,24 @@ class Runtime;
 // The command line, shared by the windowed game and headless runs:
 //   starlane [--save-dir DIR] [--data-dir DIR] [--display WxH [--display-pixels]] [--seed N]
 //            [--headless --frames N] [--input SCRIPT] [--screenshot FRAME:FILE.png]...
-//            [--dump-state FILE.json] [--start-screen ID] [--probe FILE.json]
+//            [--dump-state FILE.json] [--start-screen ID] [--probe FILE.json] [--unpaced]
 // A window run given --frames N closes after N frames.
 struct Options {
   std::string save_dir;
   std::string data_dir;
   int display_w = 0, display_h = 0;  // 0: the desktop rule
+  // The window's size and fullscreen for this run (0: as remembered in desktop.ini).
+  int window_w = 0, window_h = 0;
+  bool fullscreen = false;
   // Headless: draw at the display's own pixels (sharp art and text, screenshots of that
   // size) rather than one pixel per unit.
   bool display_pixels = false;
   std::optional<std::uint64_t> seed;
   bool headless = false;
   std::int64_t frames = 0;
+  // A window run that steps and draws each frame as soon as the last one is shown: what a
+  // played replay costs, measured in a fraction of its time.
+  bool unpaced = false;
   std::string input;
   std::vector<std::pair<std::int64_t, std::string>> screenshots;
   std::string dump_state;

@@ -38,6 +38,27 @@ void sort_into_blocks(PictureCache::Pixels& p) {
     p.cover[i] = !any[i]  ? PictureCache::kEmpty
                  : all[i] ? PictureCache::kOpaque
                           : PictureCache::kPartial;
+  // A mostly empty picture is scaled as it is drawn: its rows' runs spare it the empty
+  // parts of the blocks that are not.
+  if (!p.mostly_empty() || p.w > 65535) return;
+  p.run_starts.reserve(static_cast<std::size_t>(p.h) + 1);
+  for (int y = 0; y < p.h; ++y) {
+    p.run_starts.push_back(static_cast<std::uint32_t>(p.runs.size()));
+    const Uint32* row = p.row(y);
+    int x = 0;
+    while (x < p.w) {
+      if ((row[x] >> 24) == 0) {
+        ++x;
+        continue;
+      }
+      const bool opaque = (row[x] >> 24) == 255;
+      int e = x + 1;
+      while (e < p.w && (row[e] >> 24) != 0 && ((row[e] >> 24) == 255) == opaque) ++e;
+      p.runs.push_back({static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(e), opaque});
+      x = e;
+    }
+  }
+  p.run_starts.push_back(static_cast<std::uint32_t>(p.runs.size()));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -33,6 +34,14 @@ class PictureCache {
     bool abgr = false;
     int cols = 0, rows = 0;
     std::vector<std::uint8_t> cover;
+    // For a picture that is mostly empty: the runs of each row that show something, as
+    // columns [from, to), opaque or not; row y's are runs[run_starts[y] .. run_starts[y+1]).
+    struct Run {
+      std::uint16_t from, to;
+      bool opaque;
+    };
+    std::vector<Run> runs;
+    std::vector<std::uint32_t> run_starts;
     Coverage at(int col, int row) const {
       return static_cast<Coverage>(cover[static_cast<std::size_t>(row * cols + col)]);
     }
@@ -40,7 +49,14 @@ class PictureCache {
       return (view ? view : px.data()) +
              static_cast<std::size_t>(y) * static_cast<std::size_t>(view ? stride : w);
     }
-    std::size_t bytes() const { return px.size() * 4 + cover.size(); }
+    std::size_t bytes() const {
+      return px.size() * 4 + cover.size() + runs.size() * sizeof(Run) + run_starts.size() * 4;
+    }
+    // Half of its blocks or more show nothing.
+    bool mostly_empty() const {
+      return 2 * static_cast<std::size_t>(std::count(cover.begin(), cover.end(), kEmpty)) >=
+             cover.size();
+    }
   };
 
   PictureCache(SDL_Renderer* renderer, std::size_t budget_bytes)

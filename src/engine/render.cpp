@@ -326,57 +326,113 @@ void Renderer::compose(const PictureCache::Pixels& p, const SDL_Rect& d, const S
 }
 
 void Renderer::stretch(const PictureCache::Pixels& p, const SDL_Rect& d, const SDL_Rect& seen,
-                       Colour tint, Uint8 alpha) {
-  flush_clear();
-  SDL_RenderFlush(renderer_);
+                       Colour tint, Uint8 alpha, const SDL_Rect& clip) {
+  const int B = PictureCache::kBlock;
   const Axis ax(p.w, d.w), ay(p.h, d.h);
   const int lo_x = seen.x - d.x, hi_x = seen.x + seen.w - d.x;
   const int c0 = ax.sample(lo_x), c1 = ax.sample(hi_x - 1) + 1;
+  const int r0 = ay.sample(seen.y - d.y), r1 = ay.sample(seen.y + seen.h - 1 - d.y) + 1;
+  // An opaque picture over the whole screen takes the place of the clear, as in compose().
+  if (clear_pending_) {
+    bool covers = alpha == 255 && seen.x == clip.x && seen.y == clip.y && seen.w == clip.w &&
+                  seen.h == clip.h;
+    for (int br = r0 / B; covers && br <= (r1 - 1) / B; ++br)
+      for (int bc = c0 / B; covers && bc <= (c1 - 1) / B; ++bc)
+        covers = p.at(bc, br) == PictureCache::kOpaque;
+    if (covers)
+      clear_pending_ = false;
+    else
+      flush_clear();
+  }
+  SDL_RenderFlush(renderer_);
   std::vector<int>& starts = stretch_starts_;
   starts.resize(static_cast<std::size_t>(c1 - c0 + 1));
   for (int c = c0; c <= c1; ++c)
-    starts[static_cast<std::size_t>(c - c0)] = std::clamp(ax.start(c), lo_x, hi_x);
+    starts[static_cast<std::size_t>(c - c0)] = std::clamp(ax.start(c), lo_x, hi_x) - lo_x;
   const bool tinted = !(tint == kWhite);
-  // One source row scaled across, modulated and premultiplied as SDL's scaled blend does,
-  // then blended over every screen row that shows it.
+  // SDL blends a scaled picture premultiplied, in 255ths, except a plain one reaching past
+  // the screen: that it scales alone first, then blends as a plain copy, in 256ths.
+  const bool inside = seen.x == d.x && seen.y == d.y && seen.w == d.w && seen.h == d.h;
+  const bool premultiply = inside || tinted || alpha != 255;
+  // The parts of a source row that show something, as runs of source columns and where
+  // they land along the line: the picture's own runs where it has them, else its blocks.
+  // Empty parts are skipped, opaque ones (not faded) copied, the rest blended.
+  using Run = StretchRun;
+  std::vector<Run>& runs = stretch_runs_;
+  auto add_run = [&](int from, int to, bool opaque) {
+    from = std::max(from, c0);
+    to = std::min(to, c1);
+    if (from >= to) return;
+    const int xa = starts[static_cast<std::size_t>(from - c0)];
+    const int xb = starts[static_cast<std::size_t>(to - c0)];
+    if (xb > xa) runs.push_back({from, to, xa, xb, opaque && alpha == 255});
+  };
+  const bool row_runs = !p.run_starts.empty();
   std::vector<Uint32>& line = stretch_line_;
   line.resize(static_cast<std::size_t>(seen.w));
-  int line_of = -1;
+  int line_of = -1, runs_of = -1;
   for (int y = seen.y; y < seen.y + seen.h; ++y) {
     const int sy = ay.sample(y - d.y);
-    bool shows = false;
-    for (int bc = c0 / PictureCache::kBlock; !shows && bc <= (c1 - 1) / PictureCache::kBlock; ++bc)
-      shows = p.at(bc, sy / PictureCache::kBlock) != PictureCache::kEmpty;
-    if (!shows) continue;
+    const int runs_key = row_runs ? sy : sy / B;
+    if (runs_key != runs_of) {
+      runs_of = runs_key;
+      runs.clear();
+      if (row_runs) {
+        const auto row = static_cast<std::size_t>(sy);
+        for (std::uint32_t i = p.run_starts[row]; i < p.run_starts[row + 1]; ++i)
+          add_run(p.runs[i].from, p.runs[i].to, p.runs[i].opaque);
+      } else {
+        for (int bc = c0 / B; bc <= (c1 - 1) / B;) {
+          const PictureCache::Coverage kind = p.at(bc, runs_of);
+          int be = bc + 1;
+          while (be <= (c1 - 1) / B && p.at(be, runs_of) == kind) ++be;
+          if (kind != PictureCache::kEmpty)
+            add_run(bc * B, be * B, kind == PictureCache::kOpaque);
+          bc = be;
+        }
+      }
+      line_of = -1;
+    }
+    if (runs.empty()) continue;
     if (sy != line_of) {
+      // One source row scaled across and modulated, then blended onto every screen row that
+      // shows it.
       line_of = sy;
       const Uint32* from = p.row(sy);
-      if (p.abgr) {
-        source_line_.resize(static_cast<std::size_t>(p.w));
-        pixels::swap_red_blue(source_line_.data() + c0, from + c0, c1 - c0);
-        from = source_line_.data();
-      }
-      for (int c = c0; c < c1; ++c) {
-        const int x0 = starts[static_cast<std::size_t>(c - c0)] - lo_x;
-        const int x1 = starts[static_cast<std::size_t>(c - c0 + 1)] - lo_x;
-        if (x0 >= x1) continue;
-        const Uint32 px = from[c];
-        Uint32 a = px >> 24, r = (px >> 16) & 255, g = (px >> 8) & 255, b = px & 255;
-        if (tinted) {
-          r = r * tint.r / 255;
-          g = g * tint.g / 255;
-          b = b * tint.b / 255;
+      for (const Run& run : runs) {
+        for (int c = run.c_from; c < run.c_to; ++c) {
+          const int x0 = starts[static_cast<std::size_t>(c - c0)];
+          const int x1 = starts[static_cast<std::size_t>(c - c0 + 1)];
+          if (x0 >= x1) continue;
+          Uint32 px = from[c];
+          if (p.abgr) px = pixels::swap_red_blue(px);
+          if (tinted || alpha != 255 || (premultiply && px >> 24 < 255)) {
+            Uint32 a = px >> 24, r = (px >> 16) & 255, g = (px >> 8) & 255, b = px & 255;
+            r = r * tint.r / 255;
+            g = g * tint.g / 255;
+            b = b * tint.b / 255;
+            a = a * alpha / 255;
+            if (premultiply && a < 255) {
+              r = r * a / 255;
+              g = g * a / 255;
+              b = b * a / 255;
+            }
+            px = (a << 24) | (r << 16) | (g << 8) | b;
+          }
+          std::fill(line.begin() + x0, line.begin() + x1, px);
         }
-        if (alpha != 255) a = a * alpha / 255;
-        if (a < 255) {
-          r = r * a / 255;
-          g = g * a / 255;
-          b = b * a / 255;
-        }
-        std::fill(line.begin() + x0, line.begin() + x1, (a << 24) | (r << 16) | (g << 8) | b);
       }
     }
-    pixels::blend_premultiplied_row(screen_row(y) + seen.x, line.data(), seen.w);
+    Uint32* row = screen_row(y) + seen.x;
+    for (const Run& run : runs) {
+      if (run.copy)
+        std::copy(line.begin() + run.x_from, line.begin() + run.x_to, row + run.x_from);
+      else if (!premultiply)
+        pixels::blend_row(row + run.x_from, line.data() + run.x_from, run.x_to - run.x_from);
+      else
+        pixels::blend_premultiplied_row(row + run.x_from, line.data() + run.x_from,
+                                        run.x_to - run.x_from);
+    }
   }
 }
 
@@ -499,17 +555,24 @@ bool Renderer::draw_fast(SDL_Texture* tex, const SDL_Rect* src_in, const SDL_FRe
   // kept at its drawn size (made by SDL's own scaling), or, for a large one, from its own
   // pixels 1:1 or scaled on the fly.
   if (!additive && vp.x == 0 && vp.y == 0 && draws_on_surface()) {
+    // A large picture enlarged that is mostly empty (a star layer scaled 2.8 times) is
+    // scaled as it is drawn, from its own pixels: a copy at its drawn size would hold
+    // megabytes of nothing, to be skipped block by block all the same.
+    const PictureCache::Pixels* own = scaled && large ? cache_->source(tex, src) : nullptr;
+    const bool enlarged = static_cast<long>(d.w) * d.h > static_cast<long>(src.w) * src.h;
+    if (own && enlarged && own->mostly_empty()) {
+      stretch(*own, d, seen, tint, alpha, clip);
+      return true;
+    }
     if (scaled || !plain) {
       if (const PictureCache::Pixels* p =
               cache_->scaled(tex, src, d.w, d.h, SDL_Color{tint.r, tint.g, tint.b, 255}, alpha)) {
         compose(*p, d, seen, clip);
         return true;
       }
-      if (scaled && large) {
-        if (const PictureCache::Pixels* p = cache_->source(tex, src)) {
-          stretch(*p, d, seen, tint, alpha);
-          return true;
-        }
+      if (own) {
+        stretch(*own, d, seen, tint, alpha, clip);
+        return true;
       }
     } else if (large) {
       if (const PictureCache::Pixels* p = cache_->source(tex, src)) {

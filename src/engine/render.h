@@ -153,9 +153,10 @@ class Renderer {
   // Copies a kept picture 1:1 onto the surface at `d`, only `seen` of it.
   void compose(const PictureCache::Pixels& p, const SDL_Rect& d, const SDL_Rect& seen,
                const SDL_Rect& clip);
-  // Scales a kept picture onto the surface at `d` as SDL scales, only `seen` of it.
+  // Scales a picture's pixels onto the surface at `d` as SDL scales, only `seen` of it
+  // (within `clip`), its empty blocks skipped and its opaque ones copied.
   void stretch(const PictureCache::Pixels& p, const SDL_Rect& d, const SDL_Rect& seen, Colour tint,
-               Uint8 alpha);
+               Uint8 alpha, const SDL_Rect& clip);
   // Scales the software frame onto the window's surface and shows it.
   void show_on_window();
 
@@ -168,6 +169,15 @@ class Renderer {
   std::unique_ptr<PictureCache> cache_;  // software only
   std::vector<int> stretch_starts_;
   std::vector<Uint32> stretch_line_;
+  // A run of source blocks of one coverage in a block row of a picture stretch() scales:
+  // its source columns, where it lands along the line, and whether it is copied (opaque,
+  // not faded) or blended.
+  struct StretchRun {
+    int c_from, c_to;
+    int x_from, x_to;
+    bool copy;
+  };
+  std::vector<StretchRun> stretch_runs_;
   std::vector<Uint32> source_line_;  // a row of a page seen in place, red and blue swapped
   bool direct_capture_ = false;      // capturing on the software surface itself
   bool clear_pending_ = false;

@@ -26,7 +26,11 @@ namespace engine {
 
 namespace {
 constexpr double kFrameMs = 1000.0 / 60.0;
-}
+// A page a screen has not drawn for this many frames is let go (checked every
+// kUnseenCheckFrames): reading one back costs a few milliseconds, once in a while.
+constexpr int kUnseenPageFrames = 180;
+constexpr int kUnseenCheckFrames = 60;
+}  // namespace
 
 Runtime::Runtime(const RuntimeConfig& config) : Runtime(config, nullptr, nullptr) {}
 
@@ -101,11 +105,24 @@ void Runtime::output_resized() {
 
 void Runtime::set_screen_size(int w, int h) {
   if (window_ && (w != width_ || h != height_)) {
-    // Fit the window to the new aspect within the desktop, at most one unit per pixel.
-    SDL_Rect usable{0, 0, w, h};
-    SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &usable);
-    double k = std::min({1.0, usable.w * 0.95 / w, usable.h * 0.92 / h});
-    SDL_SetWindowSize(window_, static_cast<int>(w * k), static_cast<int>(h * k));
+    // Each logical size keeps the window it had: coming back from the level editor's
+    // landscape screen gives the game back the window the player left it in.
+    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (!full) {
+      int ww = 0, wh = 0;
+      SDL_GetWindowSize(window_, &ww, &wh);
+      window_for_screen_[{width_, height_}] = {ww, wh};
+      auto kept = window_for_screen_.find({w, h});
+      if (kept != window_for_screen_.end()) {
+        SDL_SetWindowSize(window_, kept->second.first, kept->second.second);
+      } else {
+        // Fit the window to the new aspect within the desktop, at most one unit per pixel.
+        SDL_Rect usable{0, 0, w, h};
+        SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &usable);
+        double k = std::min({1.0, usable.w * 0.95 / w, usable.h * 0.92 / h});
+        SDL_SetWindowSize(window_, static_cast<int>(w * k), static_cast<int>(h * k));
+      }
+    }
   }
   width_ = w;
   height_ = h;
@@ -584,6 +601,13 @@ void Runtime::draw() {
   if (dialogs_->open()) dialogs_->draw(r, *fonts_, dialog_font_, width_, height_);
   r.present();
   sprites_->end_frame();
+  // Once a second, the pages this screen has not drawn for a while go.
+  if (release_idle_pages_ == 0 && ++unseen_check_ % kUnseenCheckFrames == 0 &&
+      sprites_->release_unseen(kUnseenPageFrames) > 0) {
+#if defined(__GLIBC__)
+    malloc_trim(0);  // as below: the pages' memory goes back to the system
+#endif
+  }
   if (release_idle_pages_ > 0) {
     sprites_->release_idle(/*keep_previous=*/release_idle_pages_ == 2);
     --release_idle_pages_;

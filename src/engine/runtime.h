@@ -219,6 +219,7 @@ class Runtime {
   bool headless_;
   int width_, height_;
   double pixel_scale_ = 1;
+  int unseen_check_ = 0;         // drawn frames, for the check of pages gone unseen
   int release_idle_pages_ = 0;  // drawn frames of the new screen that still release pages
   std::unique_ptr<Random> random_;
   std::unique_ptr<Clock> clock_;
@@ -249,6 +250,8 @@ class Runtime {
   void* context_ = nullptr;
   ManualClock* manual_clock_ = nullptr;
   SDL_Window* window_ = nullptr;
+  // The window's size last seen for each logical screen size (set_screen_size).
+  std::map<std::pair<int, int>, std::pair<int, int>> window_for_screen_;
   SDL_Cursor* cursor_ = nullptr;
 };
 

@@ -157,6 +157,17 @@ void SpriteBank::release_idle(bool keep_previous) {
   }
 }
 
+int SpriteBank::release_unseen(int frames) {
+  int released = 0;
+  for (auto& page : pages_)
+    if (page->resident() && page->last_drawn() == screen_ &&
+        page->last_drawn_frame() < frame_ - frames) {
+      page->release();
+      ++released;
+    }
+  return released;
+}
+
 std::vector<const AtlasPage*> SpriteBank::resident_pages() const {
   std::vector<const AtlasPage*> out;
   for (const auto& page : pages_)

@@ -141,6 +141,11 @@ class SpriteBank {
   // a splash long faded, goes at once), and after its second frame without: a screen keeps
   // only what it draws.
   void release_idle(bool keep_previous = false);
+  // Releases every page of the current screen not drawn in the last `frames` frames: what
+  // a sector showed on the way (rocks far behind the rocket, a warning long gone) does not
+  // stay for the rest of the flight. A page drawn again comes back, as on a new screen.
+  // Returns how many pages went.
+  int release_unseen(int frames);
   // The pages in memory now and their bytes.
   std::vector<const AtlasPage*> resident_pages() const;
   std::size_t resident_bytes() const;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "engine/audio_sdl.h"
@@ -21,14 +22,15 @@
 #include "game/editor/level_file.h"
 #include "game/frame/desktop.h"
 #include "game/frame/geometry.h"
-#include "game/frame/screens.h"
 #include "game/frame/services_view.h"
 #include "game/frame/state_dump.h"
+#include "game/screens.h"
 #include "game/sector/replay.h"
-#include "game/settings/fonts.h"
-#include "game/settings/sound_files.h"
+#include "game/sound/sound_files.h"
 #include "game/store/achievements.h"
 #include "game/store/profile_io.h"
+#include "game/text/fonts.h"
+#include "game/text/system_language.h"
 #include "game/ui/key_focus.h"
 #include "platform/local_game_services.h"
 
@@ -67,12 +69,14 @@ Game::~Game() {
   rt.set_context(nullptr);
 }
 
-void Game::Pref_Oku() {
-  game::Pref_Oku(save, profile, state, [this](double language) { text.scr_translate(language); });
+void Game::read_profile() {
+  game::read_profile(
+      save, profile, state, [this](double language) { text.scr_translate(language); },
+      config.first_run_language);
 }
 
-bool Game::Pref_Yaz() {
-  return game::Pref_Yaz(save, profile);
+bool Game::write_profile() {
+  return game::write_profile(save, profile);
 }
 
 bool Game::post_achievement(std::string_view variable) {
@@ -192,6 +196,12 @@ int run(const engine::Options& o) {
     // Else SDL would draw the window's own surface through OpenGL all the same.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   }
+  // The window's class (X11) and app id (Wayland) are the desktop entry's id, so docks and
+  // task bars group the window under the game's launcher. A value in the environment wins.
+  // SDL reads these two from the environment only.
+  setenv("SDL_VIDEO_X11_WMCLASS", kDesktopId, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopId, 0);
+  SDL_SetHintWithPriority(SDL_HINT_APP_NAME, "Starlane", SDL_HINT_DEFAULT);
   Uint32 sdl_flags = o.headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
   if (SDL_Init(sdl_flags | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "starlane: cannot start SDL: %s\n", SDL_GetError());
@@ -210,6 +220,10 @@ int run(const engine::Options& o) {
     rc.pixel_scale = static_cast<double>(cfg.display_w) / rc.width;
   // Windowed play is seeded by the clock unless a seed is given; headless runs default to 1
   // so that they repeat.
+  if (!o.headless) {
+    int desktop_language = system_language();
+    if (desktop_language >= 0) cfg.first_run_language = desktop_language;
+  }
   cfg.seed =
       o.seed.value_or(o.headless ? 1 : static_cast<std::uint64_t>(SDL_GetPerformanceCounter()));
   rc.seed = cfg.seed;
@@ -218,6 +232,16 @@ int run(const engine::Options& o) {
   SDL_Window* window = nullptr;
   const std::filesystem::path desktop_file = cfg.save_dir / kDesktopSettingsFile;
   engine::DesktopSettings desktop = engine::DesktopSettings::load(desktop_file);
+  if (!o.headless)
+    for (const std::string& problem : desktop.problems)
+      std::fprintf(stderr, "starlane: %s: %s\n", desktop_file.c_str(), problem.c_str());
+  // --window and --fullscreen choose for this run; what the player then does in the game
+  // (resizing, F11) is remembered as always.
+  if (o.window_w > 0) {
+    desktop.window_w = o.window_w;
+    desktop.window_h = o.window_h;
+  }
+  if (o.fullscreen) desktop.fullscreen = true;
   if (!o.headless) {
     // A 9:16 window that fits the desktop's usable area (or the size the player left it).
     SDL_Rect usable{0, 0, 540, 960};
@@ -275,6 +299,9 @@ int run(const engine::Options& o) {
         desktop.save(desktop_file);
       };
       hooks.resized = [&](int w, int h) {
+        // The game's screen is portrait; the level editor's landscape window is its own
+        // and is never remembered as the game's.
+        if (rt.screen_width() > rt.screen_height()) return;
         desktop.window_w = w;
         desktop.window_h = h;
       };

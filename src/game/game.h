@@ -12,11 +12,11 @@
 #include "engine/entity.h"
 #include "engine/harness.h"
 #include "engine/runtime.h"
-#include "game/frame/game_state.h"
-#include "game/settings/sound.h"
-#include "game/settings/text_table.h"
+#include "game/sound/sound.h"
+#include "game/store/game_state.h"
 #include "game/store/profile.h"
 #include "game/store/save_file.h"
+#include "game/text/text_table.h"
 #include "platform/adverts.h"
 #include "platform/game_services.h"
 #include "platform/social_network.h"
@@ -29,6 +29,9 @@ struct GameConfig {
   std::filesystem::path save_dir;
   int display_w = 0, display_h = 0;  // 0: the desktop rule (540 × 960)
   std::uint64_t seed = 1;
+  // The language of a save file that has none yet; a window takes the desktop's, headless
+  // runs stay in English so that scripts and screenshots repeat.
+  int first_run_language = 0;
 };
 
 // The game: owns the game state, the profile, the save file and the game services, and
@@ -63,9 +66,9 @@ class Game {
   std::unique_ptr<ReplayDirector> replays;
 
   // Reads the profile from the save file (and switches the text table to its language).
-  void Pref_Oku();
+  void read_profile();
   // Writes the profile to the save file; false if the write did not go through.
-  bool Pref_Yaz();
+  bool write_profile();
   // Posts an achievement, named by the game's own variable, at 100 % once per save file.
   // True when it was posted now.
   bool post_achievement(std::string_view variable);
@@ -77,8 +80,8 @@ class Game {
   // Achievements posted in this run, for the state dump.
   const std::vector<Posted>& posted() const { return posted_; }
 
-  // Dresses the hero in the profile's ship skin (HeroBelirle); set by the sector code.
-  std::function<void(Game&)> HeroBelirle;
+  // Dresses the hero in the profile's ship skin ; set by the sector code.
+  std::function<void(Game&)> dress_hero;
 
   // Loads pictures, fonts, sounds and translations. Returns what was missing (one line
   // each), empty when everything the game needs was found.

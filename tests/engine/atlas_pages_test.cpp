@@ -241,8 +241,8 @@ TEST(AtlasPages, AScreenKeepsOnlyThePagesItDraws) {
   rt.draw();
   EXPECT_EQ(resident(rt.sprites()), Pages{"b_0.png"});
 
-  // Later frames of a screen release nothing it has drawn, even pages it no longer draws,
-  // and nor does building it again (a retry).
+  // The next frames of a screen release nothing it has drawn, even pages it no longer
+  // draws, and nor does building it again (a retry).
   rt.enter_screen(3);
   rt.draw();
   rt.destroy_all("shows_a");
@@ -254,6 +254,13 @@ TEST(AtlasPages, AScreenKeepsOnlyThePagesItDraws) {
   rt.draw();
   rt.draw();
   EXPECT_EQ(resident(rt.sprites()).size(), 2u);
+
+  // A page the screen has not drawn for a few seconds goes; drawn again, it comes back.
+  for (int i = 0; i < 5 * 60; ++i) rt.draw();
+  EXPECT_EQ(resident(rt.sprites()), Pages{"b_0.png"});
+  rt.create("shows_a", 100, 100);
+  rt.draw();
+  EXPECT_EQ(resident(rt.sprites()), (Pages{"a_0.png", "b_0.png"}));
 }
 
 // A logical size beyond the software surface makes a new SDL renderer; the pages, lines and

@@ -141,3 +141,107 @@ TEST(HarnessCli, SigtermEndsAHeadlessRunAtTheEndOfAFrameWithItsDump) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string read_file(const std::filesystem::path& p) {
+  std::ifstream in(p);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A windowed run on SDL's off-screen video driver, with an input script.
+Result run_window(const std::filesystem::path& save, const std::string& script,
+                  const std::string& args) {
+  std::ofstream(save / "in.txt") << script;
+  return shell("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(STARLANE_BINARY) +
+               " --save-dir " + save.string() + " --input " + (save / "in.txt").string() + " " +
+               args);
+}
+
+}  // namespace
+
+// The level editor's landscape window is its own: it is never written as the game's window
+// size, and leaving the editor gives the game back the window it had.
+TEST(HarnessCli, TheLevelEditorLeavesTheGamesWindowSizeAlone) {
+  auto save = temp("editor_window");
+  std::filesystem::remove_all(save);
+  std::filesystem::create_directories(save);
+  const std::string before = "[Window]\nwidth=360\nheight=640\nfullscreen=0\n";
+  // E on the menu opens the editor; the end of the run, or its exit command, closes it.
+  struct Case {
+    const char* what;
+    std::string script;
+    const char* screen;
+  } cases[] = {
+      {"the window closed in the editor", "30 key E down\n31 key E up\n", "editor"},
+      {"the editor's exit command", "30 key E down\n31 key E up\n120 down 1716 66\n122 up\n",
+       "Menu"},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(save / "desktop.ini") << before;
+    std::filesystem::remove(save / "dump.json");
+    Result r =
+        run_window(save, c.script,
+                   "--start-screen 1 --frames 200 --dump-state " + (save / "dump.json").string());
+    ASSERT_EQ(r.code, 0) << c.what << ": " << r.output;
+    auto dump = nlohmann::json::parse(std::ifstream(save / "dump.json"));
+    EXPECT_EQ(dump["screen"]["name"], c.screen) << c.what;
+    std::string after = read_file(save / "desktop.ini");
+    EXPECT_NE(after.find("width=360\n"), std::string::npos) << c.what << ":\n" << after;
+    EXPECT_NE(after.find("height=640\n"), std::string::npos) << c.what << ":\n" << after;
+  }
+}
+
+// A [Keys] line the game cannot read is reported once, its action keeps the default keys,
+// and the player's line stays as written; a line the file lacks is filled in.
+TEST(HarnessCli, UnreadableKeyLinesAreReportedAndKeptAsWritten) {
+  auto save = temp("bad_keys");
+  std::filesystem::remove_all(save);
+  std::filesystem::create_directories(save);
+  std::ofstream(save / "desktop.ini") << "[Keys]\nthrust=Bogus,Spaec\nback=\n";
+  Result r = run_window(save, "", "--frames 30");
+  ASSERT_EQ(r.code, 0) << r.output;
+  EXPECT_EQ(count_of(r.output, "'Bogus' is not a key name"), 1u) << r.output;
+  EXPECT_EQ(count_of(r.output, "'Spaec' is not a key name"), 1u) << r.output;
+  EXPECT_EQ(count_of(r.output, "back: no key named"), 1u) << r.output;
+  std::string after = read_file(save / "desktop.ini");
+  EXPECT_NE(after.find("thrust=Bogus,Spaec\n"), std::string::npos) << after;
+  EXPECT_NE(after.find("back=\n"), std::string::npos) << after;
+  EXPECT_NE(after.find("fullscreen=F11\n"), std::string::npos) << after;
+}
+
+// With no language stored yet, a window opens in the desktop's language when it is one of
+// the ten; a stored choice, a language the game lacks and a headless run stay as they were.
+TEST(HarnessCli, AFirstRunTakesTheDesktopsLanguage) {
+  struct Case {
+    const char* what;
+    const char* env;
+    bool stored_english;
+    bool headless;
+    double expected;
+  } cases[] = {
+      {"German desktop, first run", "LANG=de_DE.UTF-8", false, false, 3},
+      {"LANGUAGE before LANG", "LANGUAGE=zh_CN:en LANG=de_DE.UTF-8", false, false, 8},
+      {"a language the game lacks", "LANG=nl_NL.UTF-8", false, false, 0},
+      {"English already chosen", "LANG=de_DE.UTF-8", true, false, 0},
+      {"headless runs repeat in English", "LANG=de_DE.UTF-8", false, true, 0},
+  };
+  for (const Case& c : cases) {
+    auto save = temp("first_language");
+    std::filesystem::remove_all(save);
+    std::filesystem::create_directories(save);
+    if (c.stored_english) {
+      // A run that stores the profile, then the desktop language changes.
+      ASSERT_EQ(run("--headless --frames 5 --save-dir " + save.string()).code, 0);
+    }
+    std::string dump = (save / "dump.json").string();
+    std::string env = std::string("env -u LC_ALL -u LC_MESSAGES -u LANGUAGE ") + c.env +
+                      " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ";
+    std::string mode = c.headless ? " --headless" : "";
+    Result r = shell(env + STARLANE_BINARY + mode + " --frames 30 --save-dir " + save.string() +
+                     " --dump-state " + dump);
+    ASSERT_EQ(r.code, 0) << c.what << ": " << r.output;
+    auto state = nlohmann::json::parse(std::ifstream(dump));
+    EXPECT_EQ(state["profile"]["parameter_Pref_Language"].get<double>(), c.expected) << c.what;
+  }
+}

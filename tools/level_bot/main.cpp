@@ -1,22 +1,68 @@
 // level_bot [-j JOBS] [--scripts DIR] [--summary FILE] [--difficulty] [--figures]
 //           [--budget SECONDS]
 //           SECTOR|FIRST-LAST ...
+// level_bot --measure [-j JOBS] [--try-jobs N] [--scripts DIR] [--human DIR]
+//           [--summary FILE] [--search FRAMES] [--step FRAMES] SECTOR|FIRST-LAST ...
 //
-// Plays sectors of the level table on the real simulation without a window and searches
-// an input script that finishes each one: with all three stars and the gold medal in a
-// regular sector, with as many coins as it can in a bonus sector. It works one leg at a
-// time: from a standstill it waits some frames, presses, and holds (or lets go after a few
-// frames and coasts) until a station catches the rocket, the sector is cleared or the rocket
-// is lost. Every try of a leg runs in a forked copy of the simulation, so a leg costs only
-// its own frames; when no try of a leg works, the search goes back and takes the next best
-// try of the leg before. Sectors run in parallel, one process each.
+// Measuring what a sector asks of a person (--measure). The route is the recorded script
+// DIR/sector_NNN.txt (default tests/data/sector; write it first with --scripts DIR): it
+// fixes the stations each leg goes to and the stars (in bonus sectors: the coins) taken on
+// the way. For every leg the measure tries every press time from 1 to 360 frames (6 s,
+// --search) after the catch, held through to the next catch, each in a forked copy of the
+// sector, and prints one line per leg:
+//
+//   sector 12 leg  2 at frame    84 (  896, 4352): widest  60, press  23 in 3-62, ...
+//
+//   widest   the widest run of press times (frames after the catch) that still reach the
+//            next station with the leg's stars;
+//   press .. in A-B   the human-like press and the window it lies in: the middle of the
+//            earliest window at least 12 frames wide (the widest where none is), but at
+//            most 20 frames after the window opens (a player sees an open road and goes);
+//   free     every press time of the search works;
+//   release H in A-B  for a leg no held press finishes: the rocket is let go H frames
+//            after the press, and A-B are the hold lengths that work at that press;
+//   chance   the chance a press aimed there with a timing error of sigma = 4 frames lands
+//            in the window (times the release's, for release legs);
+//   windows  every window of the search.
+//
+// The human-like run flies each leg with its own press and measures the next leg from the
+// state that leaves, so the figures are those of a person playing it. Per sector:
+//
+//   sector 12: clean first run 0.999; human-like run clears, 3 stars, medal 3, 8.57 s
+//   against the gold line 16.88 s (51 %); coins 12 collectable of 12 placed (the run takes 4)
+//
+//   clean first run   the product of the legs' chances;
+//   gold line         the latest clock time of a clear that keeps gold, watched on a copy of
+//                     the sector whose clock runs (the clock starts at the first move and
+//                     the medal is read when the score display comes, after the exit);
+//   collectable       coins some flight of the search takes and lives (bonus sectors must
+//                     reach every coin, or mark it a decoy).
+//
+// With --human DIR the human-like run's script goes to DIR/human_NNN.txt; --summary FILE
+// puts the figures under "measure" in that sector's entry (see below). --try-jobs flies that
+// many tries at once; -j measures that many sectors at once. --step N tries every Nth press
+// time first and then every frame between two tries that disagree (faster; a gap of less
+// than N frames inside a window can be missed).
+//
+// The summary file holds one JSON object per sector. A run replaces only the figures it made
+// of the sectors it played and keeps everything else, so several designers can each refresh
+// their own sectors in one file.
+//
+// Searching scripts (the default). Plays sectors of the level table on the real simulation
+// without a window and searches an input script that finishes each one: with all three stars
+// and the gold medal in a regular sector, with as many coins as it can in a bonus sector. It
+// works one leg at a time: from a standstill it waits some frames, presses, and holds (or
+// lets go after a few frames and coasts) until a station catches the rocket, the sector is
+// cleared or the rocket is lost. Every try of a leg runs in a forked copy of the simulation,
+// so a leg costs only its own frames; when no try of a leg works, the search goes back and
+// takes the next best try of the leg before. Sectors run in parallel, one process each.
 //
 // The scripts go to DIR/sector_NNN.txt (harness input scripts). With --difficulty each
 // script is also replayed with every event shifted by random small amounts (±2, ±4 and ±8
-// frames) to report the share of runs that still finish. The summary file gets one JSON
-// object per sector. --figures measures the scripts already in DIR instead of searching.
-// With LEVEL_BOT_VERBOSE set in the environment the bot says, leg by leg, what it tried and
-// where the rocket was lost, which is how a sector it cannot finish is mended.
+// frames) to report the share of runs that still finish. --figures measures the scripts
+// already in DIR instead of searching. With LEVEL_BOT_VERBOSE set in the environment the bot
+// says, leg by leg, what it tried and where the rocket was lost, which is how a sector it
+// cannot finish is mended.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,12 +74,17 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "game/sector/level_record.h"
+#include "game/sector/level_table.h"
+#include "measure.h"
+#include "rules.h"
 #include "sim.h"
 
 namespace {
@@ -50,6 +101,13 @@ struct Settings {
   bool figures_only = false;  // measure the scripts in --scripts instead of searching
   double budget = 240;        // seconds of search per sector
   int jobs = 4;
+  bool measure = false;  // measure what each leg asks of a person instead of searching
+  bot::MeasureOptions mo;
+  fs::path human;  // where --measure writes the human-like scripts
+  nlohmann::json rules;   // --rules: check the figures against these
+  fs::path figures_dir;   // where the rules check leaves each sector's figures
+  std::string expect;     // --expect RULE: succeed only when the sector breaks RULE
+  fs::path route;         // a script to take the route from instead of DIR/sector_NNN.txt
 };
 
 // The result of one try of a leg.
@@ -368,6 +426,124 @@ nlohmann::json difficulty(const Settings& st, int sector, const std::vector<Pres
   return out;
 }
 
+// Checks a measured sector against the rules: prints each breach, leaves the figures in
+// --figures-dir, and fails on a breach unless the sector still awaits rework (a sector on
+// that list that meets every rule fails too, so the list only shrinks). With --expect RULE
+// it succeeds exactly when RULE is among the breaches.
+int check_rules(const Settings& st, int sector, nlohmann::json& j) {
+  game::LevelTable table(st.data / "levels");
+  std::vector<game::ObjectRecord> records = game::read_level_record(table.Levellar(sector));
+  std::vector<bot::Breach> breaches = bot::check_sector(
+      st.rules, sector, j["measure"], records, bot::introductions(st.data / "levels"));
+  std::string text = j["text"];
+  nlohmann::json list = nlohmann::json::array();
+  for (const bot::Breach& b : breaches) {
+    text += "sector " + std::to_string(sector) + " breaks " + b.rule + ": " + b.text + "\n";
+    list.push_back({{"rule", b.rule}, {"text", b.text}});
+  }
+  j["breaches"] = list;
+  std::string why = bot::awaiting(st.rules, sector);
+  int code = breaches.empty() ? 0 : 1;
+  if (!st.expect.empty()) {
+    code = std::any_of(breaches.begin(), breaches.end(),
+                       [&](const bot::Breach& b) { return b.rule == st.expect; })
+               ? 0
+               : 1;
+    text += code == 0 ? "the rule " + st.expect + " is broken, as expected\n"
+                      : "the rule " + st.expect + " holds, and it should be broken\n";
+  } else if (!why.empty()) {
+    if (breaches.empty()) {
+      text += "sector " + std::to_string(sector) +
+              " meets every rule: take it off the list of sectors awaiting rework\n";
+      code = 1;
+    } else {
+      text += "sector " + std::to_string(sector) + " awaits rework (" + why +
+              "): its breaches do not fail the test\n";
+      code = 0;
+    }
+  } else if (breaches.empty()) {
+    text += "sector " + std::to_string(sector) + " meets every rule\n";
+  }
+  j["text"] = text;
+  if (!st.figures_dir.empty()) {
+    fs::create_directories(st.figures_dir);
+    char name[16];
+    std::snprintf(name, sizeof name, "%03d.json", sector);
+    std::ofstream out(st.figures_dir / name);
+    nlohmann::json saved = j["measure"];
+    saved["breaches"] = list;
+    out << saved.dump(1) << "\n";
+  }
+  std::printf("%s\n", j.dump().c_str());
+  return code;
+}
+
+// The table rules over the figures the sector checks left in `dir`; 77 (skipped) while
+// some shipped sector has none there.
+int check_table(const Settings& st, const fs::path& dir) {
+  std::map<int, nlohmann::json> figures;
+  std::vector<int> missing;
+  for (int n = 1; n <= 999; ++n) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%03d.lvl", n);
+    if (!fs::exists(st.data / "levels" / name)) continue;
+    std::snprintf(name, sizeof name, "%03d.json", n);
+    std::ifstream in(dir / name);
+    nlohmann::json f = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    if (f.is_object())
+      figures[n] = f;
+    else
+      missing.push_back(n);
+  }
+  if (!missing.empty()) {
+    std::printf("level rules: the table rules need every sector's figures; %zu sectors have "
+                "none in %s (the first: %d), skipped\n",
+                missing.size(), dir.c_str(), missing.front());
+    return 77;
+  }
+  std::vector<bot::Breach> breaches = bot::check_table(st.rules, figures);
+  for (const bot::Breach& b : breaches)
+    std::printf("the table breaks %s: %s\n", b.rule.c_str(), b.text.c_str());
+  if (breaches.empty()) std::printf("the table meets every rule\n");
+  return breaches.empty() ? 0 : 1;
+}
+
+// The rules over figures kept in files (DIR/NNN.json, as --figures-dir leaves them): each
+// sector's rules without its level records, then the table's, as if no sector awaited
+// rework. With --expect RULE it succeeds exactly when RULE is broken.
+int check_figures_table(const Settings& st, const fs::path& dir) {
+  nlohmann::json rules = st.rules;
+  rules["awaiting_rework"] = nlohmann::json::object();
+  std::map<int, nlohmann::json> figures;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    if (e.path().extension() != ".json") continue;
+    std::ifstream in(e.path());
+    nlohmann::json f = nlohmann::json::parse(in, nullptr, false);
+    int n = std::atoi(e.path().stem().c_str());
+    if (n <= 0 || !f.is_object()) {
+      std::fprintf(stderr, "level_bot: %s holds no sector's figures\n", e.path().c_str());
+      return 2;
+    }
+    figures[n] = f;
+  }
+  std::vector<bot::Breach> all;
+  for (const auto& [n, f] : figures)
+    for (const bot::Breach& b : bot::check_sector(rules, n, f, {}, {})) {
+      std::printf("sector %d breaks %s: %s\n", n, b.rule.c_str(), b.text.c_str());
+      all.push_back(b);
+    }
+  for (const bot::Breach& b : bot::check_table(rules, figures)) {
+    std::printf("the table breaks %s: %s\n", b.rule.c_str(), b.text.c_str());
+    all.push_back(b);
+  }
+  if (st.expect.empty()) return all.empty() ? 0 : 1;
+  bool broken = std::any_of(all.begin(), all.end(),
+                            [&](const bot::Breach& b) { return b.rule == st.expect; });
+  std::printf("the rule %s %s\n", st.expect.c_str(),
+              broken ? "is broken, as expected" : "holds, and it should be broken");
+  return broken ? 0 : 1;
+}
+
 int solve(const Settings& st, int sector) {
   g_start = std::chrono::steady_clock::now();
   g_budget = st.budget;
@@ -377,6 +553,34 @@ int solve(const Settings& st, int sector) {
   Solution sol;
   char script_name[32];
   std::snprintf(script_name, sizeof script_name, "sector_%03d.txt", sector);
+  if (st.measure) {
+    fs::path route_file = st.route.empty() ? st.scripts / script_name : st.route;
+    std::vector<Press> route = bot::read_script(route_file);
+    bot::SectorMeasure m;
+    if (route.empty()) {
+      m.sector = sector;
+      m.error = "no recorded script " + route_file.string() +
+                " (run level_bot --scripts first)";
+    } else {
+      m = bot::measure(sector, route, st.data, save, st.mo);
+    }
+    nlohmann::json j;
+    j["sector"] = sector;
+    j["measure"] = bot::to_json(m);
+    j["text"] = bot::describe(m);
+    if (!st.rules.is_null()) {
+      fs::remove_all(save);
+      return check_rules(st, sector, j);
+    }
+    if (!st.human.empty() && m.cleared) {
+      char human_name[32];
+      std::snprintf(human_name, sizeof human_name, "human_%03d.txt", sector);
+      bot::write_script(st.human / human_name, sector, m.presses);
+    }
+    std::printf("%s\n", j.dump().c_str());
+    fs::remove_all(save);
+    return m.error.empty() && m.cleared ? 0 : 1;
+  }
   if (st.figures_only) {
     sol.presses = bot::read_script(st.scripts / script_name);
     sol.found = !sol.presses.empty();
@@ -418,7 +622,7 @@ int solve(const Settings& st, int sector) {
 int main(int argc, char** argv) {
   Settings st;
   std::vector<int> sectors;
-  fs::path summary;
+  fs::path summary, table_dir, level_file, figures_table;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto next = [&]() -> std::string {
@@ -442,6 +646,36 @@ int main(int argc, char** argv) {
       st.figures_only = true;
     } else if (a == "--difficulty") {
       st.difficulty = true;
+    } else if (a == "--measure") {
+      st.measure = true;
+    } else if (a == "--rules") {
+      std::ifstream in(next());
+      st.rules = nlohmann::json::parse(in, nullptr, false);
+      if (!st.rules.is_object()) {
+        std::fprintf(stderr, "level_bot: %s is not a rules file\n", argv[i]);
+        return 2;
+      }
+      st.measure = true;
+    } else if (a == "--figures-dir") {
+      st.figures_dir = next();
+    } else if (a == "--table") {
+      table_dir = next();
+    } else if (a == "--figures-table") {
+      figures_table = next();
+    } else if (a == "--expect") {
+      st.expect = next();
+    } else if (a == "--level") {
+      level_file = next();
+    } else if (a == "--route") {
+      st.route = next();
+    } else if (a == "--human") {
+      st.human = next();
+    } else if (a == "--search") {
+      st.mo.search = std::max(12L, std::atol(next().c_str()));
+    } else if (a == "--step") {
+      st.mo.step = std::max(1L, std::atol(next().c_str()));
+    } else if (a == "--try-jobs") {
+      st.mo.jobs = std::max(1, std::atoi(next().c_str()));
     } else {
       if (!bot::add_sector_argument(a, sectors)) {
         std::fprintf(stderr, "level_bot: unknown argument %s\n", a.c_str());
@@ -449,13 +683,51 @@ int main(int argc, char** argv) {
       }
     }
   }
+  if (!figures_table.empty()) {
+    if (st.rules.is_null()) {
+      std::fprintf(stderr, "level_bot: --figures-table needs --rules\n");
+      return 2;
+    }
+    return check_figures_table(st, figures_table);
+  }
+  if (!table_dir.empty()) {
+    if (st.rules.is_null()) {
+      std::fprintf(stderr, "level_bot: --table needs --rules\n");
+      return 2;
+    }
+    return check_table(st, table_dir);
+  }
+  // A level file played as one sector of the table: a copy of the data folder whose level
+  // folder holds that file under the sector's name.
+  fs::path own_data;
+  if (!level_file.empty()) {
+    if (sectors.size() != 1 || !fs::is_regular_file(level_file)) {
+      std::fprintf(stderr, "level_bot: --level needs a level file and one sector\n");
+      return 2;
+    }
+    own_data = fs::temp_directory_path() / ("starlane_level_bot_data_" + std::to_string(getpid()));
+    fs::remove_all(own_data);
+    fs::create_directories(own_data / "levels");
+    for (const auto& e : fs::directory_iterator(st.data))
+      if (e.path().filename() != "levels")
+        fs::create_directory_symlink(fs::absolute(e.path()), own_data / e.path().filename());
+    char name[16];
+    std::snprintf(name, sizeof name, "%03d.lvl", sectors.front());
+    for (const auto& e : fs::directory_iterator(st.data / "levels"))
+      if (e.path().filename() != name)
+        fs::create_symlink(fs::absolute(e.path()), own_data / "levels" / e.path().filename());
+    fs::copy_file(level_file, own_data / "levels" / name);
+    st.data = own_data;
+  }
   if (sectors.empty()) {
     std::fprintf(stderr,
                  "usage: level_bot [-j JOBS] [--scripts DIR] [--summary FILE] [--difficulty] "
                  "[--budget SECONDS] SECTOR|FIRST-LAST ...\n");
     return 2;
   }
-  if (!st.scripts.empty()) fs::create_directories(st.scripts);
+  if (st.measure && st.scripts.empty()) st.scripts = fs::path(STARLANE_SOURCE_DIR) / "tests/data/sector";
+  if (!st.scripts.empty() && !st.measure) fs::create_directories(st.scripts);
+  if (!st.human.empty()) fs::create_directories(st.human);
 
   // One process per sector, at most `jobs` at once; each prints one JSON line.
   struct Job {
@@ -477,7 +749,12 @@ int main(int argc, char** argv) {
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failures;
     nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded()) j = {{"sector", job.sector}, {"found", false}};
-    std::printf("%s\n", j.dump().c_str());
+    if (j.contains("text")) {
+      std::fputs(j["text"].get<std::string>().c_str(), stdout);
+      j.erase("text");
+    } else {
+      std::printf("%s\n", j.dump().c_str());
+    }
     std::fflush(stdout);
     results.push_back(j);
   };
@@ -505,22 +782,32 @@ int main(int argc, char** argv) {
   if (!summary.empty()) {
     std::sort(results.begin(), results.end(),
               [](const auto& a, const auto& b) { return a["sector"] < b["sector"]; });
-    nlohmann::json all = nlohmann::json::array();
-    // Keep the figures of sectors this run did not play.
-    std::ifstream in(summary);
-    if (in) {
-      nlohmann::json old = nlohmann::json::parse(in, nullptr, false);
-      if (old.is_array())
-        for (const auto& o : old)
-          if (std::none_of(results.begin(), results.end(),
-                           [&](const auto& r) { return r["sector"] == o["sector"]; }))
-            all.push_back(o);
+    // One entry per sector: this run's figures replace those it measured again and keep
+    // every other figure of the sector and every other sector, so several people can
+    // refresh their own sectors in one file.
+    std::map<int, nlohmann::json> by_sector;
+    {
+      std::ifstream in(summary);
+      if (in) {
+        nlohmann::json old = nlohmann::json::parse(in, nullptr, false);
+        if (old.is_array())
+          for (const auto& o : old)
+            if (o.is_object() && o.contains("sector") && o["sector"].is_number_integer())
+              by_sector[o["sector"].get<int>()] = o;
+      }
     }
-    for (const auto& r : results) all.push_back(r);
+    for (const auto& r : results) {
+      nlohmann::json& entry = by_sector[r["sector"].get<int>()];
+      if (!entry.is_object()) entry = nlohmann::json::object();
+      for (auto it = r.begin(); it != r.end(); ++it) entry[it.key()] = it.value();
+    }
+    nlohmann::json all = nlohmann::json::array();
+    for (auto& [n, entry] : by_sector) all.push_back(entry);
     std::sort(all.begin(), all.end(),
               [](const auto& a, const auto& b) { return a["sector"] < b["sector"]; });
     std::ofstream out(summary);
     out << all.dump(1) << "\n";
   }
+  if (!own_data.empty()) fs::remove_all(own_data);
   return failures == 0 ? 0 : 1;
 }

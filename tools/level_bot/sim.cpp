@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/frame/screens.h"
+#include "game/screens.h"
 #include "game/sector/hero.h"
 #include "game/sector/hud/cleared.h"
 #include "game/sector/hud/rules.h"
@@ -31,7 +31,7 @@ Sim::Sim(int sector, const std::filesystem::path& data, const std::filesystem::p
   g_->load_content();
   if (!bonus()) g_->profile.Set_Hero_Current_Level(sector);
   game::SaveFile file(save, 1);
-  game::Pref_Yaz(file, g_->profile);
+  game::write_profile(file, g_->profile);
   game::register_screens(*g_);
   // As the harness's start screen: the start-up sequence first, then the sector screen,
   // with the bonus sector chosen in between as the map's bonus node does.
@@ -81,12 +81,13 @@ void Sim::step() {
     used_at_clear_ = limit() - g_->state.level_sure;
     // The medal is decided when the score display comes, a second after the exit, and the
     // clock runs on until then: play on to that moment.
-    for (int i = 0; i < 180 && !rt_->first("o_level_kac_saniye"); ++i) rt_->step();
+    for (score_delay_ = 0; score_delay_ < 180 && !rt_->first("o_level_kac_saniye"); ++score_delay_)
+      rt_->step();
     auto* score = dynamic_cast<game::ScoreDisplay*>(rt_->first("o_level_kac_saniye"));
     medal_at_clear_ = score ? score->medal : 0;
     return;
   }
-  if (status_ == Status::kFlying && h && h->gitizin == 0) status_ = Status::kCaught;
+  if (status_ == Status::kFlying && h && h->thrust_allowed == 0) status_ = Status::kCaught;
 }
 
 double Sim::stars() const {

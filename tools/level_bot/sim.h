@@ -47,6 +47,8 @@ class Sim {
   int medal() const;
   bool hero_position(double& x, double& y) const;
   int object_count() const { return objects_; }
+  // Frames from the clear to the score display, which decides the medal.
+  int score_delay() const { return score_delay_; }
 
   engine::Runtime& runtime() { return *rt_; }
   game::Game& game() { return *g_; }
@@ -67,6 +69,7 @@ class Sim {
   int objects_ = 0;
   double used_at_clear_ = 0;
   int medal_at_clear_ = 0;
+  int score_delay_ = 0;
 };
 
 // Reads an input script of presses (the bot's own form: "F down X Y" and "F up" lines).

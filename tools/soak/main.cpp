@@ -25,8 +25,8 @@
 #include "engine/dialogs.h"
 #include "engine/runtime.h"
 #include "game/frame/navigation.h"
-#include "game/frame/screens.h"
 #include "game/game.h"
+#include "game/screens.h"
 
 namespace {
 

@@ -10,7 +10,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 TREE = {
     'src/engine/render.cpp': '#include "engine/render.h"\n#include "game/game.h"\n',
     'src/engine/audio.h': '// #include "game/sound.h" in a comment is fine\n#include <platform/adverts.h>\n',
-    'src/platform/adverts.cpp': '#include "platform/adverts.h"\n#include "game/frame/screens.h"\n',
+    'src/platform/adverts.cpp': '#include "platform/adverts.h"\n#include "game/screens.h"\n',
     'src/game/frame/frame_kinds.h': (
         'namespace game::kind {\n'
         'inline constexpr char o_geri[] = "o_geri";\n'
@@ -35,7 +35,7 @@ EXPECTED = [
     'src/game/frame/menu.cpp:5: kind name written as a string',
     'src/game/map/map_kinds.h:1: o_geri is already declared in src/game/frame/frame_kinds.h:2',
     'src/game/menu_copy.cpp:1: kind name written as a string',
-    'src/platform/adverts.cpp:2: the platform layer includes game/frame/screens.h',
+    'src/platform/adverts.cpp:2: the platform layer includes game/screens.h',
 ]
 
 

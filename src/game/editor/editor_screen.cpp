@@ -19,15 +19,15 @@
 #include "game/editor/level_file.h"
 #include "game/frame/navigation.h"
 #include "game/frame/pause.h"
-#include "game/frame/screens.h"
+#include "game/screens.h"
 #include "game/sector/level_table.h"
 #include "game/sector/objects/kind_table.h"
 #include "game/sector/objects/object_kinds.h"
 #include "game/sector/objects/paths.h"
 #include "game/sector/sector_content.h"
 #include "game/sector/sector_kinds.h"
-#include "game/settings/fonts.h"
-#include "game/settings/text_table.h"
+#include "game/text/fonts.h"
+#include "game/text/text_table.h"
 
 namespace game {
 
@@ -477,7 +477,7 @@ void editor_command(Game& g, int command) {
       s.editoraktif = 1;
       // Written, because sector play reads the profile back when it starts.
       g.profile.Set_From_Room(std::to_string(kEditor));
-      g.Pref_Yaz();
+      g.write_profile();
       Goto(g, kGame);
       break;
     case kCmdShiftX:
@@ -496,7 +496,7 @@ void editor_command(Game& g, int command) {
       break;
     case kCmdExit:
       g.profile.Set_From_Room(std::to_string(kMenu));
-      g.Pref_Yaz();
+      g.write_profile();
       s.editoraktif = 0;
       Goto(g, kMenu);
       break;

@@ -9,8 +9,8 @@
 #include "game/editor/editor_level.h"
 #include "game/editor/editor_screen.h"
 #include "game/game.h"
-#include "game/settings/fonts.h"
 #include "game/store/save_file.h"
+#include "game/text/fonts.h"
 #include "game/ui/armed_button.h"
 
 namespace game {

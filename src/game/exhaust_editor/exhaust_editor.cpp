@@ -16,11 +16,11 @@
 #include "engine/sprites.h"
 #include "game/frame/geometry.h"
 #include "game/frame/navigation.h"
-#include "game/frame/screens.h"
-#include "game/garage/exhaust_styles.h"
-#include "game/garage/rocket_particle.h"
+#include "game/screens.h"
+#include "game/sector/exhaust_styles.h"
 #include "game/sector/level_record.h"
-#include "game/settings/text_table.h"
+#include "game/sector/rocket_particle.h"
+#include "game/text/text_table.h"
 #include "game/ui/armed_button.h"
 
 namespace game {
@@ -233,7 +233,7 @@ class PresetLayout final : public GameEntity {
   void on_create() override {
     visible = false;
     touchable = false;
-    Ekran(game());  // the layout needs this screen's height
+    apply_screen_geometry(game());  // the layout needs this screen's height
     // Rows 64 apart from 160 down; a screen shorter than the design packs them closer.
     constexpr int kRows = kPresetCount / 2;
     double pitch = std::min(64.0, (state().boy - 200) / (kRows - 1));
@@ -441,7 +441,7 @@ void register_exhaust_editor_screen(Game& g) {
   def.placements = {
       {kind::pe_geri, 64, 72}, {kind::pe_o_dugmeler, 0, 0}, {kind::o_hero_pe, 300, 560}};
   def.setup = [&g](engine::Runtime& rt) {
-    Ekran(g);
+    apply_screen_geometry(g);
     rt.backdrop().colour = engine::Colour{11, 14, 42};
     std::string suggestion = std::to_string(rt.random().irandom(1000));
     // The dialogs' own small font has no Chinese; Chinese prompts take the Chinese face.

@@ -9,7 +9,7 @@
 #include "engine/text.h"
 #include "game/frame/frame_kinds.h"
 #include "game/game.h"
-#include "game/settings/fonts.h"
+#include "game/text/fonts.h"
 
 namespace game {
 

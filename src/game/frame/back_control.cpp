@@ -5,9 +5,9 @@
 #include "engine/sprites.h"
 #include "game/frame/frame_kinds.h"
 #include "game/frame/navigation.h"
-#include "game/frame/screens.h"
 #include "game/garage/garage_kinds.h"
-#include "game/map/bonus.h"
+#include "game/screens.h"
+#include "game/sector/hud/bonus_end.h"
 #include "game/sector/sector_kinds.h"
 #include "game/ui/armed_button.h"
 
@@ -30,7 +30,7 @@ class BackControl final : public ArmedButton {
  protected:
   void act() override {
     Game& g = game();
-    g.sound.SesCal(kSoundClick);
+    g.sound.play_sound(kSoundClick);
     rt().destroy_all(kind::o_efekt_garage);
     rt().destroy_all(kind::o_efekt_hero);
     rt().particles().clear();
@@ -38,20 +38,20 @@ class BackControl final : public ArmedButton {
       case kGame:
         state().sec_miknatis = 0;
         state().sec_hizlanma = 0;
-        if (state().bonus_level > 0) BonusCikis(g);
+        if (state().bonus_level > 0) leave_bonus_sector(g);
         Goto(g, kMap);
         break;
       case kMap:
-        g.sound.TumMuziklerKapa(1);
-        g.Pref_Yaz();
+        g.sound.stop_planet_music(1);
+        g.write_profile();
         Goto(g, kMenu);
         break;
       case kPref:
-        g.Pref_Yaz();
+        g.write_profile();
         Goto(g, kMenu);
         break;
       case kGarage:
-        g.Pref_Yaz();
+        g.write_profile();
         Goto(g, kMap);
         break;
       case kShop:
@@ -72,11 +72,11 @@ void BackControl::on_back() {
   Game& g = game();
   clear_sector_state(g);
   if (rt().screen_id() == kGame && state().bonus_level > 0) {
-    BonusCikis(g);
+    leave_bonus_sector(g);
     Goto(g, kMap);
   } else if (rt().screen_id() == kMap) {
     // As the back control does: the menu reads the profile back from the save file.
-    g.Pref_Yaz();
+    g.write_profile();
     Goto(g, kMenu);
   } else {
     Goto(g, kMap);

@@ -8,10 +8,9 @@
 
 #include "engine/render.h"
 #include "game/frame/notice.h"
-#include "game/frame/screens.h"
 #include "game/game.h"
-#include "game/sector/hud/hud_kinds.h"
-#include "game/sector/hud/pause_menu.h"
+#include "game/screens.h"
+#include "game/ui/pause_control.h"
 
 namespace game {
 
@@ -44,11 +43,7 @@ std::filesystem::path pictures_from_user_dirs(const std::string& home) {
 
 void on_focus_lost(Game& g) {
   if (g.rt.screen_id() != kGame) return;
-  const GameState& st = g.state;
-  // A bonus sector has no pause (its button leaves the sector); an editor test flight
-  // would go back to the editor.
-  if (st.hudmenu != 0 || st.bonus_level > 0 || in_editor_test_play(g)) return;
-  if (auto* pause = dynamic_cast<PauseButton*>(g.rt.first(kind::o_minik_pref))) pause->toggle();
+  if (PauseControl* pause = find_pause_control(g.rt)) pause->pause_on_focus_lost();
 }
 
 std::filesystem::path screenshot_dir(const std::filesystem::path& save_dir) {

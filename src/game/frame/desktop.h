@@ -9,6 +9,10 @@ class Game;
 // The desktop's own settings file beside the save file (window size, fullscreen).
 inline constexpr const char* kDesktopSettingsFile = "desktop.ini";
 
+// The desktop entry's id (io.brindlewick.starlane.desktop without its extension): also the
+// window's class, so that docks match the window with its launcher.
+inline constexpr const char* kDesktopId = "io.brindlewick.starlane";
+
 // The window lost the focus or was minimised: a sector in play pauses with its mini-menu
 // open, and stays paused until the player resumes it.
 void on_focus_lost(Game& g);

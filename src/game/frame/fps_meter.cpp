@@ -9,7 +9,7 @@
 #include "engine/backdrop.h"
 #include "engine/kinds.h"
 #include "engine/render.h"
-#include "game/frame/screens.h"
+#include "game/screens.h"
 
 namespace game {
 
@@ -104,7 +104,7 @@ void register_fps_meter(engine::KindRegistry& kinds) {
   kinds.add<FpsMeter>(kFpsMeterKind);
 }
 
-void GameGrafAyar(Game& g) {
+void apply_battery_rule(Game& g) {
   engine::Backdrop& b = g.rt.backdrop();
   engine::Random& rng = g.rt.random();
   if (g.profile.Get_Pref_Battery_Friendly() == 1) {

@@ -14,6 +14,6 @@ void register_fps_meter(engine::KindRegistry& kinds);
 
 // The battery-friendly rule for the current screen: with the flag on, the backdrop layers
 // 1 to 5 are hidden; off, the two star layers show and drift in opposite directions.
-void GameGrafAyar(Game& g);
+void apply_battery_rule(Game& g);
 
 }  // namespace game

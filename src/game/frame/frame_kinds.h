@@ -13,6 +13,8 @@ inline constexpr char o_button_bas_cek[] = "o_button_bas_cek";
 inline constexpr char o_button_bas_golge[] = "o_button_bas_golge";
 inline constexpr char o_donen_goktaslari[] = "o_donen_goktaslari";
 inline constexpr char o_geri[] = "o_geri";
+// The replay badge is made at start-up and stays for the whole run (sector/replay.cpp).
+inline constexpr char o_replay_badge[] = "o_replay_badge";
 inline constexpr char o_gs_achievements[] = "o_gs_achievements";
 inline constexpr char o_gs_leaderboards[] = "o_gs_leaderboards";
 inline constexpr char o_init[] = "o_init";
@@ -31,5 +33,12 @@ inline constexpr char o_achievement_toast[] = "o_achievement_toast";
 inline constexpr char o_score[] = "o_score";
 inline constexpr char o_screen_title[] = "o_screen_title";
 inline constexpr char o_shoppingcart[] = "o_shoppingcart";
+
+// Kinds that screens of several subsystems make or clear; their owners register them: the
+// preview ship and the garage's light effects (garage/), the map's garage button (map/).
+inline constexpr char o_hero_ornek[] = "o_hero_ornek";
+inline constexpr char o_efekt_hero[] = "o_efekt_hero";
+inline constexpr char o_efekt_garage[] = "o_efekt_garage";
+inline constexpr char o_map_hud_garage[] = "o_map_hud_garage";  // garage button
 
 }  // namespace game::kind

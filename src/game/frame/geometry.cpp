@@ -14,7 +14,7 @@ double logical_height(double display_w, double display_h) {
   return h * kDesignWidth / w;
 }
 
-void Ekran(Game& g) {
+void apply_screen_geometry(Game& g) {
   engine::Runtime& rt = g.rt;
   GameState& s = g.state;
   // Straight to the display; the shake switches the copy on while it runs.

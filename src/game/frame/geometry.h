@@ -19,7 +19,7 @@ double logical_height(double display_w, double display_h);
 // Applies the screen geometry: en and boy, view, overlay and the default scales of the two
 // drifting star layers. Every screen calls it first in its set-up. Without a display size
 // (the desktop build) the screen is 540 × 960.
-void Ekran(Game& g);
+void apply_screen_geometry(Game& g);
 
 // Moves an entity from its place on the 540 × 960 design layout to the same place on the
 // actual screen: "left"/"center"/"right" and "top"/"middle"/"bottom"; any other text

@@ -11,9 +11,9 @@
 #include "game/frame/pause.h"
 #include "game/frame/play_button.h"
 #include "game/frame/pressed_button.h"
-#include "game/frame/screens.h"
 #include "game/frame/services_view.h"
-#include "game/settings/sound_catalogue.h"
+#include "game/screens.h"
+#include "game/sound/sound_catalogue.h"
 
 namespace game {
 
@@ -59,14 +59,14 @@ class ServicesButton final : public MenuButton<MovingButton> {
 // stars of an attempt reach the save file only at the next write, and reading the file on a
 // retry, a continue or any other way into a sector would drop them. On the main menu the
 // back key ends the game.
-class HeroBelirle final : public GameEntity {
+class HeroDresser final : public GameEntity {
  public:
   void on_create() override {
     visible = false;
     touchable = false;
     Game& g = game();
-    if (rt().screen_id() != kGame) g.Pref_Oku();
-    if (g.HeroBelirle) g.HeroBelirle(g);
+    if (rt().screen_id() != kGame) g.read_profile();
+    if (g.dress_hero) g.dress_hero(g);
   }
   void on_back() override {
     // A services view open over the menu takes the back key for itself.
@@ -80,8 +80,8 @@ class MenuMusic final : public GameEntity {
   void on_create() override {
     visible = false;
     touchable = false;
-    game().sound.TumMuziklerKapa(1);
-    game().sound.MuzikCal(kMusicMenu);
+    game().sound.stop_planet_music(1);
+    game().sound.play_music(kMusicMenu);
   }
 };
 
@@ -118,7 +118,7 @@ void register_menu_kinds(engine::KindRegistry& kinds) {
   kinds.add<MenuButton<ShadowedButton>>(kind::o_shoppingcart, kind::o_button_bas_golge);
   kinds.add<ServicesButton<kLeaderboardsView>>(kind::o_score, kind::o_button_bas_cek);
   kinds.add<ServicesButton<kAchievementsView>>(kind::o_leaderboard, kind::o_button_bas_cek);
-  kinds.add<HeroBelirle>(kind::o_Hero_Belirle);
+  kinds.add<HeroDresser>(kind::o_Hero_Belirle);
   kinds.add<MenuMusic>(kind::o_menu_muzik);
   register_play_button(kinds);
   register_menu_decor(kinds);
@@ -135,7 +135,7 @@ void register_menu_screen(Game& g) {
       set_meteor_look(*m, look == 0 ? 0 : look == 1 ? 2 : 1);
       ++look;
     }
-    Ekran(g);
+    apply_screen_geometry(g);
     // On taller screens the play field grows: the decorations move down with the Play
     // button so the scene stays centred around it. On shorter ones they draw in towards it,
     // so that none is cut at the top or reaches the bottom row of buttons.
@@ -153,7 +153,7 @@ void register_menu_screen(Game& g) {
     }
     rt.particles().clear();
     set_paused(g, false);
-    g.sound.MuzikSesDusur(0);
+    g.sound.set_menu_music_layer(0);
     rt.backdrop().colour = kSpace;
     // The sky is drawn for 540 × 960 and grows to cover taller screens.
     engine::BackdropLayer& sky = rt.backdrop().layer(0);
@@ -165,7 +165,7 @@ void register_menu_screen(Game& g) {
     rt.backdrop().layer(5).picture = "s_backdrop_05";
     rt.backdrop().layer(4).tile_x = rt.backdrop().layer(4).tile_y = true;
     rt.backdrop().layer(5).tile_x = rt.backdrop().layer(5).tile_y = true;
-    GameGrafAyar(g);
+    apply_battery_rule(g);
     rt.backdrop().layer(4).xscale = rt.backdrop().layer(4).yscale = 2.5;
     rt.backdrop().layer(5).xscale = rt.backdrop().layer(5).yscale = 2.3;
   };

@@ -6,9 +6,9 @@
 #include "engine/render.h"
 #include "game/frame/frame_kinds.h"
 #include "game/frame/geometry.h"
-#include "game/frame/screens.h"
-#include "game/settings/fonts.h"
-#include "game/settings/text_table.h"
+#include "game/screens.h"
+#include "game/text/fonts.h"
+#include "game/text/text_table.h"
 
 namespace game {
 
@@ -28,7 +28,7 @@ void clear_sector_state(Game& g) {
   for (engine::Entity* e : g.rt.entities())
     if (auto* counter = dynamic_cast<StarCounter*>(e)) counter->clear_collected();
   s.sindi_retry = 1;
-  g.sound.SesCal(kSoundClick);
+  g.sound.play_sound(kSoundClick);
 }
 
 namespace {
@@ -66,7 +66,7 @@ void register_loading_screen(Game& g) {
   def.id = kLoading;
   def.name = "_loading";
   def.placements = {{kind::o_loading_anim, kDesignWidth / 2, kDesignHeight / 2}};
-  def.setup = [&g](engine::Runtime&) { Ekran(g); };
+  def.setup = [&g](engine::Runtime&) { apply_screen_geometry(g); };
   g.rt.add_screen(std::move(def));
 }
 

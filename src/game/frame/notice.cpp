@@ -5,7 +5,7 @@
 #include "engine/render.h"
 #include "engine/text.h"
 #include "game/game.h"
-#include "game/settings/fonts.h"
+#include "game/text/fonts.h"
 
 namespace game {
 

@@ -10,8 +10,8 @@
 #include "game/frame/geometry.h"
 #include "game/frame/navigation.h"
 #include "game/frame/pressed_button.h"
-#include "game/frame/screens.h"
-#include "game/settings/text_table.h"
+#include "game/screens.h"
+#include "game/text/text_table.h"
 
 namespace game {
 
@@ -86,7 +86,7 @@ class PlayButton final : public PressedButton {
   void launch(bool armed) {
     Game& g = game();
     g.sound.stop_all();
-    g.sound.SesCal(kSoundClick);
+    g.sound.play_sound(kSoundClick);
     if (armed) PressedButton::act();
     image_speed = 0.5;
     for (engine::Entity* ship : rt().all(kind::o_Buyuk_Ship)) ship->image_speed = 0.5;

@@ -7,8 +7,8 @@
 #include "game/frame/frame_kinds.h"
 #include "game/frame/geometry.h"
 #include "game/frame/navigation.h"
-#include "game/frame/screens.h"
 #include "game/frame/services_view.h"
+#include "game/screens.h"
 
 namespace game {
 
@@ -55,7 +55,7 @@ MovingButton::MovingButton() {
 void ShadowedButton::clear_boosts_and_click() {
   state().sec_miknatis = 0;
   state().sec_hizlanma = 0;
-  game().sound.SesCal(kSoundClick);
+  game().sound.play_sound(kSoundClick);
 }
 
 void ShadowedButton::act() {

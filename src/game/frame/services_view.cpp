@@ -11,11 +11,11 @@
 #include "engine/render.h"
 #include "engine/text.h"
 #include "game/game.h"
-#include "game/settings/fonts.h"
-#include "game/settings/text_fit.h"
-#include "game/settings/text_table.h"
 #include "game/store/achievements.h"
 #include "game/store/profile_io.h"
+#include "game/text/fonts.h"
+#include "game/text/text_fit.h"
+#include "game/text/text_table.h"
 
 namespace game {
 
@@ -234,7 +234,7 @@ class LeaderboardsView final : public ServicesView {
     std::vector<Row> out;
     for (const LeaderboardInfo& b : PostList().leaderboards()) {
       std::optional<std::int64_t> best = game().services->best_score(b.id);
-      Row row{fill_in_name(game().text.get("_LB_TITLE"), Lokalizasyon(b.planet)),
+      Row row{fill_in_name(game().text.get("_LB_TITLE"), planet_name_as_written(b.planet)),
               fill_in(game().text.get("_LB_SECTORS"),
                       std::to_string(b.first_sector) + "-" + std::to_string(b.last_sector)),
               best ? number_format(static_cast<double>(*best)) : "-", best.has_value()};
@@ -251,12 +251,12 @@ class LeaderboardsView final : public ServicesView {
 
 std::string achievement_title(const TextTable& text, const AchievementInfo& a) {
   if (a.title_key.empty()) return a.title;
-  return fill_in_name(fill_in(text.get(a.title_key), a.fill), Lokalizasyon(a.fill));
+  return fill_in_name(fill_in(text.get(a.title_key), a.fill), planet_name_as_written(a.fill));
 }
 
 std::string achievement_description(const TextTable& text, const AchievementInfo& a) {
   if (a.description_key.empty()) return a.description;
-  return fill_in_name(fill_in(text.get(a.description_key), a.fill), Lokalizasyon(a.fill));
+  return fill_in_name(fill_in(text.get(a.description_key), a.fill), planet_name_as_written(a.fill));
 }
 
 void register_services_views(engine::KindRegistry& kinds) {

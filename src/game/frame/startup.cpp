@@ -9,8 +9,7 @@
 #include "game/frame/geometry.h"
 #include "game/frame/navigation.h"
 #include "game/frame/pause.h"
-#include "game/frame/screens.h"
-#include "game/sector/replay.h"
+#include "game/screens.h"
 #include "game/ui/key_focus.h"
 
 namespace game {
@@ -20,19 +19,19 @@ void run_startup_sequence(Game& g) {
   reset_state(s, StateReset::kBeforeProfile);
   // The game does not wait for the answer.
   if (!g.services->signed_in()) g.services->sign_in();
-  g.Pref_Oku();
+  g.read_profile();
   // Everyone owns ship 0 and fuel 0.
   if (g.profile.Get_Ship_Bag().empty()) g.profile.Set_Ship_Bag("|0");
-  if (g.profile.Get_Roket_Bag().empty()) g.profile.Set_Roket_Bag("|0");
+  if (g.profile.Get_Fuel_Bag().empty()) g.profile.Set_Fuel_Bag("|0");
   // On the first run this creates the save file; the profile in memory still says that the
   // game had not run before, which is what the splash asks.
-  g.Pref_Yaz();
+  g.write_profile();
 
   reset_state(s, StateReset::kAfterProfile);
 }
 
 void finish_startup(Game& g) {
-  Ekran(g);
+  apply_screen_geometry(g);
   GameState& s = g.state;
   reset_state(s, StateReset::kFinish);
   set_paused(g, false);

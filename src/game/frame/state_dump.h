@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/frame/game_state.h"
+#include "game/store/game_state.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "game/frame/frame_kinds.h"
+
 // The kind names of the shop, the garage and the preview ship they share with the cleared
 // screen.
 namespace game::kind {
-
-inline constexpr char o_hero_ornek[] = "o_hero_ornek";
 
 // Shop.
 inline constexpr char o_shop_ust[] = "o_shop_ust";
@@ -28,8 +28,6 @@ inline constexpr char o_shop_3_harca[] = "o_shop_3_harca";
 
 // Garage.
 inline constexpr char o_hgs[] = "o_hgs";
-inline constexpr char o_efekt_hero[] = "o_efekt_hero";
-inline constexpr char o_efekt_garage[] = "o_efekt_garage";
 inline constexpr char o_garage_sagsol[] = "o_garage_sagsol";
 inline constexpr char o_huzme[] = "o_huzme";
 inline constexpr char o_garaj_isiklar_yan[] = "o_garaj_isiklar_yan";

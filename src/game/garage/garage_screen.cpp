@@ -12,11 +12,11 @@
 #include "game/frame/frame_kinds.h"
 #include "game/frame/geometry.h"
 #include "game/frame/navigation.h"
-#include "game/frame/screens.h"
 #include "game/garage/garage_kinds.h"
-#include "game/garage/inventory.h"
 #include "game/garage/preview_ship.h"
+#include "game/screens.h"
 #include "game/sector/hud/hud_common.h"
+#include "game/store/inventory.h"
 
 namespace game {
 
@@ -84,7 +84,7 @@ void GarageLister::on_timer(int index) {
   if (index != kBuild) return;
   const Profile& p = profile();
   std::vector<std::string> ships = bag_entries(p.Get_Ship_Bag());
-  std::vector<std::string> fuels = bag_entries(p.Get_Roket_Bag());
+  std::vector<std::string> fuels = bag_entries(p.Get_Fuel_Bag());
   fuel_limit = static_cast<int>(fuels.size()) - 1;
   engine::Runtime& r = rt();
   int n = std::min(kMaxShips, static_cast<int>(ships.size()));
@@ -109,7 +109,7 @@ void GarageLister::on_timer(int index) {
 
 void GarageLister::on_back() {
   // The device back key leaves like the back control: the choices are written first.
-  game().Pref_Yaz();
+  game().write_profile();
 }
 
 void GarageLister::dump_vars(nlohmann::json& vars) const {
@@ -134,7 +134,7 @@ void GarageShipTile::set_ship(int id) {
 void GarageShipTile::act() {
   Game& g = game();
   g.profile.Set_Hero_Skin_ID(ship);
-  g.sound.SesCal(kSoundSelect);
+  g.sound.play_sound(kSoundSelect);
   if (PreviewShip* p = garage_preview(rt())) p->show_ship(ship);
 }
 
@@ -175,7 +175,7 @@ void GarageFuelTile::on_timer(int index) {
 
 void GarageFuelTile::act() {
   Game& g = game();
-  g.sound.SesCal(kSoundSelect);
+  g.sound.play_sound(kSoundSelect);
   g.profile.Set_Hero_Fuel_Type(fuel);
   if (PreviewShip* p = garage_preview(rt())) p->choose_fuel(fuel);
 }
@@ -220,7 +220,7 @@ void GarageArrow::on_step() {
 
 void GarageArrow::act() {
   engine::Runtime& r = rt();
-  game().sound.SesCal(kSoundClick);
+  game().sound.play_sound(kSoundClick);
   r.destroy_all(kind::o_hgs);
   r.destroy_all(kind::o_efekt_hero);
   r.destroy_all(kind::o_efekt_garage);
@@ -308,7 +308,7 @@ void register_garage_screen(Game& g) {
   def.name = "Garage";
   def.placements = {{kind::object241, 270, 0}, {kBackControl, 44, 52}};
   def.setup = [&g](engine::Runtime& rt) {
-    Ekran(g);
+    apply_screen_geometry(g);
     GameState& st = g.state;
     // Laid out for 540 × 960; a taller screen centres it. A shorter one keeps the ship rows
     // clear of the back control and brings the page arrows up into the aisle beside the
@@ -317,7 +317,7 @@ void register_garage_screen(Game& g) {
     rt.view.y = spare >= 0 ? -spare / 2 : std::min(22.0, -spare / 2);
     double arrows_y = std::max(715.0, std::min(850.0, rt.view.y + st.boy - 44));
     st.garaj_yeni_oge = 0;
-    g.sound.MuzikSesDusur(1);
+    g.sound.set_menu_music_layer(1);
     st.garage_ef_baslangic = 0;
     rt.create(kind::o_hgs, 0, 0);
     rt.create(kind::o_huzme, kPreviewX, 790);
@@ -332,7 +332,7 @@ void register_garage_screen(Game& g) {
       rt.create(kind::o_garaj_isiklar_yan, 528, 470 + 90 * i);
     }
     rt.backdrop().colour = engine::Colour{8, 10, 30};
-    GameGrafAyar(g);
+    apply_battery_rule(g);
   };
   g.rt.add_screen(std::move(def));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/garage/rocket_particle.h"
+#include "game/sector/rocket_particle.h"
 #include "game/ui/armed_button.h"
 
 namespace game {

@@ -4,10 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/kinds.h"
-#include "game/frame/screens.h"
 #include "game/garage/garage_kinds.h"
-#include "game/garage/inventory.h"
+#include "game/screens.h"
 #include "game/sector/hero_skins.h"
+#include "game/store/inventory.h"
 
 namespace game {
 
@@ -42,7 +42,7 @@ void PreviewShip::on_create() {
   if (rt().screen_id() == kGame) {
     // The gift display shows what was gained last; the use button equips exactly that.
     std::string newest = bag_newest(p.Get_Ship_Bag());
-    gift_fuel_ = bag_newest(p.Get_Roket_Bag());
+    gift_fuel_ = bag_newest(p.Get_Fuel_Bag());
     ship = std::atof(newest.c_str());
     state().son_hediye_roket = newest;
     state().son_hediye_fuel = gift_fuel_;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/game.h"
-#include "game/garage/rocket_particle.h"
+#include "game/sector/rocket_particle.h"
 
 namespace game {
 

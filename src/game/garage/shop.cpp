@@ -13,17 +13,16 @@
 #include "game/frame/frame_kinds.h"
 #include "game/frame/geometry.h"
 #include "game/frame/navigation.h"
-#include "game/frame/screens.h"
-#include "game/garage/exhaust_styles.h"
 #include "game/garage/garage_kinds.h"
-#include "game/garage/inventory.h"
 #include "game/garage/preview_ship.h"
 #include "game/garage/shop_catalogue.h"
-#include "game/map/map_kinds.h"
+#include "game/screens.h"
+#include "game/sector/exhaust_styles.h"
 #include "game/sector/hud/counters.h"
 #include "game/sector/hud/hud_common.h"
 #include "game/sector/hud/hud_kinds.h"
-#include "game/settings/text_fit.h"
+#include "game/store/inventory.h"
+#include "game/text/text_fit.h"
 
 namespace game {
 
@@ -148,14 +147,14 @@ void ShopCatalogue::on_create() {
   touchable = false;
   shown_ship = 1;
   fuel_page = 0;
-  tiklanan_roket = 0;
+  chosen_fuel = 0;
   shown_boost = 0;
 }
 
 void ShopCatalogue::dump_vars(nlohmann::json& vars) const {
   vars["shown_ship"] = shown_ship;
   vars["fuel_page"] = fuel_page;
-  vars["tiklanan_roket"] = tiklanan_roket;
+  vars["tiklanan_roket"] = chosen_fuel;
   vars["shown_boost"] = shown_boost;
 }
 
@@ -232,7 +231,7 @@ void ShopTab::on_create() {
 
 void ShopTab::act() {
   GameState& st = state();
-  if (st.tab != number) game().sound.SesCal(kSoundTab);
+  if (st.tab != number) game().sound.play_sound(kSoundTab);
   st.tab = number;
   st.tabyeri = kShopTabWidth * (number - 1);
   if (auto* cam = dynamic_cast<ShopCamera*>(rt().first(kind::o_shop_kamera)))
@@ -284,8 +283,8 @@ void ShopGarageButton::on_timer(int index) {
 
 void ShopGarageButton::act() {
   Game& g = game();
-  g.sound.SesCal(kSoundClick);
-  g.Pref_Yaz();
+  g.sound.play_sound(kSoundClick);
+  g.write_profile();
   rt().particles().clear();
   Goto(g, kGarage);
 }
@@ -352,7 +351,7 @@ void ShopArrow::on_step() {
 void ShopArrow::act() {
   ShopCatalogue* c = shop_catalogue(rt());
   if (!c) return;
-  game().sound.SesCal(kSoundClick);
+  game().sound.play_sound(kSoundClick);
   int step = right ? 1 : -1;
   const std::string& k = kind_name();
   if (k == kind::o_shop_1_solsag) {
@@ -386,8 +385,7 @@ int ShopBuyButton::look() const {
   const std::string& k = kind_name();
   if (k == kind::o_shop_1_harca) return bag_owns(p.Get_Ship_Bag(), c->shown_ship) ? 2 : 0;
   if (k == kind::o_shop_2_harca)
-    return !fuel_on_sale(c->tiklanan_roket) || bag_owns(p.Get_Roket_Bag(), c->tiklanan_roket) ? 2
-                                                                                              : 0;
+    return !fuel_on_sale(c->chosen_fuel) || bag_owns(p.Get_Fuel_Bag(), c->chosen_fuel) ? 2 : 0;
   return boost_available(p, c->shown_boost) ? 0 : 2;
 }
 
@@ -405,7 +403,7 @@ void ShopBuyButton::on_armed_changed() {
 
 void ShopBuyButton::act() {
   const std::string& k = kind_name();
-  game().sound.SesCal(kSoundConfirm);
+  game().sound.play_sound(kSoundConfirm);
   if (k == kind::o_shop_1_harca)
     buy_ship();
   else if (k == kind::o_shop_2_harca)
@@ -427,20 +425,20 @@ void ShopBuyButton::buy_ship() {
   if (!pay(g.profile, ship_offer(c->shown_ship).price)) return refuse();
   if (engine::Entity* pack = rt().first(kind::o_shop_paket)) pack->image_index = 1;
   add_bought_ship(g.profile, c->shown_ship);
-  g.Pref_Yaz();
+  g.write_profile();
 }
 
 void ShopBuyButton::buy_fuel() {
   ShopCatalogue* c = shop_catalogue(rt());
   if (!c) return;
   Game& g = game();
-  int fuel = c->tiklanan_roket;
-  if (!fuel_on_sale(fuel) || bag_owns(g.profile.Get_Roket_Bag(), fuel)) return;
+  int fuel = c->chosen_fuel;
+  if (!fuel_on_sale(fuel) || bag_owns(g.profile.Get_Fuel_Bag(), fuel)) return;
   if (!pay(g.profile, kFuelPrice)) return refuse();
   add_bought_fuel(g.profile, g.state, fuel);
   if (auto* garage = dynamic_cast<ShopGarageButton*>(rt().first(kind::o_shop_garage)))
     garage->start_shake();
-  g.Pref_Yaz();
+  g.write_profile();
 }
 
 void ShopBuyButton::buy_boost() {
@@ -453,7 +451,7 @@ void ShopBuyButton::buy_boost() {
   if (!pay(p, boost_offer(item).price)) return refuse();
   double& stock = item == kBoostSpeed ? p.parameter_boost_speed : p.parameter_boost_magnet;
   stock = std::min(kBoostStockLimit, stock + boost_offer(item).adds);
-  g.Pref_Yaz();
+  g.write_profile();
 }
 
 void ShopBuyButton::on_draw(engine::Renderer& r) {
@@ -540,7 +538,7 @@ void GiftPack::on_pressed(const engine::Touch&) {
   int f = static_cast<int>(image_index);
   if (f < 1 || f > 3) return;
   image_index = f + 1;
-  game().sound.SesCal(kSoundTapBase + f + 1);
+  game().sound.play_sound(kSoundTapBase + f + 1);
 }
 
 void GiftPack::on_draw(engine::Renderer& r) {
@@ -625,7 +623,7 @@ void FuelTile::on_create() {
 
 void FuelTile::set_fuel(int id) {
   fuel = id;
-  image_index = fuel_on_sale(id) ? (bag_owns(profile().Get_Roket_Bag(), id) ? 1 : 0) : 2;
+  image_index = fuel_on_sale(id) ? (bag_owns(profile().Get_Fuel_Bag(), id) ? 1 : 0) : 2;
   if (fuel_on_sale(id)) RocketParticle(game(), exhaust_, static_cast<double>(id), "b");
 }
 
@@ -640,14 +638,14 @@ void FuelTile::on_timer(int index) {
 
 void FuelTile::on_step() {
   ++age_;
-  if (image_index != 2) image_index = bag_owns(profile().Get_Roket_Bag(), fuel) ? 1 : 0;
+  if (image_index != 2) image_index = bag_owns(profile().Get_Fuel_Bag(), fuel) ? 1 : 0;
 }
 
 void FuelTile::act() {
   ShopCatalogue* c = shop_catalogue(rt());
   if (!c) return;
-  game().sound.SesCal(kSoundClick);
-  c->tiklanan_roket = fuel;
+  game().sound.play_sound(kSoundClick);
+  c->chosen_fuel = fuel;
   make_preview(rt(), false, fuel);
 }
 
@@ -658,7 +656,7 @@ void FuelTile::on_draw(engine::Renderer& r) {
     hud_text(r, rt(), "fnt_mini", decimal(fuel), x + 33, y - 30, engine::HAlign::Right,
              engine::VAlign::Middle, engine::kWhite, 1);
   ShopCatalogue* c = shop_catalogue(rt());
-  if (c && c->tiklanan_roket == fuel) swinging_arrows(r, rt(), x, y);
+  if (c && c->chosen_fuel == fuel) swinging_arrows(r, rt(), x, y);
 }
 
 void FuelTile::dump_vars(nlohmann::json& vars) const {
@@ -769,16 +767,16 @@ void register_shop_screen(Game& g) {
       {kind::o_shop_garage, 486, 52},
   };
   def.setup = [&g](engine::Runtime& rt) {
-    Ekran(g);
+    apply_screen_geometry(g);
     GameState& st = g.state;
     fit_to_screen(rt, st.boy);
     make_preview(rt, true, 0);
-    if (ShopCatalogue* c = shop_catalogue(rt)) c->tiklanan_roket = 0;
-    GameGrafAyar(g);
+    if (ShopCatalogue* c = shop_catalogue(rt)) c->chosen_fuel = 0;
+    apply_battery_rule(g);
     double at = std::clamp(st.tabyeri, 0.0, 2 * kShopTabWidth);
     st.tab = std::clamp(std::floor(at / kShopTabWidth) + 1, 1.0, 3.0);
     if (auto* cam = dynamic_cast<ShopCamera*>(rt.first(kind::o_shop_kamera))) cam->slide_to(at);
-    g.sound.MuzikSesDusur(1);
+    g.sound.set_menu_music_layer(1);
 
     engine::Backdrop& b = rt.backdrop();
     b.colour = engine::Colour{8, 10, 30};

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/garage/rocket_particle.h"
-#include "game/settings/text_fit.h"
+#include "game/sector/rocket_particle.h"
+#include "game/text/text_fit.h"
 #include "game/ui/armed_button.h"
 
 namespace game {
@@ -22,7 +22,7 @@ class ShopCatalogue : public GameEntity {
  public:
   int shown_ship = 1;
   int fuel_page = 0;
-  int tiklanan_roket = 0;
+  int chosen_fuel = 0;  // the fuel tile tapped last (0: none)
   int shown_boost = 0;
   void on_create() override;
   void dump_vars(nlohmann::json& vars) const override;

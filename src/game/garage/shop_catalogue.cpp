@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/garage/exhaust_styles.h"
+#include "game/sector/exhaust_styles.h"
 #include "game/store/profile.h"
 
 namespace game {

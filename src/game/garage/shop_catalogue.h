@@ -15,8 +15,8 @@ inline constexpr int kFuelPageSize = 8;
 inline constexpr double kBoostStockLimit = 9;
 
 struct ShipOffer {
-  std::string_view name;  // `yazt`
-  int price;              // `yaz`
+  std::string_view name;  // shown on the ship display
+  int price;              // in coins
   std::string_view hint;  // how else it is won, "" for ships only sold
   int gift_sector;        // the sector whose first clear gives it, 0 for ships only sold
 };
@@ -29,9 +29,9 @@ enum BoostItem : int { kBoostMagnet = 0, kBoostMagnet3 = 1, kBoostSpeed = 2 };
 inline constexpr int kBoostItems = 3;
 
 struct BoostOffer {
-  std::string_view name;         // `yazu`
-  std::string_view description;  // `yaza`, in English; the shop shows `description_key`
-  int price;                     // `yazp`
+  std::string_view name;         // shown above the item
+  std::string_view description;  // in English; the shop shows `description_key`'s text
+  int price;                     // in coins
   int adds;                      // stock added
   std::string_view description_key;
 };

@@ -12,7 +12,7 @@
 #include "engine/text.h"
 #include "game/frame/geometry.h"
 #include "game/frame/navigation.h"
-#include "game/frame/screens.h"
+#include "game/screens.h"
 
 namespace game {
 
@@ -287,8 +287,8 @@ void IntroSky::on_step() {
     Game& g = game();
     g.post_achievement("achievementSoAlone");
     g.sound.stop_all();
-    g.Pref_Oku();
-    if (g.HeroBelirle) g.HeroBelirle(g);
+    g.read_profile();
+    if (g.dress_hero) g.dress_hero(g);
     // The first sector starts fresh: no snapshot, no continue point.
     g.state.bonus_level = 0;
     g.state.bolum_save.clear();
@@ -367,7 +367,7 @@ void register_intro_screens(Game& g) {
                       {kind::o_ucan1, 444, 168},   {kind::o_ucan2, 92, 790},
                       {kind::o_ucan3, 470, 760},   {kind::o_level_0_engine, 50, 50}};
   first.setup = [&g](engine::Runtime& rt) {
-    Ekran(g);
+    apply_screen_geometry(g);
     rt.backdrop().reset();
     rt.backdrop().colour = kPaper;
     // The scene stays centred on taller screens; the caption keeps its corner.
@@ -400,7 +400,7 @@ void register_intro_screens(Game& g) {
                        {kind::o_siyahlik, 0, 0},
                        {kind::o_cursor, 34, 40}};
   second.setup = [&g](engine::Runtime& rt) {
-    Ekran(g);
+    apply_screen_geometry(g);
     rt.backdrop().reset();
     rt.backdrop().colour = engine::kBlack;
     double boy = g.state.boy;

@@ -8,12 +8,12 @@
 #include "engine/runtime.h"
 #include "engine/sprites.h"
 #include "game/frame/navigation.h"
-#include "game/frame/screens.h"
 #include "game/map/map_kinds.h"
+#include "game/screens.h"
 #include "game/sector/hero_skins.h"
 #include "game/sector/hud/hud_common.h"
-#include "game/settings/fonts.h"
-#include "game/settings/text_table.h"
+#include "game/text/fonts.h"
+#include "game/text/text_table.h"
 
 namespace game {
 
@@ -21,7 +21,6 @@ namespace {
 
 // The last bonus sector with a level record; the nodes after it refuse every tap.
 constexpr double kLastPlayableBonus = 261;
-constexpr engine::Colour kTitleInk{89, 48, 65};
 
 std::string two_digits(long long v) {
   std::string s = std::to_string(v);
@@ -46,11 +45,10 @@ void outlined_text(engine::Renderer& r, engine::Runtime& rt, const std::string& 
 }
 
 enum BonusTimers { kRead = 0 };
-enum PanelTimers { kCoinTurn = 0 };
 
 }  // namespace
 
-std::string cevir(double seconds) {
+std::string minutes_seconds(double seconds) {
   long long t = seconds > 0 ? static_cast<long long>(seconds) : 0;
   return two_digits(t / 60) + ":" + two_digits(t % 60);
 }
@@ -65,23 +63,6 @@ double bonus_remaining(double& opening, double now_s, double sure) {
     r = sure;
   }
   return r;
-}
-
-void BonusCikis(Game& g) {
-  GameState& st = g.state;
-  if (st.bonus_level > 0) g.save.set_bonus_opening(st.bonus_level, st.bonusgersure + now(g.rt));
-  st.bonus_level = 0;
-  g.Pref_Yaz();
-  Goto(g, kMap);
-}
-
-void open_bonus_end_panel(engine::Runtime& rt, bool finished) {
-  Game& g = Game::of(rt);
-  if (auto* panel = rt.create_as<BonusEndPanel>(kind::o_bonus_end_zemin, 270, 390)) {
-    panel->title = fill_in(g.text.get(finished ? "_BONUS_FINISHED" : "_BONUS_FAILED"),
-                           std::to_string(static_cast<long long>(g.state.bonus_level - 253)));
-  }
-  rt.create(kind::o_bonus_end_map_button, 270, 620);
 }
 
 // ---------------------------------------------------------------- node
@@ -99,9 +80,9 @@ void BonusNode::on_timer(int index) {
   double stored = g.save.bonus_opening(b);
   if (stored == save::kNoBonusCountdown) {
     g.save.set_bonus_opening(b, kFirstVisitOpening);
-    suretim = now(rt()) + sure;
+    opens_at = now(rt()) + sure;
   } else {
-    suretim = stored;
+    opens_at = stored;
   }
   started = true;
   image_speed = opened ? 12.0 / 60 : 0;
@@ -110,10 +91,10 @@ void BonusNode::on_timer(int index) {
 
 void BonusNode::on_step() {
   if (!started) return;
-  double before = suretim;
-  remaining = bonus_remaining(suretim, now(rt()), sure);
+  double before = opens_at;
+  remaining = bonus_remaining(opens_at, now(rt()), sure);
   // The countdown started again (the clock went back): the save file says so too.
-  if (suretim != before) game().save.set_bonus_opening(b, suretim);
+  if (opens_at != before) game().save.set_bonus_opening(b, opens_at);
 }
 
 void BonusNode::tapped(bool still) {
@@ -128,7 +109,7 @@ void BonusNode::released_elsewise() {
 }
 
 void BonusNode::refuse() {
-  game().sound.SesCal(66 + rounded_pick(rt().random(), 2));
+  game().sound.play_sound(66 + rounded_pick(rt().random(), 2));
 }
 
 void BonusNode::start() {
@@ -165,7 +146,7 @@ void BonusNode::on_draw(engine::Renderer& r) {
                   fill_in(text.get("_UNLOCK_AT"), std::to_string(static_cast<long long>(la))), x,
                   y + 70, 0.8);
   } else if (remaining > 0) {
-    outlined_text(r, run, "fnt_def", cevir(remaining), x, y, 0.8);
+    outlined_text(r, run, "fnt_def", minutes_seconds(remaining), x, y, 0.8);
   } else {
     outlined_text(r, run, small,
                   fill_in(text.get("_BONUS_NODE"), std::to_string(static_cast<long long>(b - 253))),
@@ -177,65 +158,12 @@ void BonusNode::dump_vars(nlohmann::json& vars) const {
   TapNode::dump_vars(vars);
   vars["b"] = b;
   vars["opened"] = opened;
-  vars["suretim"] = suretim;
+  vars["suretim"] = opens_at;
   vars["remaining"] = remaining;
-}
-
-// ---------------------------------------------------------------- end panel
-
-void BonusEndPanel::on_create() {
-  ui = true;
-  touchable = false;
-  depth = kEndPanelDepth;
-  sprite = kind::o_bonus_end_zemin;
-  image_speed = 0;
-  alarm[kCoinTurn] = 3;
-}
-
-void BonusEndPanel::on_timer(int index) {
-  if (index != kCoinTurn) return;
-  ++coin_frame;
-  alarm[kCoinTurn] = 3;
-}
-
-void BonusEndPanel::on_draw(engine::Renderer& r) {
-  engine::Runtime& run = rt();
-  draw_named(r, run, "sprite176", 0, x, y - 70);
-  draw_named(r, run, sprite, 0, x, y);
-  hud_text(r, run, language_font(game()), title, x, y - 200, engine::HAlign::Center,
-           engine::VAlign::Middle, kTitleInk, 1);
-  hud_text(r, run, "fnt_def24", "x" + std::to_string(static_cast<long long>(state().oyunicicoin)),
-           x + 65, y, engine::HAlign::Center, engine::VAlign::Middle, kTitleInk, 1);
-  if (const engine::Picture* coin = run.sprites().find("sprite332"))
-    r.draw_picture(*coin, coin_frame % std::max(1, coin->frame_count()), x - 65, y);
-}
-
-void BonusEndPanel::dump_vars(nlohmann::json& vars) const {
-  vars["title"] = title;
-}
-
-void BonusMapButton::on_create() {
-  ui = true;
-  depth = kEndButtonDepth;
-  sprite = kind::o_bonus_end_map_button;
-  image_speed = 0;
-  button.pressed_frame = true;
-}
-
-void BonusMapButton::on_draw(engine::Renderer& r) {
-  draw_named(r, rt(), sprite, static_cast<int>(image_index), x, y);
-}
-
-void BonusMapButton::act() {
-  Game& g = game();
-  g.sound.SesCal(kSoundClick);
-  BonusCikis(g);
 }
 
 void register_bonus_kinds(engine::KindRegistry& kinds) {
   kinds.add<BonusNode>(kind::o_bonus);
-  kinds.add<BonusEndPanel>(kind::o_bonus_end_zemin);
-  kinds.add<BonusMapButton>(kind::o_bonus_end_map_button);
 }
 
 }  // namespace game

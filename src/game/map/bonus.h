@@ -16,7 +16,7 @@ inline constexpr double kFirstVisitOpening = 7111111;
 inline constexpr double kSecondsInYear = 365.0 * 24 * 3600;
 
 // Minutes and seconds of a whole number of seconds: 59 -> "00:59", 6000 -> "100:00".
-std::string cevir(double seconds);
+std::string minutes_seconds(double seconds);
 
 // Seconds until a bonus node opens, from its opening second of the year, the current second
 // of the year and its countdown length. Openings carry no year, so across the turn of the
@@ -24,14 +24,6 @@ std::string cevir(double seconds);
 // countdown longer than its own length (the clock was set back) starts again from now, and
 // `opening` is changed to say so. The first-visit mark is taken as it stands.
 double bonus_remaining(double& opening, double now, double sure);
-
-// Leaves the bonus sector being played (BonusCikis): records when its node opens again,
-// stores the coins collected and goes to the map.
-void BonusCikis(Game& g);
-
-// Shows the end panel of a bonus sector and its map button; `finished` when the exit was
-// reached, otherwise the sector failed.
-void open_bonus_end_panel(engine::Runtime& rt, bool finished);
 
 // A bonus node o_bonus.
 class BonusNode : public TapNode {
@@ -43,9 +35,12 @@ class BonusNode : public TapNode {
   void dump_vars(nlohmann::json& vars) const override;
 
   // Set by the layout before the first frame.
+  // The bonus sector (254 ...), its countdown length in seconds, and `la` the sector the
+  // player must have reached for it to open.
   double b = 0, sure = 0, la = 0;
   bool opened = false;
-  double suretim = 0;
+  // The second of the year the node opens (stored per node in the save file).
+  double opens_at = 0;
   double remaining = 0;
   bool started = false;  // the opening time was read
 
@@ -57,27 +52,6 @@ class BonusNode : public TapNode {
  private:
   void refuse();
   void start();
-};
-
-// The bonus end panel o_bonus_end_zemin.
-class BonusEndPanel : public GameEntity {
- public:
-  void on_create() override;
-  void on_timer(int index) override;
-  void on_draw(engine::Renderer& r) override;
-  void dump_vars(nlohmann::json& vars) const override;
-  std::string title;
-  int coin_frame = 0;
-};
-
-// Its map button o_bonus_end_map_button.
-class BonusMapButton : public ArmedButton {
- public:
-  void on_create() override;
-  void on_draw(engine::Renderer& r) override;
-
- protected:
-  void act() override;
 };
 
 void register_bonus_kinds(engine::KindRegistry& kinds);

@@ -10,13 +10,13 @@
 #include "engine/render.h"
 #include "engine/runtime.h"
 #include "engine/sprites.h"
+#include "game/frame/frame_kinds.h"
 #include "game/frame/geometry.h"
 #include "game/frame/navigation.h"
-#include "game/frame/screens.h"
-#include "game/garage/garage_kinds.h"
 #include "game/map/map_kinds.h"
 #include "game/map/map_layout.h"
-#include "game/settings/fonts.h"
+#include "game/screens.h"
+#include "game/text/fonts.h"
 
 namespace game {
 
@@ -136,8 +136,8 @@ void MapScroller::dump_vars(nlohmann::json& vars) const {
 // ---------------------------------------------------------------- garage and shop
 
 void leave_map_for(Game& g, int screen) {
-  g.sound.SesCal(kSoundClick);
-  g.Pref_Yaz();
+  g.sound.play_sound(kSoundClick);
+  g.write_profile();
   g.rt.destroy_all(kind::o_efekt_garage);
   g.rt.destroy_all(kind::o_efekt_hero);
   g.rt.particles().clear();

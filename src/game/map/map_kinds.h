@@ -14,7 +14,6 @@ inline constexpr char o_map_noktalar[] = "o_map_noktalar";              // path 
 inline constexpr char o_map_ucusan_objeler[] = "o_map_ucusan_objeler";  // flying decoration
 inline constexpr char o_scroll[] = "o_scroll";                          // map scroller
 inline constexpr char o_map_hud_2[] = "o_map_hud_2";                    // lifetime star badge
-inline constexpr char o_map_hud_garage[] = "o_map_hud_garage";          // garage button
 inline constexpr char o_alisveriss[] = "o_alisveriss";                  // shop button
 inline constexpr char o_bulutsu[] = "o_bulutsu";                        // nebula
 inline constexpr char o_gezegen1_9[] = "o_gezegen1_9";                  // animated planet picture
@@ -31,7 +30,5 @@ inline constexpr char o_planet[] = "o_planet";
 inline constexpr const auto& kPlanetFamily = o_planet;
 // Bonus sectors.
 inline constexpr char o_bonus[] = "o_bonus";
-inline constexpr char o_bonus_end_zemin[] = "o_bonus_end_zemin";
-inline constexpr char o_bonus_end_map_button[] = "o_bonus_end_map_button";
 
 }  // namespace game::kind

@@ -11,15 +11,15 @@
 #include "engine/sprites.h"
 #include "game/frame/fps_meter.h"
 #include "game/frame/geometry.h"
-#include "game/frame/screens.h"
 #include "game/map/bonus.h"
 #include "game/map/map_hud.h"
 #include "game/map/map_kinds.h"
 #include "game/map/map_layout.h"
 #include "game/map/planets.h"
 #include "game/map/sector_node.h"
+#include "game/screens.h"
 #include "game/sector/sector_kinds.h"
-#include "game/settings/fonts.h"
+#include "game/text/fonts.h"
 
 namespace game {
 
@@ -234,7 +234,7 @@ void dress_backdrop(Game& g) {
 
 void setup(Game& g) {
   engine::Runtime& rt = g.rt;
-  Ekran(g);
+  apply_screen_geometry(g);
   int sector = map::kFirstNode;
   for (engine::Entity* e : rt.all(kind::o_gezegen))
     if (auto* n = dynamic_cast<SectorNode*>(e)) n->b = sector++;
@@ -254,10 +254,10 @@ void setup(Game& g) {
     if (auto* p = dynamic_cast<Planet*>(e)) p->evaluate();
   place_view(g);
   dress_backdrop(g);
-  GameGrafAyar(g);
+  apply_battery_rule(g);
   rt.backdrop().layer(4).xscale = rt.backdrop().layer(4).yscale = 2.5;
   rt.backdrop().layer(5).xscale = rt.backdrop().layer(5).yscale = 2.3;
-  g.sound.MuzikSesDusur(1);
+  g.sound.set_menu_music_layer(1);
   if (!battery_friendly(g)) {
     engine::Random& rng = rt.random();
     for (int i = 0; i < map::kFlyingDecorations; ++i)

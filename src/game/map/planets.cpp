@@ -44,7 +44,7 @@ const PlanetInfo* find_planet(std::string_view kind) {
   return nullptr;
 }
 
-void GezegenKilit(Game& g) {
+void recount_star_total(Game& g) {
   g.state.toplamstar = g.save.star_total();
 }
 
@@ -52,7 +52,7 @@ bool planet_open(const Game& g, int index) {
   return g.state.toplamstar >= kPlanets.at(static_cast<size_t>(index)).threshold;
 }
 
-double KilitKontrolGezegen(Game& g, double sector, double state) {
+double apply_planet_lock(Game& g, double sector, double state) {
   Profile& p = g.profile;
   auto gate = [&](double gated, int planet) {
     if (sector != gated || planet_open(g, planet)) return false;

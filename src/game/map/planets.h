@@ -23,14 +23,14 @@ struct PlanetInfo {
 std::span<const PlanetInfo> planet_table();
 const PlanetInfo* find_planet(std::string_view kind);
 
-// Recomputes the star total toplamstar from the best stars in the save file (GezegenKilit).
-void GezegenKilit(Game& g);
+// Recomputes the star total toplamstar from the best stars in the save file.
+void recount_star_total(Game& g);
 // Whether a planet is open by the star total (0 Mars ... 5 Pluto).
 bool planet_open(const Game& g, int index);
 // The planet lock: node 16 stays locked while Mars is closed, node 36 while Jupiter is.
 // A player whose last and current sector is the locked one gets the sector before it as
 // the current sector (in memory; the next profile write stores it).
-double KilitKontrolGezegen(Game& g, double sector, double state);
+double apply_planet_lock(Game& g, double sector, double state);
 
 // A planet entity: its closed or opened picture, and the progress counter while closed.
 class Planet : public GameEntity {

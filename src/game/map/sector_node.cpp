@@ -9,9 +9,9 @@
 #include "engine/runtime.h"
 #include "engine/sprites.h"
 #include "game/frame/navigation.h"
-#include "game/frame/screens.h"
 #include "game/map/map_kinds.h"
 #include "game/map/planets.h"
+#include "game/screens.h"
 #include "game/sector/hero_skins.h"
 
 namespace game {
@@ -66,7 +66,7 @@ int node_state(double sector, double last_reached, double stars, double medal) {
 }
 
 void start_sector_from_map(Game& g, double sector) {
-  g.sound.SesCal(13 + rounded_pick(g.rt.random(), 2));
+  g.sound.play_sound(13 + rounded_pick(g.rt.random(), 2));
   g.profile.Set_Hero_Current_Level(sector);
   GameState& st = g.state;
   st.son_ss_x = st.son_ss_y = 0;
@@ -97,9 +97,9 @@ void SectorNode::on_timer(int index) {
     }
     alarm[kComputeState] = 1;
   } else if (index == kComputeState) {
-    durum = static_cast<int>(
-        KilitKontrolGezegen(g, b, node_state(b, g.profile.Get_Hero_Last_Level(), yi, pl)));
-    image_index = durum;
+    node_look = static_cast<int>(
+        apply_planet_lock(g, b, node_state(b, g.profile.Get_Hero_Last_Level(), yi, pl)));
+    image_index = node_look;
     ready = true;
     if (!battery_friendly(g))
       if (auto* m = rt().create_as<PathMarker>(kind::o_map_noktalar, x, y)) m->b = b;
@@ -112,8 +112,8 @@ void SectorNode::on_step() {
 
 void SectorNode::tapped(bool still) {
   if (!still || !ready) return;
-  if (durum == 0) {
-    game().sound.SesCal(66 + rounded_pick(rt().random(), 2));
+  if (node_look == 0) {
+    game().sound.play_sound(66 + rounded_pick(rt().random(), 2));
     return;
   }
   start_sector_from_map(game(), b);
@@ -122,12 +122,12 @@ void SectorNode::tapped(bool still) {
 void SectorNode::on_draw(engine::Renderer& r) {
   engine::Runtime& run = rt();
   engine::SpriteBank& bank = run.sprites();
-  if (durum == 2)
+  if (node_look == 2)
     if (const engine::Picture* glow = bank.find("spr_turbo_parlaklik"))
       r.draw_picture(*glow, 0, x, y, 5, 5, 0, kPerfectGlow, 0.7);
   if (const engine::Picture* p = bank.find(sprite)) {
-    double k = armed() && durum != 0 ? 1.05 : 1;
-    r.draw_picture(*p, std::min(durum, p->frame_count() - 1), x, y, k, k);
+    double k = armed() && node_look != 0 ? 1.05 : 1;
+    r.draw_picture(*p, std::min(node_look, p->frame_count() - 1), x, y, k, k);
   }
   auto row = [&](const char* name, double value, double dy) {
     const engine::Picture* p = bank.find(name);
@@ -150,16 +150,16 @@ void SectorNode::on_draw(engine::Renderer& r) {
       r.draw_picture(*arrow, 0, rx, y, -1, 1);
     }
   }
-  if (durum != 0)
+  if (node_look != 0)
     r.draw_text(run.fonts(), "fnt_def", std::to_string(static_cast<long long>(b)), x - 2, y - 4,
                 engine::HAlign::Center, engine::VAlign::Middle,
-                durum == 2 ? kPerfectInk : kOpenInk);
+                node_look == 2 ? kPerfectInk : kOpenInk);
 }
 
 void SectorNode::dump_vars(nlohmann::json& vars) const {
   TapNode::dump_vars(vars);
   vars["b"] = b;
-  vars["durum"] = durum;
+  vars["durum"] = node_look;
   vars["yi"] = yi;
   vars["pl"] = pl;
 }

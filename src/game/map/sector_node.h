@@ -31,10 +31,11 @@ class SectorNode : public TapNode {
   void on_draw(engine::Renderer& r) override;
   void dump_vars(nlohmann::json& vars) const override;
   // A tap on a locked node only plays the refusal, so the keyboard passes over it.
-  bool focusable() const override { return ready && durum != 0 && usable(); }
+  bool focusable() const override { return ready && node_look != 0 && usable(); }
 
   double b = 0;
-  int durum = 0;
+  // The node's look and state: 0 closed, 1 open, 2 cleared with every star (its frame).
+  int node_look = 0;
   double yi = 0, pl = 0;
   bool ready = false;  // the state has been computed
   int arrow_frames = 0;

@@ -11,7 +11,7 @@
 #include "engine/sprites.h"
 #include "game/frame/fps_meter.h"
 #include "game/frame/geometry.h"
-#include "game/frame/screens.h"
+#include "game/screens.h"
 #include "game/sector/camera.h"
 #include "game/sector/hero.h"
 #include "game/sector/hints.h"
@@ -21,9 +21,9 @@
 #include "game/sector/objects/sector_object.h"
 #include "game/sector/record_check.h"
 #include "game/sector/sector_kinds.h"
-#include "game/settings/text_table.h"
 #include "game/store/save_file.h"
 #include "game/store/scramble.h"
+#include "game/text/text_table.h"
 
 namespace game {
 
@@ -171,7 +171,7 @@ void GameInit::on_create() {
   engine::Runtime& r = rt();
   double sector = profile().Get_Hero_Current_Level();
   bool bonus = st.bonus_level > 0;
-  Ekran(g);
+  apply_screen_geometry(g);
 
   double max_x = 0, max_y = 0;
   std::string record = choose_level_record(g, *content, source);
@@ -300,7 +300,7 @@ void sector_screen_setup(engine::Runtime& rt) {
   g.state.oyunicicoin = 0;
   hud_screen_setup(rt);
   // Battery-friendly mode hides the drifting stars; otherwise they take the rule's drift.
-  GameGrafAyar(g);
+  apply_battery_rule(g);
 }
 
 }  // namespace game

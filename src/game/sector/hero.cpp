@@ -70,10 +70,10 @@ void Hero::on_create() {
 
   alarm[kHazards] = 5;
   died = 0;
-  gitizin = 1;
-  say = 0;
-  nereden_carpti.clear();
-  disarida = 0;
+  thrust_allowed = true;
+  exhaust_puffs = 0;
+  hit_world_side.clear();
+  left_world = false;
   exhaust_.attach(rt().particles(), depth + 1);
 }
 
@@ -118,7 +118,7 @@ void Hero::show(const std::string& picture, double speed) {
 }
 
 void Hero::on_touch_pressed(const engine::Touch&) {
-  gitizin = 1;
+  thrust_allowed = true;
 }
 
 bool Hero::on_control(const engine::Touch& t) const {
@@ -129,10 +129,10 @@ bool Hero::on_control(const engine::Touch& t) const {
 }
 
 void Hero::on_touch_held(const engine::Touch& t) {
-  if (died != 0 || gitizin != 1) return;
+  if (died != 0 || !thrust_allowed) return;
   GameState& st = state();
   if (st.son_ses_ne_olsun == 54 || st.son_ses_ne_olsun == 57) {
-    game().sound.SesCal(static_cast<int>(st.son_ses_ne_olsun) + rounded_pick(rt().random(), 3));
+    game().sound.play_sound(static_cast<int>(st.son_ses_ne_olsun) + rounded_pick(rt().random(), 3));
     st.son_ses_ne_olsun = 0;
   }
   if (t.screen_y <= 100 || st.hudmenu == 1) return;
@@ -147,7 +147,7 @@ void Hero::on_touch_held(const engine::Touch& t) {
     thrust(factor);
     if (sprite != st.hero_select_go1) {
       show(st.hero_select_go1, 0.1);
-      game().sound.SesCalTek(kJetpackLoopId);
+      game().sound.play_sound_once(kJetpackLoopId);
     }
     alarm[kCoast] = 10;
     emit_exhaust();
@@ -187,10 +187,10 @@ void Hero::emit_exhaust() {
     exhaust_set_ = true;
   }
   exhaust_.emit_flame(p.x + bx * 30, p.y + by * 30, away, rt().random());
-  if (++say <= 3) return;
+  if (++exhaust_puffs <= 3) return;
   RocketParticle(game(), exhaust_, profile().Get_Hero_Fuel_Type(), "b", r);
   exhaust_.emit_trail(p.x + bx * 45, p.y + by * 45, away, rt().random());
-  say = 0;
+  exhaust_puffs = 0;
 }
 
 void Hero::on_timer(int index) {
@@ -231,7 +231,7 @@ void Hero::on_step() {
 void Hero::on_end_step() {
   thrusted_ = false;
   image_angle = -rotation();
-  if (placing_ && disarida == 0) place_backdrop();
+  if (placing_ && !left_world) place_backdrop();
   if (state().hudmenu == 0 && died == 0) {
     engine::Vec2 v = velocity();
     engine::Backdrop& b = rt().backdrop();
@@ -250,7 +250,7 @@ void Hero::place_backdrop() {
 }
 
 void Hero::on_outside_world() {
-  disarida = 1;
+  left_world = true;
 }
 
 void Hero::on_animation_end() {
@@ -272,10 +272,10 @@ void Hero::on_draw(engine::Renderer& r) {
 
 void Hero::dump_vars(nlohmann::json& vars) const {
   vars["died"] = died;
-  vars["gitizin"] = gitizin;
-  vars["say"] = say;
-  vars["nereden_carpti"] = nereden_carpti;
-  vars["disarida"] = disarida;
+  vars["gitizin"] = thrust_allowed ? 1 : 0;
+  vars["say"] = exhaust_puffs;
+  vars["nereden_carpti"] = hit_world_side;
+  vars["disarida"] = left_world ? 1 : 0;
   vars["rotation"] = rotation();
   engine::Vec2 v = velocity();
   vars["vx"] = v.x;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/garage/rocket_particle.h"
+#include "game/sector/rocket_particle.h"
 #include "game/sector/sector_content.h"
 
 namespace game {
@@ -34,10 +34,14 @@ class Hero : public SectorEntity {
  public:
   // The hero's own variables.
   int died = 0;
-  int gitizin = 1;
-  int say = 0;
-  std::string nereden_carpti;
-  int disarida = 0;
+  // A held touch thrusts; a station catch stops it until the next touch.
+  bool thrust_allowed = true;
+  // Flame puffs since the last trail puff: every fourth frame of thrust leaves a trail.
+  int exhaust_puffs = 0;
+  // The world side of the fatal contact ("UST" top, "SAG" right, "ALT" bottom, "SOL" left).
+  std::string hit_world_side;
+  // The rocket has left the world: the backdrop stops following it.
+  bool left_world = false;
   // The rocket side of the fatal contact ("UST" nose, "ALT" tail, "SOL", "SAG", "" nose).
   std::string rocket_side;
   // The death picture shown (empty while alive).
@@ -98,6 +102,6 @@ Hero* find_hero(engine::Runtime& rt);
 
 // The side of the rocket that a world side ("UST", "ALT", "SOL", "SAG") is for a rocket
 // turned by `rotation`; "" for any other rotation or side.
-std::string NeredenCarpti(const std::string& world_side, double rotation);
+std::string side_of_rocket(const std::string& world_side, double rotation);
 
 }  // namespace game

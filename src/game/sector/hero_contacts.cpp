@@ -2,9 +2,9 @@
 #include <string>
 
 #include "engine/runtime.h"
-#include "game/map/bonus.h"
 #include "game/sector/hero.h"
 #include "game/sector/hero_skins.h"
+#include "game/sector/hud/bonus_end.h"
 #include "game/sector/hud/counters.h"
 #include "game/sector/hud/hud_kinds.h"
 #include "game/sector/objects/debris.h"
@@ -22,23 +22,23 @@ namespace {
 
 constexpr engine::Colour kSlimeTint{133, 230, 165};
 
-// The sound of the hero touching a kind, by its material; `SesCalTek` plays it.
+// The sound of the hero touching a kind, by its material; `play_sound_once` plays it.
 void contact_sound(Game& g, const std::string& kind) {
   engine::Random& rng = g.rt.random();
   switch (material_of(kind)) {
     case Material::kStone: {
       static constexpr int kStone[] = {35, 37, 37, 37, 37, 38};  // 1/6, 2/3, 1/6
-      g.sound.SesCalTek(kStone[static_cast<int>(rng.random(6))]);
+      g.sound.play_sound_once(kStone[static_cast<int>(rng.random(6))]);
       break;
     }
     case Material::kIce:
-      g.sound.SesCalTek(79 + rounded_pick(rng, 4));
+      g.sound.play_sound_once(79 + rounded_pick(rng, 4));
       break;
     case Material::kMetal:
-      g.sound.SesCalTek(30 + rounded_pick(rng, 3));
+      g.sound.play_sound_once(30 + rounded_pick(rng, 3));
       break;
     case Material::kSlime:
-      g.sound.SesCalTek(8 + rounded_pick(rng, 3));
+      g.sound.play_sound_once(8 + rounded_pick(rng, 3));
       break;
   }
 }
@@ -53,7 +53,7 @@ bool overlaps_kind(engine::Runtime& rt, const engine::Entity& hero, const char* 
 
 }  // namespace
 
-std::string NeredenCarpti(const std::string& side, double rotation) {
+std::string side_of_rocket(const std::string& side, double rotation) {
   static const char* kSides[] = {"UST", "SAG", "ALT", "SOL"};  // clockwise from the top
   int s = -1;
   for (int i = 0; i < 4; ++i)
@@ -83,10 +83,10 @@ void Hero::on_contact(engine::Entity& other) {
 void Hero::catch_at_station(SectorObject& station) {
   if (died != 0) return;
   GameState& st = state();
-  gitizin = 0;
+  thrust_allowed = false;
   int caught = 16 + rounded_pick(rt().random(), 5);
-  game().sound.SesCal(caught);
-  game().sound.SesGain(caught);
+  game().sound.play_sound(caught);
+  game().sound.fade_sound(caught);
   st.son_ss_x = station.x;
   st.son_ss_y = station.y;
   move_to(station.x, station.y);
@@ -94,9 +94,9 @@ void Hero::catch_at_station(SectorObject& station) {
   int set = station.info ? station.info->catch_sound : 54;
   st.son_ses_ne_olsun = set;
   show(st.hero_select_rot, image_speed);
-  game().sound.SesCal(set);
-  game().sound.SesGain(set);
-  oyun_kaydet(rt());
+  game().sound.play_sound(set);
+  game().sound.fade_sound(set);
+  take_snapshot(rt());
   set_velocity(0, 0);
   alarm[0] = -1;
   game().sound.stop_sound(kJetpackLoop);
@@ -131,7 +131,7 @@ void Hero::hit_obstacle(SectorObject& obstacle) {
   auto* rock = dynamic_cast<Rock*>(&obstacle);
   bool is_ice = rock && rock->breaks();
 
-  if (nereden_carpti.empty()) {
+  if (hit_world_side.empty()) {
     engine::Vec2 p = position();
     struct Probe {
       double dx, dy;
@@ -142,7 +142,7 @@ void Hero::hit_obstacle(SectorObject& obstacle) {
       if (!point_in_family(rt(), px, py, "ENEMY") &&
           !point_in_family(rt(), px, py, kind::o_kaya_genel))
         continue;
-      nereden_carpti = pr.side;
+      hit_world_side = pr.side;
       if (!is_ice) {
         engine::Vec2 v = velocity();
         bool vertical = pr.dy != 0;
@@ -151,7 +151,7 @@ void Hero::hit_obstacle(SectorObject& obstacle) {
       }
       break;
     }
-    rocket_side = NeredenCarpti(nereden_carpti, rotation());
+    rocket_side = side_of_rocket(hit_world_side, rotation());
   }
 
   if (is_ice) {
@@ -220,7 +220,7 @@ void Hero::hit_sensor(SectorObject& sensor) {
   if (died == 0) contact_sound(game(), sensor.kind_name());
   if (auto* mine = dynamic_cast<Mine*>(&sensor)) {
     mine->light();
-    game().sound.SesCal(48);
+    game().sound.play_sound(48);
   }
 }
 
@@ -228,7 +228,7 @@ void Hero::collect_star(SectorObject& star) {
   if (state().bonus_level > 0 || died != 0) return;
   profile().Set_Stars(profile().Get_Stars() + 1);
   count_collected_star(rt());
-  game().sound.SesCal(40 + rounded_pick(rt().random(), 3));
+  game().sound.play_sound(40 + rounded_pick(rt().random(), 3));
   state().staryeniden += 1;
   rt().create(kind::o_yildiz_alindi, star.x, star.y);
   star.destroy();
@@ -238,7 +238,7 @@ void Hero::collect_coin(SectorObject& coin) {
   if (died != 0) return;
   profile().Set_Coin(profile().Get_Coin() + 1);
   state().oyunicicoin += 1;
-  game().sound.SesCal(69 + rounded_pick(rt().random(), 3));
+  game().sound.play_sound(69 + rounded_pick(rt().random(), 3));
   if (engine::Entity* counter = rt().first(kind::o_hud_yildizlar)) counter->alarm[2] = 1;
   coin.destroy();
 }
@@ -251,16 +251,16 @@ void Hero::reach_exit(engine::Entity& exit) {
     exit.destroy();
     rt().destroy_all(kind::o_minik_pref);
     open_bonus_end_panel(rt(), true);
-    game().sound.SesCalTek(7);
-    game().sound.SesGain(7);
-    game().sound.SesCal(86);
+    game().sound.play_sound_once(7);
+    game().sound.fade_sound(7);
+    game().sound.play_sound(86);
     return;
   }
   if (died != 0) return;
   rt().create(kind::o_complete, x, y);
   destroy();
-  game().sound.SesCalTek(7);
-  game().sound.SesGain(7);
+  game().sound.play_sound_once(7);
+  game().sound.fade_sound(7);
 }
 
 void Hero::burn() {
@@ -280,14 +280,14 @@ void Hero::hazard_checks() {
   if (overlaps_kind(r, *this, kind::o_100, between(21, 27))) burn();
   if (overlaps_kind(r, *this, kind::o_101, between(5, 13))) burn();
   if (overlaps_kind(r, *this, kind::o_102, between(17, 26))) {
-    if (died == 0) game().sound.SesCal(75);
+    if (died == 0) game().sound.play_sound(75);
     burn();
   } else if (overlaps_kind(r, *this, kind::o_102, any)) {
     engine::Vec2 v = velocity();
     set_velocity(v.x / 1.4, v.y / 1.4);
   }
   if (overlaps_kind(r, *this, kind::o_122, between(10, 22))) {
-    if (died == 0) game().sound.SesCal(74);
+    if (died == 0) game().sound.play_sound(74);
     burn();
   }
   engine::Vec2 v = velocity();

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/random.h"
-#include "game/frame/game_state.h"
+#include "game/store/game_state.h"
 
 namespace game {
 
@@ -63,7 +63,7 @@ bool hero_pictures(double skin_id, HeroPictures& p) {
   return true;
 }
 
-void HeroBelirle(GameState& st, double skin_id) {
+void pick_hero_pictures(GameState& st, double skin_id) {
   HeroPictures p;
   if (!hero_pictures(skin_id, p)) return;
   st.hero_select_idle = p.idle;

@@ -20,7 +20,7 @@ bool hero_pictures(double skin_id, HeroPictures& out);
 
 // Puts the skin's pictures into the game state (`hero_select_idle` ...). An id that names
 // no skin leaves the previous selection in place.
-void HeroBelirle(GameState& state, double skin_id);
+void pick_hero_pictures(GameState& state, double skin_id);
 
 // The rounded uniform pick among n variants: a uniform real in [0, n - 1] rounded to the
 // nearest whole number, so the first and last variants are half as likely as the others.

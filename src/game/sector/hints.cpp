@@ -9,8 +9,8 @@
 #include "game/sector/hero.h"
 #include "game/sector/objects/object_kinds.h"
 #include "game/sector/sector_kinds.h"
-#include "game/settings/fonts.h"
-#include "game/settings/text_fit.h"
+#include "game/text/fonts.h"
+#include "game/text/text_fit.h"
 
 namespace game {
 

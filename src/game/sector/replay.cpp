@@ -9,14 +9,14 @@
 #include "engine/render.h"
 #include "game/frame/navigation.h"
 #include "game/frame/notice.h"
-#include "game/frame/screens.h"
 #include "game/game.h"
+#include "game/screens.h"
 #include "game/sector/hud/counters.h"
 #include "game/sector/hud/hud_kinds.h"
 #include "game/sector/hud/pause_menu.h"
 #include "game/sector/level_table.h"
-#include "game/settings/fonts.h"
 #include "game/store/save_file.h"
+#include "game/text/fonts.h"
 #include "game/ui/armed_button.h"
 
 namespace game {
@@ -153,7 +153,7 @@ std::int64_t ReplayDirector::frames_since_start() const {
 
 int ReplayDirector::current_stars() const {
   if (auto* counter = dynamic_cast<HudStarCounter*>(g_.rt.first(kind::o_hud_yildiz3)))
-    return counter->izin;
+    return counter->attempt_stars;
   return 0;
 }
 
@@ -274,7 +274,7 @@ bool ReplayDirector::watch(int sector) {
   g_.profile.parameter_boost_magnet = play_.magnet_stock;
   g_.profile.parameter_boost_speed = play_.speed_stock;
   // The set-aside copy of the save file holds the profile the flight starts from.
-  g_.Pref_Yaz();
+  g_.write_profile();
   forget_attempt(g_);
   g_.state.bonus_level = 0;
   g_.state.sec_miknatis = g_.state.sec_hizlanma = 0;
@@ -366,7 +366,7 @@ class ReplayButton final : public ArmedButton {
 
  protected:
   void act() override {
-    game().sound.SesCal(kSoundClick);
+    game().sound.play_sound(kSoundClick);
     game().replays->watch(sector_);
   }
 

@@ -10,7 +10,8 @@
 
 #include "engine/input.h"
 #include "engine/kinds.h"
-#include "game/frame/game_state.h"
+#include "game/frame/frame_kinds.h"
+#include "game/store/game_state.h"
 #include "game/store/profile.h"
 
 namespace game {
@@ -19,7 +20,6 @@ class Game;
 class SaveFile;
 
 namespace kind {
-inline constexpr char o_replay_badge[] = "o_replay_badge";
 inline constexpr char o_level_clr_replay[] = "o_level_clr_replay";
 }  // namespace kind
 

@@ -4,8 +4,8 @@
 
 #include "engine/runtime.h"
 #include "game/frame/frame_kinds.h"
-#include "game/frame/screens.h"
 #include "game/game.h"
+#include "game/screens.h"
 #include "game/sector/camera.h"
 #include "game/sector/exit_door.h"
 #include "game/sector/game_init.h"
@@ -87,8 +87,8 @@ void register_objects(engine::KindRegistry& kinds, const std::shared_ptr<SectorC
 void register_sector_screen(Game& g) {
   auto content = std::make_shared<SectorContent>(g.config.data_dir);
   // The skin-selection entity `o_Hero_Belirle` (placed first on the screen) dresses the hero.
-  g.HeroBelirle = [](Game& game) {
-    game::HeroBelirle(game.state, game.profile.Get_Hero_Skin_ID());
+  g.dress_hero = [](Game& game) {
+    game::pick_hero_pictures(game.state, game.profile.Get_Hero_Skin_ID());
   };
   engine::KindRegistry& kinds = g.rt.kinds();
   register_objects(kinds, content);

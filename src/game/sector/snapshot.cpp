@@ -45,7 +45,7 @@ bool snapshot_writes(std::string_view kind) {
   return (n >= 1 && n <= 30) || (n >= 100 && n <= 142) || n == 200 || n == 201;
 }
 
-void oyun_kaydet(engine::Runtime& rt) {
+void take_snapshot(engine::Runtime& rt) {
   Hero* hero = find_hero(rt);
   if (!hero) return;
   Game& g = Game::of(rt);

@@ -8,11 +8,11 @@
 #include "game/frame/frame_kinds.h"
 #include "game/frame/geometry.h"
 #include "game/frame/navigation.h"
-#include "game/frame/screens.h"
-#include "game/settings/fonts.h"
+#include "game/screens.h"
 #include "game/settings/settings_button.h"
 #include "game/settings/settings_screen.h"
-#include "game/settings/text_table.h"
+#include "game/text/fonts.h"
+#include "game/text/text_table.h"
 
 namespace game {
 
@@ -175,7 +175,7 @@ void register_info_screen(Game& g) {
                     {kind::o_pref_goktasi, 0, 0}, {kind::o_pref_info, 0, 0},
                     {kind::o_info_credits, 0, 0}, {kind::o_pref_back, 44, 916}};
   def.setup = [&g](engine::Runtime& rt) {
-    Ekran(g);
+    apply_screen_geometry(g);
     const CentredLayout at = centred_layout(g);
     if (auto* card = dynamic_cast<SettingsButton*>(rt.first(kind::o_pref_info))) {
       card->place(at.cx, at.y(kHeaderY));

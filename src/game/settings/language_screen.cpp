@@ -12,9 +12,9 @@
 #include "game/frame/frame_kinds.h"
 #include "game/frame/geometry.h"
 #include "game/frame/navigation.h"
-#include "game/frame/screens.h"
-#include "game/settings/fonts.h"
+#include "game/screens.h"
 #include "game/settings/settings_kinds.h"
+#include "game/text/fonts.h"
 
 namespace game {
 
@@ -111,14 +111,14 @@ void LanguageButton::on_create() {
 
 void LanguageButton::refresh() {
   image_index = index_;
-  yaz_ = languages()[static_cast<size_t>(index_)].caption;
+  caption_ = languages()[static_cast<size_t>(index_)].caption;
 }
 
 void LanguageButton::released() {
   Game& g = game();
   g.profile.Set_Pref_Language(index_);
   g.text.scr_translate(index_);
-  g.sound.SesCal(kSoundClick);
+  g.sound.play_sound(kSoundClick);
 }
 
 void LanguageButton::dump_vars(nlohmann::json& vars) const {
@@ -139,7 +139,7 @@ void LanguageChoice::refresh() {
   // A card of the settings screen's own size, showing the flag in use.
   sprite = kChoiceKind;
   image_index = current_language(game());
-  yaz_ = game().text.get("_LANGUAGE");
+  caption_ = game().text.get("_LANGUAGE");
 }
 
 void LanguageChoice::released() {
@@ -161,7 +161,7 @@ void register_language_screen(Game& g) {
   def.placements = {{kind::o_geri, 44, 56}, {kTitleKind, kDesignTitle.x, kDesignTitle.y}};
   for (int i = 0; i < kLanguageCount; ++i) def.placements.push_back({kButtonKind, 0, 0});
   def.setup = [&g](engine::Runtime& rt) {
-    Ekran(g);
+    apply_screen_geometry(g);
     LanguageLayout layout = language_layout(g.state.en, g.state.boy);
     if (auto* title = dynamic_cast<LanguageTitle*>(rt.first(kTitleKind))) {
       title->x = layout.title.x;
@@ -196,7 +196,7 @@ void register_language_screen(Game& g) {
       back.layer(i).picture = i == 4 ? "s_backdrop_04" : "s_backdrop_05";
       back.layer(i).tile_x = back.layer(i).tile_y = true;
     }
-    GameGrafAyar(g);
+    apply_battery_rule(g);
     back.layer(4).xscale = back.layer(4).yscale = 3.2;
     back.layer(5).xscale = back.layer(5).yscale = 3.1;
   };

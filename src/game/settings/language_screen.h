@@ -6,7 +6,7 @@
 
 #include "game/game.h"
 #include "game/settings/settings_button.h"
-#include "game/settings/text_table.h"
+#include "game/text/text_table.h"
 
 namespace game {
 

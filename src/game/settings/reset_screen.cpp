@@ -7,11 +7,11 @@
 #include "game/frame/frame_kinds.h"
 #include "game/frame/geometry.h"
 #include "game/frame/navigation.h"
-#include "game/frame/screens.h"
-#include "game/settings/fonts.h"
+#include "game/screens.h"
 #include "game/settings/settings_button.h"
 #include "game/settings/settings_screen.h"
 #include "game/store/profile_io.h"
+#include "game/text/fonts.h"
 
 namespace game {
 
@@ -83,7 +83,7 @@ void ResetConfirm::act() {
 }
 
 void ResetCancel::act() {
-  game().sound.SesCal(kSoundClick);
+  game().sound.play_sound(kSoundClick);
   Goto(game(), kPref);
 }
 
@@ -106,7 +106,7 @@ void register_reset_screen(Game& g) {
                     {kind::o_reset_yazisi, 0, 0}, {kind::o_reset_ok, 0, 0},
                     {kind::o_reset_cancel, 0, 0}, {kind::o_pref_back, 44, 916}};
   def.setup = [&g](engine::Runtime& rt) {
-    Ekran(g);
+    apply_screen_geometry(g);
     const CentredLayout at = centred_layout(g);
     if (auto* card = dynamic_cast<SettingsButton*>(rt.first(kind::o_pref_reset_data))) {
       card->place(at.cx, at.y(kHeaderY));

@@ -6,15 +6,15 @@
 #include "engine/render.h"
 #include "engine/text.h"
 #include "game/frame/geometry.h"
-#include "game/frame/screens.h"
-#include "game/settings/fonts.h"
+#include "game/screens.h"
+#include "game/text/fonts.h"
 
 namespace game {
 
 void SettingsButton::on_create() {
   ui = true;
   image_speed = 0;
-  yaz_.clear();
+  caption_.clear();
   rest_at(x, y);
 }
 
@@ -47,7 +47,7 @@ void SettingsButton::on_pressed(const engine::Touch& t) {
 std::string_view SettingsButton::caption_font() const {
   std::string_view font =
       rt().screen_id() == kLanguage ? "fnt_def" : FontSet(profile().Get_Pref_Language());
-  return CaptionFont(yaz_, font);
+  return CaptionFont(caption_, font);
 }
 
 double SettingsButton::caption_scale() const {
@@ -57,14 +57,14 @@ double SettingsButton::caption_scale() const {
 
 void SettingsButton::on_draw(engine::Renderer& r) {
   draw_self(r);
-  if (yaz_.empty() || rt().screen_id() == kInfo) return;
+  if (caption_.empty() || rt().screen_id() == kInfo) return;
   std::string font(caption_font());
   double scale = caption_scale() * image_yscale;
-  std::string shown = yaz_;
+  std::string shown = caption_;
   if (caption_room > 0) {
     engine::FontBank& fonts = rt().fonts();
     const FittedText& fit = caption_fit_.fit(
-        yaz_, scale, caption_room * image_xscale,
+        caption_, scale, caption_room * image_xscale,
         [&](const std::string& line) { return fonts.text_width(font, line); }, caption_lines);
     shown = fit.text;
     scale = fit.scale;
@@ -75,7 +75,7 @@ void SettingsButton::on_draw(engine::Renderer& r) {
 
 void SettingsButton::dump_vars(nlohmann::json& vars) const {
   ArmedButton::dump_vars(vars);
-  vars["caption"] = yaz_;
+  vars["caption"] = caption_;
 }
 
 void register_settings_button(engine::KindRegistry& kinds) {

@@ -5,7 +5,7 @@
 
 #include "engine/types.h"
 #include "game/settings/settings_kinds.h"
-#include "game/settings/text_fit.h"
+#include "game/text/text_fit.h"
 #include "game/ui/armed_button.h"
 
 namespace game {
@@ -17,7 +17,7 @@ inline constexpr engine::Colour kSettingsInk{89, 48, 65};
 inline constexpr const char* kSettingsButtonFamily = kind::o_pref_button_def;
 
 // A button of the settings screens (o_pref_button_def): a still picture whose frame shows
-// a state, and a caption `yaz` drawn under it. Concrete kinds refresh both every frame and
+// a state, and a caption drawn under it. Concrete kinds refresh both every frame and
 // say what a release does. Like every button it acts on release, and only when the touch
 // was pressed on it.
 //
@@ -38,7 +38,7 @@ class SettingsButton : public ArmedButton {
   // Scales picture and caption together.
   void set_scale(double scale);
 
-  const std::string& caption() const { return yaz_; }
+  const std::string& caption() const { return caption_; }
   // The font the caption is drawn in on the current screen.
   std::string_view caption_font() const;
   // The caption's scale on the current screen, before any fitting to the button.
@@ -56,7 +56,7 @@ class SettingsButton : public ArmedButton {
   // How many lines the caption may take under the picture.
   int caption_lines = 2;
 
-  std::string yaz_;
+  std::string caption_;
 
  private:
   bool shifts() const;

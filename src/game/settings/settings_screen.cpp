@@ -10,10 +10,10 @@
 #include "game/frame/frame_kinds.h"
 #include "game/frame/geometry.h"
 #include "game/frame/navigation.h"
-#include "game/frame/screens.h"
-#include "game/settings/fonts.h"
+#include "game/screens.h"
 #include "game/settings/language_screen.h"
 #include "game/settings/settings_kinds.h"
+#include "game/text/fonts.h"
 
 namespace game {
 
@@ -157,13 +157,13 @@ void PrefSound::on_create() {
 void PrefSound::refresh() {
   sprite = kind::o_pref_sound;
   image_index = on(profile().Get_Pref_Sound()) ? 1 : 0;
-  yaz_ = game().text.get("_SOUND");
+  caption_ = game().text.get("_SOUND");
 }
 void PrefSound::released() {
   Game& g = game();
   bool now_on = !on(g.profile.Get_Pref_Sound());
   g.sound.set_effects_pref(now_on);
-  if (now_on) g.sound.SesCal(kSoundClick);
+  if (now_on) g.sound.play_sound(kSoundClick);
 }
 
 void PrefMusic::on_create() {
@@ -174,12 +174,12 @@ void PrefMusic::on_create() {
 void PrefMusic::refresh() {
   sprite = kind::o_pref_music;
   image_index = on(profile().Get_Pref_Music()) ? 1 : 0;
-  yaz_ = game().text.get("_MUSIC");
+  caption_ = game().text.get("_MUSIC");
 }
 void PrefMusic::released() {
   Game& g = game();
   g.sound.set_music_pref(!on(g.profile.Get_Pref_Music()));
-  g.sound.SesCal(kSoundClick);
+  g.sound.play_sound(kSoundClick);
 }
 
 void PrefBattery::on_create() {
@@ -190,13 +190,13 @@ void PrefBattery::on_create() {
 void PrefBattery::refresh() {
   sprite = kind::o_pref_pil;
   image_index = on(profile().Get_Pref_Battery_Friendly()) ? 1 : 0;
-  yaz_ = game().text.get("_BATTERY_FRIENDLY");
+  caption_ = game().text.get("_BATTERY_FRIENDLY");
 }
 void PrefBattery::released() {
   Game& g = game();
   g.profile.Set_Pref_Battery_Friendly(on(g.profile.Get_Pref_Battery_Friendly()) ? 0 : 1);
-  GameGrafAyar(g);
-  g.sound.SesCal(kSoundClick);
+  apply_battery_rule(g);
+  g.sound.play_sound(kSoundClick);
 }
 
 void FpsButton::on_create() {
@@ -207,11 +207,11 @@ void FpsButton::on_create() {
 void FpsButton::refresh() {
   sprite = kind::o_fps_button;
   image_index = std::clamp(static_cast<int>(profile().Get_Pref_FPS()), 0, 4);
-  yaz_ = game().text.get("_SHOW_FPS");
+  caption_ = game().text.get("_SHOW_FPS");
 }
 void FpsButton::released() {
   Game& g = game();
-  g.sound.SesCal(kSoundClick);
+  g.sound.play_sound(kSoundClick);
   int mode = static_cast<int>(g.profile.Get_Pref_FPS());
   // A stored mode outside 0 to 4 starts the cycle again.
   g.profile.Set_Pref_FPS(mode >= 0 && mode < 4 ? mode + 1 : 0);
@@ -225,11 +225,11 @@ void PrefInfo::on_create() {
 void PrefInfo::refresh() {
   sprite = kind::o_pref_info;
   image_index = 0;
-  yaz_ = game().text.get("_INFO");
+  caption_ = game().text.get("_INFO");
 }
 void PrefInfo::released() {
   if (rt().screen_id() != kInfo) Goto(game(), kInfo);
-  game().sound.SesCal(kSoundClick);
+  game().sound.play_sound(kSoundClick);
 }
 void PrefInfo::on_back() {
   int screen = rt().screen_id();
@@ -244,10 +244,10 @@ void PrefResetData::on_create() {
 void PrefResetData::refresh() {
   sprite = kind::o_pref_reset_data;
   image_index = 0;
-  yaz_ = game().text.get("_RESET_GAME_DATA");
+  caption_ = game().text.get("_RESET_GAME_DATA");
 }
 void PrefResetData::released() {
-  game().sound.SesCal(kSoundClick);
+  game().sound.play_sound(kSoundClick);
   if (rt().screen_id() == kPref) rt().goto_screen(kReset);
 }
 
@@ -260,7 +260,7 @@ void PrefSocial::refresh() {
   sprite = kind::o_pref_facebook;
   bool in = game().social->status() == platform::SocialNetwork::kAuthorised;
   image_index = in ? 1 : 0;
-  yaz_ = game().text.get(in ? "_LOG_OUT" : "_LOG_IN");
+  caption_ = game().text.get(in ? "_LOG_OUT" : "_LOG_IN");
 }
 void PrefSocial::released() {
   Game& g = game();
@@ -268,7 +268,7 @@ void PrefSocial::released() {
     g.social->log_out();
   else
     g.social->log_in();
-  g.sound.SesCal(kSoundClick);
+  g.sound.play_sound(kSoundClick);
 }
 
 // ---------------------------------------------------------------- second back button
@@ -286,7 +286,7 @@ void PrefBack::on_create() {
 
 void PrefBack::act() {
   Game& g = game();
-  g.sound.SesCal(kSoundClick);
+  g.sound.play_sound(kSoundClick);
   switch (rt().screen_id()) {
     case kPref:
     case kGarage:
@@ -307,7 +307,7 @@ void PrefBack::act() {
 // ---------------------------------------------------------------- the screen
 
 void leave_settings(Game& g) {
-  g.Pref_Yaz();
+  g.write_profile();
   Goto(g, kMenu);
 }
 
@@ -333,7 +333,7 @@ void settings_backdrop(Game& g, const char* sky_picture) {
   }
   back.layer(4).xscale = back.layer(4).yscale = 3.2;
   back.layer(5).xscale = back.layer(5).yscale = 3.1;
-  GameGrafAyar(g);
+  apply_battery_rule(g);
 }
 
 void register_settings_kinds(engine::KindRegistry& kinds) {
@@ -364,7 +364,7 @@ void register_settings_screen(Game& g) {
       {kind::o_fps_button, 0, 0},    {kind::o_language_sec, 0, 0},    {kind::o_pref_info, 0, 0},
       {kind::o_pref_facebook, 0, 0}, {kind::o_pref_reset_data, 0, 0}, {kind::o_pref_back, 44, 916}};
   def.setup = [&g](engine::Runtime& rt) {
-    Ekran(g);
+    apply_screen_geometry(g);
     PrefLayout layout = pref_layout(g.state.en, g.state.boy);
     const char* order[] = {kind::o_pref_sound,    kind::o_pref_music,     kind::o_pref_pil,
                            kind::o_fps_button,    kind::o_language_sec,   kind::o_pref_info,
@@ -382,7 +382,7 @@ void register_settings_screen(Game& g) {
       header->y = layout.header.y;
       header->image_xscale = header->image_yscale = layout.scale;
     }
-    g.sound.MuzikSesDusur(1);
+    g.sound.set_menu_music_layer(1);
     settings_backdrop(g, "s_backdrop_07");
   };
   g.rt.add_screen(std::move(def));

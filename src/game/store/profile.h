@@ -5,8 +5,8 @@
 namespace game {
 
 // The player's persistent record, held in memory for the whole run. The accessors only
-// touch memory; Pref_Oku and Pref_Yaz (store/profile_io.h) move it to and from the save file.
-// Members are listed in save-file order.
+// touch memory; read_profile and write_profile (store/profile_io.h) move it to and from the save
+// file. Members are listed in save-file order.
 struct Profile {
   double parameter_Hero_Skin_ID = 0;
   double parameter_Hero_Fuel_Type = 0;
@@ -59,8 +59,8 @@ struct Profile {
   double Get_Coin() const { return parameter_Coin; }
   void Set_Ship_Bag(std::string v) { parameter_Ship_Bag = std::move(v); }
   const std::string& Get_Ship_Bag() const { return parameter_Ship_Bag; }
-  void Set_Roket_Bag(std::string v) { parameter_Roket_Bag = std::move(v); }
-  const std::string& Get_Roket_Bag() const { return parameter_Roket_Bag; }
+  void Set_Fuel_Bag(std::string v) { parameter_Roket_Bag = std::move(v); }
+  const std::string& Get_Fuel_Bag() const { return parameter_Roket_Bag; }
 };
 
 }  // namespace game

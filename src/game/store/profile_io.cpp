@@ -32,10 +32,11 @@ void for_each_value(P& p, Number&& number, Text&& text) {
 
 }  // namespace
 
-void Pref_Oku(SaveFile& save, Profile& profile, const GameState& state,
-              const ApplyLanguage& apply_language) {
+void read_profile(SaveFile& save, Profile& profile, const GameState& state,
+                  const ApplyLanguage& apply_language, double first_run_language) {
   save.access([&](SaveAccess& a) {
     auto number = [&](std::string_view key, double& value, double fallback) {
+      if (&value == &profile.parameter_Pref_Language) fallback = first_run_language;
       value = a.read_number(save::kPref, key, fallback);
       if (&value == &profile.parameter_Hero_Last_Level ||
           &value == &profile.parameter_Hero_Current_Level) {
@@ -51,7 +52,7 @@ void Pref_Oku(SaveFile& save, Profile& profile, const GameState& state,
   });
 }
 
-bool Pref_Yaz(SaveFile& save, const Profile& profile) {
+bool write_profile(SaveFile& save, const Profile& profile) {
   return save.access([&](SaveAccess& a) {
     auto number = [&](std::string_view key, double value, double) {
       a.write_number(save::kPref, key, value);
@@ -68,7 +69,7 @@ bool erase_game_data(SaveFile& save, Profile& profile, const GameState& state,
                      const ApplyLanguage& apply_language) {
   double coins = profile.Get_Coin();
   bool ok = save.erase_keeping_coins(coins);
-  Pref_Oku(save, profile, state, apply_language);
+  read_profile(save, profile, state, apply_language);
   return ok;
 }
 

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "game/frame/game_state.h"
+#include "game/store/game_state.h"
 #include "game/store/profile.h"
 #include "game/store/save_file.h"
 
@@ -16,12 +16,14 @@ using ApplyLanguage = std::function<void(double language)>;
 
 // Reads the whole profile from section Pref, in save-file order. The last and the current
 // sector are capped at state.oyun_siniri as they are read; an absent key reads its default.
-void Pref_Oku(SaveFile& save, Profile& profile, const GameState& state,
-              const ApplyLanguage& apply_language = {});
+// A save file with no language yet (a first run) reads
+// `first_run_language`: the desktop's own language where it is one of the ten.
+void read_profile(SaveFile& save, Profile& profile, const GameState& state,
+                  const ApplyLanguage& apply_language = {}, double first_run_language = 0);
 
 // Writes every profile value scrambled, then daha_once_calistimi = "1". Returns false if the
 // commit failed.
-bool Pref_Yaz(SaveFile& save, const Profile& profile);
+bool write_profile(SaveFile& save, const Profile& profile);
 
 // Erases the game data: only the coins survive. The save file is replaced by one holding
 // the coin count, and the profile is read back from it (defaults everywhere else, first-run

@@ -9,11 +9,10 @@
 
 #include "engine/dialogs.h"
 #include "engine/render.h"
-#include "game/frame/screens.h"
 #include "game/game.h"
-#include "game/sector/hud/hud_kinds.h"
-#include "game/sector/hud/pause_menu.h"
+#include "game/screens.h"
 #include "game/ui/armed_button.h"
+#include "game/ui/pause_control.h"
 
 namespace game {
 
@@ -237,7 +236,7 @@ class KeyFocus final : public GameEntity {
 
   void toggle_pause() {
     if (rt().screen_id() != kGame) return;
-    if (auto* pause = dynamic_cast<PauseButton*>(rt().first(kind::o_minik_pref))) pause->toggle();
+    if (PauseControl* pause = find_pause_control(rt())) pause->toggle();
   }
 
   bool shown_ = false;

@@ -15,8 +15,8 @@
 #include "engine/render.h"
 #include "engine/runtime.h"
 #include "game/frame/geometry.h"
-#include "game/frame/screens.h"
 #include "game/game.h"
+#include "game/screens.h"
 #include "game/sector/camera.h"
 #include "game/sector/hero.h"
 #include "game/sector/hud/hud_kinds.h"
@@ -47,7 +47,7 @@ struct Drawn {
   void sector(int n) {
     g->profile.Set_Hero_Current_Level(n);
     g->profile.Set_Hero_Last_Level(n);
-    game::Pref_Yaz(g->save, g->profile);
+    game::write_profile(g->save, g->profile);
     g->state.bolum_save.clear();
     rt->enter_screen(game::kGame);
     step(10);
@@ -208,7 +208,7 @@ bool cleared_mid_warp(Drawn& s) {
 bool map(Drawn& s) {
   s.g->profile.Set_Hero_Last_Level(40);
   s.g->profile.Set_Hero_Current_Level(40);
-  game::Pref_Yaz(s.g->save, s.g->profile);
+  game::write_profile(s.g->save, s.g->profile);
   s.rt->enter_screen(game::kMap);
   s.step(3);
   return true;

@@ -8,8 +8,8 @@
 #include "game/editor/editor_kinds.h"
 #include "game/editor/editor_level.h"
 #include "game/editor/editor_screen.h"
-#include "game/frame/screens.h"
 #include "game/game.h"
+#include "game/screens.h"
 #include "game/store/temp_dir.h"
 
 namespace test {

@@ -137,7 +137,7 @@ TEST(LevelEditor, OneStartOneObjectPerPointAndTestPlayNeedsStartExitAndSlot) {
   // An origin left at the editor by a run that ended in a test-play sends no later sector
   // there: the pause button pauses.
   t.g->profile.Set_From_Room("14");
-  t.g->Pref_Yaz();
+  t.g->write_profile();
   t.g->state.editoraktif = 0;
   t.rt->enter_screen(kGame);
   t.step(3);

@@ -11,8 +11,8 @@
 #include "engine/runtime.h"
 #include "engine/sprites.h"
 #include "game/frame/geometry.h"
-#include "game/frame/screens.h"
 #include "game/game.h"
+#include "game/screens.h"
 #include "game/store/temp_dir.h"
 
 namespace test {

@@ -21,7 +21,7 @@ TEST(Startup, FirstRunPlaysTheIntroLaterRunsOpenTheMenu) {
     EXPECT_EQ(first.screen(), kInit);
     // After start-up both bags hold the starting ship and fuel, and the save file exists.
     EXPECT_EQ(first.g->profile.Get_Ship_Bag(), "|0");
-    EXPECT_EQ(first.g->profile.Get_Roket_Bag(), "|0");
+    EXPECT_EQ(first.g->profile.Get_Fuel_Bag(), "|0");
     EXPECT_TRUE(std::filesystem::exists(dir / "savedata.ini"));
     EXPECT_EQ(first.g->state.loading_sonrasi, 1);
     // 30 frames of animation at 0.7, 31 held, 19 fading, one second: then the loading screen.
@@ -170,7 +170,7 @@ TEST(Navigation, BackControlWritesTheProfileWhenLeavingTheMap) {
   engine::Entity* back = fg.first("o_geri");
   fg.tap(back->x, back->y);
   game::Profile reread;
-  game::Pref_Oku(fg.g->save, reread, fg.g->state);
+  game::read_profile(fg.g->save, reread, fg.g->state);
   EXPECT_EQ(reread.Get_Coin(), 777);
 }
 

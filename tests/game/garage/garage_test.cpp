@@ -32,7 +32,7 @@ std::vector<int> fuels_shown(StoreRun& run) {
 }
 
 TEST(Garage, FuelsComeInPagesOfTwelve) {
-  StoreRun run(game::kGarage, [](game::Profile& p) { p.Set_Roket_Bag(bag_of(13)); });
+  StoreRun run(game::kGarage, [](game::Profile& p) { p.Set_Fuel_Bag(bag_of(13)); });
   run.step(3);
   ASSERT_EQ(fuels_shown(run).size(), 12u);
   EXPECT_DOUBLE_EQ(arrow(run, "FSOL")->image_alpha, 0.5);
@@ -60,7 +60,7 @@ TEST(Garage, FuelsComeInPagesOfTwelve) {
 }
 
 TEST(Garage, ListsEveryOwnedShipEightToARow) {
-  StoreRun few(game::kGarage, [](game::Profile& p) { p.Set_Roket_Bag(bag_of(5)); });
+  StoreRun few(game::kGarage, [](game::Profile& p) { p.Set_Fuel_Bag(bag_of(5)); });
   few.step(3);
   EXPECT_EQ(fuels_shown(few).size(), 5u);
   EXPECT_DOUBLE_EQ(arrow(few, "FSAG")->image_alpha, 0.5);
@@ -82,7 +82,7 @@ TEST(Garage, ListsEveryOwnedShipEightToARow) {
 TEST(Garage, ChoicesSurviveARestartAndTheNewItemsAreSeen) {
   StoreRun run(game::kGarage, [](game::Profile& p) {
     p.Set_Ship_Bag("|0|4");
-    p.Set_Roket_Bag("|0|7|12");
+    p.Set_Fuel_Bag("|0|7|12");
   });
   run.g->state.garaj_yeni_oge = 2;
   run.g->rt.goto_screen(game::kGarage);
@@ -113,7 +113,7 @@ TEST(Garage, ChoicesSurviveARestartAndTheNewItemsAreSeen) {
 }
 
 TEST(Garage, TheBackKeyKeepsTheChoiceToo) {
-  StoreRun run(game::kGarage, [](game::Profile& p) { p.Set_Roket_Bag("|0|7"); });
+  StoreRun run(game::kGarage, [](game::Profile& p) { p.Set_Fuel_Bag("|0|7"); });
   run.step(3);
   run.tap(run.at(kind::o_efekt_garage, game::garage_fuel_x(1), game::garage_fuel_y(1)));
   run.back();

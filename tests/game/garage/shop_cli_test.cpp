@@ -18,9 +18,9 @@ TEST(ShopCli, BuysMoonyThenCannotPayForTorin) {
   {
     game::Profile p;
     p.Set_Ship_Bag("|0");
-    p.Set_Roket_Bag("|0");
+    p.Set_Fuel_Bag("|0");
     game::SaveFile save(dir.path(), 1);
-    ASSERT_TRUE(game::Pref_Yaz(save, p));
+    ASSERT_TRUE(game::write_profile(save, p));
   }
   // Buy, next ship, buy again: the taps land on the ships tab's buy button and right arrow.
   std::ofstream(dir / "shop.txt") << "5 down 270 810\n6 up\n10 down 484 520\n11 up\n"
@@ -40,7 +40,7 @@ TEST(ShopCli, BuysMoonyThenCannotPayForTorin) {
 
   game::SaveFile save(dir.path(), 1);
   game::Profile stored;
-  game::Pref_Oku(save, stored, game::GameState{}, {});
+  game::read_profile(save, stored, game::GameState{}, {});
   EXPECT_EQ(stored.Get_Coin(), 20) << "the purchase is in the save file";
 }
 

@@ -123,7 +123,7 @@ TEST(Shop, ThreeTapsOpenABoughtPackWithTheLightBurst) {
 }
 
 TEST(Shop, TheLastFuelPageShowsTheEndOfTheSaleAndATileBuysItsFuel) {
-  StoreRun run(game::kShop, [](game::Profile& p) { p.Set_Roket_Bag("|0|49"); });
+  StoreRun run(game::kShop, [](game::Profile& p) { p.Set_Fuel_Bag("|0|49"); });
   game::Game& g = *run.g;
   open_tab(run, 2);
   EXPECT_DOUBLE_EQ(run.rt->view.x, 1000);
@@ -148,20 +148,20 @@ TEST(Shop, TheLastFuelPageShowsTheEndOfTheSaleAndATileBuysItsFuel) {
   EXPECT_EQ(tile(49)->image_index, 1) << "owned";
   EXPECT_EQ(tile(50)->image_index, 0);
   run.tap(tile(55));
-  EXPECT_EQ(catalogue(run).tiklanan_roket, 0) << "a tile not for sale cannot be chosen";
+  EXPECT_EQ(catalogue(run).chosen_fuel, 0) << "a tile not for sale cannot be chosen";
 
   run.tap(tile(50));
-  EXPECT_EQ(catalogue(run).tiklanan_roket, 50);
+  EXPECT_EQ(catalogue(run).chosen_fuel, 50);
   auto* preview = run.first_as<game::PreviewShip>(kind::o_hero_ornek);
   ASSERT_NE(preview, nullptr);
   EXPECT_EQ(preview->fuel(), "50") << "the new preview shows the fuel looked at";
   run.step();
   run.tap(run.first(kind::o_shop_2_harca));
-  EXPECT_EQ(g.profile.Get_Roket_Bag(), "|0|49|50");
+  EXPECT_EQ(g.profile.Get_Fuel_Bag(), "|0|49|50");
   EXPECT_EQ(g.profile.Get_Coin(), 24);
   EXPECT_EQ(g.state.garaj_yeni_oge, 1) << "a bought fuel is a new garage item";
   EXPECT_EQ(g.profile.Get_Hero_Fuel_Type(), 0) << "not equipped";
-  EXPECT_EQ(run.stored().Get_Roket_Bag(), "|0|49|50");
+  EXPECT_EQ(run.stored().Get_Fuel_Bag(), "|0|49|50");
   run.step(2);
   EXPECT_GT(run.first_as<game::ShopGarageButton>(kind::o_shop_garage)->shake_steps, 0);
   run.step();

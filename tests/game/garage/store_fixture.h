@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/runtime.h"
-#include "game/frame/screens.h"
 #include "game/game.h"
+#include "game/screens.h"
 #include "game/store/profile_io.h"
 #include "game/store/save_file.h"
 #include "game/store/temp_dir.h"
@@ -26,10 +26,10 @@ class StoreRun {
       : dir_(std::make_shared<TempDir>()) {
     game::Profile p;
     p.Set_Ship_Bag("|0");
-    p.Set_Roket_Bag("|0");
+    p.Set_Fuel_Bag("|0");
     if (edit) edit(p);
     game::SaveFile save(dir_->path(), 1);
-    game::Pref_Yaz(save, p);
+    game::write_profile(save, p);
     boot(screen, display_w, display_h);
   }
 
@@ -98,7 +98,7 @@ class StoreRun {
     game::SaveFile save(dir_->path(), 1);
     game::Profile p;
     game::GameState st;
-    game::Pref_Oku(save, p, st, {});
+    game::read_profile(save, p, st, {});
     return p;
   }
   std::vector<int> sounds() const {

@@ -7,8 +7,8 @@
 
 #include "../frame/frame_fixture.h"
 #include "game/intro/intro_screens.h"
-#include "game/settings/sound_catalogue.h"
-#include "game/settings/sound_files.h"
+#include "game/sound/sound_catalogue.h"
+#include "game/sound/sound_files.h"
 
 namespace {
 

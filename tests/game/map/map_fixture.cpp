@@ -1,10 +1,10 @@
 #include "map_fixture.h"
 
 #include "engine/clock.h"
-#include "game/frame/screens.h"
 #include "game/map/map_hud.h"
 #include "game/map/map_kinds.h"
-#include "game/settings/sound_files.h"
+#include "game/screens.h"
+#include "game/sound/sound_files.h"
 #include "game/store/profile_io.h"
 
 namespace test {
@@ -17,7 +17,7 @@ void MapRun::progress(double last, double current, const std::vector<int>& stars
                       const std::vector<int>& medals) {
   g->profile.Set_Hero_Last_Level(last);
   g->profile.Set_Hero_Current_Level(current);
-  game::Pref_Yaz(g->save, g->profile);
+  game::write_profile(g->save, g->profile);
   g->save.access([&](game::SaveAccess& a) {
     for (size_t i = 0; i < stars.size(); ++i) {
       std::string key = std::to_string(i + 1);

@@ -18,7 +18,7 @@ TEST(MapRules, CevirWritesMinutesAndSeconds) {
     const char* text;
   } cases[] = {{0, "00:00"},    {59, "00:59"},    {60, "01:00"},
                {3599, "59:59"}, {6000, "100:00"}, {7111111, "118518:31"}};
-  for (const Case& c : cases) EXPECT_EQ(game::cevir(c.t), c.text) << c.t;
+  for (const Case& c : cases) EXPECT_EQ(game::minutes_seconds(c.t), c.text) << c.t;
 }
 
 TEST(MapRules, CountdownAcrossTheYearAndAClockSetBack) {
@@ -67,8 +67,7 @@ TEST(MapRules, PlanetLockOnSixteenAndThirtySix) {
     run.g->state.toplamstar = c.total;
     run.g->profile.Set_Hero_Last_Level(c.last);
     run.g->profile.Set_Hero_Current_Level(c.current);
-    EXPECT_EQ(game::KilitKontrolGezegen(*run.g, c.sector, c.in), c.out)
-        << c.sector << " " << c.total;
+    EXPECT_EQ(game::apply_planet_lock(*run.g, c.sector, c.in), c.out) << c.sector << " " << c.total;
     EXPECT_EQ(run.g->profile.Get_Hero_Current_Level(), c.current_after);
   }
 }

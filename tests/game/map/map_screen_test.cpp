@@ -6,11 +6,12 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "game/frame/screens.h"
 #include "game/map/map_hud.h"
 #include "game/map/map_kinds.h"
 #include "game/map/map_layout.h"
 #include "game/map/planets.h"
+#include "game/screens.h"
+#include "game/sector/hud/bonus_end.h"
 #include "game/store/profile_io.h"
 #include "game/ui/key_focus.h"
 #include "map_fixture.h"
@@ -35,8 +36,8 @@ TEST(Map, NewPlayerGoesFromTheMenuThroughSectorOneAndBack) {
   run.tap_on("o_MapM");
   ASSERT_TRUE(run.until_screen(kMap));
   run.step(3);
-  EXPECT_EQ(run.node(1)->durum, 1);
-  for (double b : {2.0, 16.0, 65.0, 90.0}) EXPECT_EQ(run.node(b)->durum, 0) << b;
+  EXPECT_EQ(run.node(1)->node_look, 1);
+  for (double b : {2.0, 16.0, 65.0, 90.0}) EXPECT_EQ(run.node(b)->node_look, 0) << b;
   EXPECT_EQ(run.rt.view.y, game::map::kLowestViewTop) << "sector 1 sits at the bottom";
   run.sounds();
 
@@ -55,9 +56,9 @@ TEST(Map, NewPlayerGoesFromTheMenuThroughSectorOneAndBack) {
   ASSERT_TRUE(run.until_screen(kMap));
   run.step(3);
   EXPECT_EQ(run.g->profile.Get_Hero_Current_Level(), 2);
-  EXPECT_EQ(run.node(2)->durum, 1);
+  EXPECT_EQ(run.node(2)->node_look, 1);
   EXPECT_EQ(run.node(1)->yi, 3);
-  EXPECT_EQ(run.node(3)->durum, 0);
+  EXPECT_EQ(run.node(3)->node_look, 0);
 }
 
 // One gesture on an open node (or in the HUD band over it) and what it leads to.
@@ -182,7 +183,7 @@ TEST(Map, PlanetCountersAndTheLockOfSixteen) {
     ASSERT_NE(mars, nullptr);
     EXPECT_EQ(mars->opened, c.mars_open);
     EXPECT_EQ(mars->sprite, c.mars_open ? "s_mars_acildi" : "s_mars");
-    EXPECT_EQ(run.node(16)->durum, c.node16);
+    EXPECT_EQ(run.node(16)->node_look, c.node16);
     EXPECT_EQ(run.g->profile.Get_Hero_Current_Level(), c.current) << "the arrows' node";
     auto posted = [&run] {
       return std::count_if(run.g->posted().begin(), run.g->posted().end(),
@@ -208,7 +209,8 @@ TEST(Map, BonusCountsDownOpensAndEveryWayOutStartsItAgain) {
     game::BonusNode* node = run.bonus(254);
     ASSERT_TRUE(node->opened);
     EXPECT_EQ(run.g->save.bonus_opening(254), game::kFirstVisitOpening);
-    EXPECT_EQ(game::cevir(node->remaining), "05:00") << "a first visit counts from entering";
+    EXPECT_EQ(game::minutes_seconds(node->remaining), "05:00")
+        << "a first visit counts from entering";
     // Before the end of the countdown a tap is refused.
     run.look_at(node->y - 500);
     run.step();
@@ -251,7 +253,7 @@ TEST(Map, BonusCountsDownOpensAndEveryWayOutStartsItAgain) {
     EXPECT_EQ(run.g->state.bonus_level, 0);
     EXPECT_NEAR(run.g->save.bonus_opening(254), left_at + 300, 1);
     game::Profile stored;
-    game::Pref_Oku(run.g->save, stored, run.g->state, {});
+    game::read_profile(run.g->save, stored, run.g->state, {});
     EXPECT_EQ(stored.Get_Coin(), coins + 4) << "the coins are written on the way out";
     run.step(3);
     node = run.bonus(254);
@@ -294,7 +296,7 @@ TEST(Map, GarageAndShopButtonsAndTheGarageTutorial) {
   run.tap_on(kind::o_alisveriss);
   ASSERT_TRUE(run.until_screen(game::kShop));
   game::Profile stored;
-  game::Pref_Oku(run.g->save, stored, run.g->state, {});
+  game::read_profile(run.g->save, stored, run.g->state, {});
   EXPECT_EQ(stored.Get_Coin(), 77) << "written on the way out";
   run.enter_map();
   run.tap_on(kind::o_map_hud_garage);
@@ -326,7 +328,7 @@ TEST(Map, KeyboardFocusPassesOverLockedNodes) {
     if (id >= 0) ++stops;
     for (engine::Entity* e : run.rt.entities())
       if (auto* n = dynamic_cast<game::SectorNode*>(e); n && n->id() == id) {
-        EXPECT_NE(n->durum, 0) << "focus on locked node " << n->b;
+        EXPECT_NE(n->node_look, 0) << "focus on locked node " << n->b;
         nodes_visited.push_back(n->b);
       }
   }

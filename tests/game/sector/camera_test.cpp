@@ -20,7 +20,7 @@ TEST(Camera, SettlesTwoHundredUnitsAheadAndKeepsItsLastTarget) {
   EXPECT_NEAR(run.rt.view.x + 270, 2000, 0.5);
   EXPECT_NEAR(run.rt.view.y + 480, 3800, 0.5);
   run.down();
-  for (int i = 0; i < 300 && run.hero()->gitizin == 1; ++i) run.step();
+  for (int i = 0; i < 300 && run.hero()->thrust_allowed == 1; ++i) run.step();
   run.step(300);
   // Caught facing right: 200 to the right of the station.
   EXPECT_NEAR(run.rt.view.x + 270, 2200, 0.5);

@@ -131,7 +131,7 @@ TEST(HeroContacts, ObstaclesKillWithThePictureOfTheSideHit) {
     run.up();
     game::Hero* h = run.hero();
     ASSERT_EQ(h->died, 1) << c.name;
-    EXPECT_EQ(h->nereden_carpti, c.world_side) << c.name;
+    EXPECT_EQ(h->hit_world_side, c.world_side) << c.name;
     EXPECT_EQ(h->rocket_side, c.rocket_side) << c.name;
     EXPECT_EQ(h->death_picture, c.picture) << c.name;
     EXPECT_EQ(h->sprite, c.picture) << c.name;
@@ -191,7 +191,7 @@ TEST(HeroContacts, AnIceHitFindsTheSideOfTheContact) {
   game::Hero* h = run.hero();
   ASSERT_EQ(run.first("o_4_buz"), nullptr);
   EXPECT_EQ(h->died, 0);
-  EXPECT_EQ(h->nereden_carpti, "UST");
+  EXPECT_EQ(h->hit_world_side, "UST");
   EXPECT_EQ(h->rocket_side, "UST");
 }
 
@@ -238,7 +238,7 @@ TEST(HeroContacts, WorldSideTurnsIntoTheRocketSide) {
                {"ALT", 90, "SAG"},  {"SOL", 90, "ALT"}, {"SAG", 90, "UST"},  {"SAG", 270, "ALT"},
                {"SOL", 270, "UST"}, {"", 0, ""},        {"UST", 45, ""}};
   for (const Case& c : cases)
-    EXPECT_EQ(game::NeredenCarpti(c.world, c.rotation), c.rocket) << c.world << " " << c.rotation;
+    EXPECT_EQ(game::side_of_rocket(c.world, c.rotation), c.rocket) << c.world << " " << c.rotation;
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include "game/frame/geometry.h"
 #include "game/sector/hints.h"
 #include "game/sector/sector_kinds.h"
-#include "game/settings/fonts.h"
-#include "game/settings/text_table.h"
+#include "game/text/fonts.h"
+#include "game/text/text_table.h"
 #include "sector_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/render.h"
 #include "engine/sprites.h"
-#include "game/settings/sound_files.h"
+#include "game/sound/sound_files.h"
 
 namespace test {
 

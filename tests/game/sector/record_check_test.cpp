@@ -7,7 +7,7 @@
 #include "engine/dialogs.h"
 #include "engine/physics.h"
 #include "engine/runtime.h"
-#include "game/frame/screens.h"
+#include "game/screens.h"
 #include "game/sector/hero.h"
 #include "sector_fixture.h"
 
@@ -147,7 +147,7 @@ TEST(RecordCheck, AnEditorSlotWithProblemsTellsThePlayer) {
   test::SectorRun run;
   run.g->state.editoraktif = 1;
   run.g->profile.Set_Hero_Current_Level(3);
-  run.g->Pref_Yaz();
+  run.g->write_profile();
   run.g->save.set_level_slot(3, test::join({raw("o_20", "100", "1e308"), raw("o_21", "1", "1")}));
   testing::internal::CaptureStderr();
   run.rt.enter_screen(game::kGame);
@@ -168,7 +168,7 @@ TEST(RecordCheck, ALevelFileThatCannotBeReadIsNamed) {
   testing::internal::CaptureStderr();
   game::register_screens(g);
   g.profile.Set_Hero_Current_Level(3);
-  g.Pref_Yaz();
+  g.write_profile();
   rt.enter_screen(game::kGame);
   std::string told = testing::internal::GetCapturedStderr();
   EXPECT_NE(told.find("003.lvl: cannot be read; the sector is built empty"), std::string::npos)

@@ -11,8 +11,8 @@
 
 #include "engine/harness.h"
 #include "engine/runtime.h"
-#include "game/frame/screens.h"
 #include "game/game.h"
+#include "game/screens.h"
 #include "game/sector/hud/hud_kinds.h"
 #include "game/sector/hud/pause_menu.h"
 #include "game/store/profile_io.h"
@@ -50,7 +50,7 @@ class Replays : public ::testing::Test {
       game::Profile profile;
       profile.Set_Hero_Current_Level(3);
       game::SaveFile save(dir_.path(), 1);
-      game::Pref_Yaz(save, profile);
+      game::write_profile(save, profile);
     }
     engine::RuntimeConfig rc;
     rc.headless = true;

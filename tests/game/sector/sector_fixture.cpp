@@ -1,6 +1,6 @@
 #include "sector_fixture.h"
 
-#include "game/frame/screens.h"
+#include "game/screens.h"
 #include "game/store/profile_io.h"
 #include "game/store/save_file.h"
 
@@ -35,7 +35,7 @@ void SectorRun::build(const std::string& record) {
 void SectorRun::build_sector(int sector) {
   g->profile.Set_Hero_Current_Level(sector);
   game::SaveFile save(dir.path(), 1);
-  game::Pref_Yaz(save, g->profile);
+  game::write_profile(save, g->profile);
   g->state.bolum_save.clear();
   rt.enter_screen(game::kGame);
 }

@@ -127,7 +127,7 @@ TEST(HeroSkins, RolesOfTheSkinTable) {
   };
   for (const Case& c : cases) {
     game::GameState st;
-    game::HeroBelirle(st, c.skin);
+    game::pick_hero_pictures(st, c.skin);
     EXPECT_EQ(st.hero_select_go2, c.coast) << c.skin;
     EXPECT_EQ(st.hero_select_rot, c.caught) << c.skin;
     EXPECT_EQ(st.hero_select_die_ust, c.nose) << c.skin;
@@ -138,9 +138,9 @@ TEST(HeroSkins, RolesOfTheSkinTable) {
   }
   // An id that names no skin keeps the previous selection.
   game::GameState st;
-  game::HeroBelirle(st, 3);
+  game::pick_hero_pictures(st, 3);
   for (double bad : {15.0, -1.0, 2.5}) {
-    game::HeroBelirle(st, bad);
+    game::pick_hero_pictures(st, bad);
     EXPECT_EQ(st.hero_select_idle, "sp_Hero3_dururken") << bad;
   }
 }

@@ -14,8 +14,8 @@
 
 #include "engine/harness.h"
 #include "engine/runtime.h"
-#include "game/frame/screens.h"
 #include "game/game.h"
+#include "game/screens.h"
 #include "game/store/profile.h"
 #include "game/store/profile_io.h"
 #include "game/store/save_file.h"
@@ -55,7 +55,7 @@ nlohmann::json play(int sector) {
     profile.Set_Hero_Current_Level(sector < 254 ? sector : 1);
     profile.Set_Stars(0);
     game::SaveFile save(dir.path(), 1);
-    game::Pref_Yaz(save, profile);
+    game::write_profile(save, profile);
   }
   engine::Options o;
   o.headless = true;

@@ -1,7 +1,7 @@
 // Stations catch the hero and take the snapshot; a death after a catch continues from it.
 #include <gtest/gtest.h>
 
-#include "game/frame/screens.h"
+#include "game/screens.h"
 #include "game/sector/game_init.h"
 #include "game/sector/hud/failed.h"
 #include "game/sector/level_record.h"
@@ -23,7 +23,7 @@ std::string catch_then_rock() {
 
 void fly_until_caught(SectorRun& run) {
   run.down();
-  for (int i = 0; i < 300 && run.hero()->gitizin == 1; ++i) run.step();
+  for (int i = 0; i < 300 && run.hero()->thrust_allowed == 1; ++i) run.step();
 }
 
 TEST(Stations, ACatchStopsTurnsAndSnapshotsTheSector) {
@@ -180,7 +180,8 @@ TEST(Stations, SectorFiveRockPunishesALaunchAtTheWrongMoment) {
     run.step(1 + wait);
     run.down();
     run.step();
-    for (int i = 0; i < 200 && run.hero() && run.hero()->died == 0 && run.hero()->gitizin == 1; ++i)
+    for (int i = 0;
+         i < 200 && run.hero() && run.hero()->died == 0 && run.hero()->thrust_allowed == 1; ++i)
       run.step();
     run.up();
     if (run.hero() && run.hero()->died == 0)

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../frame/frame_fixture.h"
-#include "game/frame/screens.h"
+#include "game/screens.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "engine/backdrop.h"
 #include "engine/dialogs.h"
 #include "game/frame/navigation.h"
-#include "game/settings/fonts.h"
 #include "game/settings/language_screen.h"
-#include "game/settings/sound_files.h"
+#include "game/sound/sound_files.h"
 #include "game/store/profile_io.h"
+#include "game/text/fonts.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ struct LanguageGame {
   // The language as the save file holds it now.
   double saved_language() {
     game::Profile reread;
-    game::Pref_Oku(fg.g->save, reread, fg.g->state);
+    game::read_profile(fg.g->save, reread, fg.g->state);
     return reread.Get_Pref_Language();
   }
   int clicks() const {

@@ -12,8 +12,8 @@
 #include "game/frame/navigation.h"
 #include "game/settings/reset_screen.h"
 #include "game/settings/settings_screen.h"
-#include "game/settings/sound_catalogue.h"
-#include "game/settings/sound_files.h"
+#include "game/sound/sound_catalogue.h"
+#include "game/sound/sound_files.h"
 #include "game/store/profile_io.h"
 #include "game/store/scramble.h"
 
@@ -62,7 +62,7 @@ struct SettingsGame {
   }
   game::Profile saved() {
     game::Profile reread;
-    game::Pref_Oku(fg.g->save, reread, fg.g->state);
+    game::read_profile(fg.g->save, reread, fg.g->state);
     return reread;
   }
   std::string caption(const char* kind) {
@@ -113,8 +113,8 @@ TEST(SettingsScreen, SoundClicksOnlyWhenSwitchedOnAndMusicOffSilencesEverything)
   EXPECT_EQ(sg.clicks(), 1);
 
   engine::Audio& audio = sg.fg.rt->audio();
-  sg.fg.g->sound.MuzikCal(game::kMusicMenu);
-  sg.fg.g->sound.SesCal(game::kSoundClick);
+  sg.fg.g->sound.play_music(game::kMusicMenu);
+  sg.fg.g->sound.play_sound(game::kSoundClick);
   sg.tap("o_pref_music");
   EXPECT_FALSE(audio.is_playing(std::string(game::sound_name(game::kMusicMenu))));
   // Switched on again it stays silent until a screen asks for music.
@@ -235,8 +235,8 @@ TEST(ResetScreen, ConfirmKeepsOnlyTheCoinsAndStartsAgainAsOnAFirstLaunch) {
   g.profile.Set_Hero_Last_Level(12);
   g.profile.Set_Pref_Language(game::kRussian);
   g.text.scr_translate(game::kRussian);
-  ASSERT_TRUE(g.Pref_Yaz());
-  g.sound.MuzikCal(game::kMusicMenu);
+  ASSERT_TRUE(g.write_profile());
+  g.sound.play_music(game::kMusicMenu);
 
   sg.tap("o_reset_ok");
   // The file holds the scrambled coin count and nothing else.

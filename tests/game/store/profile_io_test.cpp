@@ -58,7 +58,7 @@ void expect_profile(const Profile& p, const Profile& want) {
   EXPECT_EQ(p.Get_Map_Location(), want.Get_Map_Location());
   EXPECT_EQ(p.Get_Coin(), want.Get_Coin());
   EXPECT_EQ(p.Get_Ship_Bag(), want.Get_Ship_Bag());
-  EXPECT_EQ(p.Get_Roket_Bag(), want.Get_Roket_Bag());
+  EXPECT_EQ(p.Get_Fuel_Bag(), want.Get_Fuel_Bag());
   EXPECT_EQ(p.parameter_boost_magnet, want.parameter_boost_magnet);
   EXPECT_EQ(p.parameter_boost_speed, want.parameter_boost_speed);
   EXPECT_EQ(p.daha_once_calistimi, want.daha_once_calistimi);
@@ -81,7 +81,7 @@ Profile hand_made_values() {
   p.Set_Map_Location(5);
   p.Set_Coin(7111111);
   p.Set_Ship_Bag("|0|3|5");
-  p.Set_Roket_Bag("|0|2");
+  p.Set_Fuel_Bag("|0|2");
   p.parameter_boost_magnet = 4;
   p.parameter_boost_speed = 0;
   p.daha_once_calistimi = 1;
@@ -90,14 +90,14 @@ Profile hand_made_values() {
 
 TEST_F(ProfileIoTest, ReadsAHandMadeProfile) {
   test::write_file(file.path(), kHandMade);
-  game::Pref_Oku(file, profile, state);
+  game::read_profile(file, profile, state);
   expect_profile(profile, hand_made_values());
 }
 
 TEST_F(ProfileIoTest, NoFileReadsTheDefaults) {
   profile = hand_made_values();  // whatever was in memory is replaced
   std::vector<double> languages;
-  game::Pref_Oku(file, profile, state, [&](double l) { languages.push_back(l); });
+  game::read_profile(file, profile, state, [&](double l) { languages.push_back(l); });
   expect_profile(profile, Profile{});
   EXPECT_EQ(profile.Get_Coin(), 25);
   EXPECT_EQ(profile.parameter_boost_magnet, 9);
@@ -120,9 +120,9 @@ TEST_F(ProfileIoTest, SectorsAboveTheLimitAreCapped) {
     Profile p;
     p.Set_Hero_Last_Level(c.last);
     p.Set_Hero_Current_Level(c.current);
-    ASSERT_TRUE(game::Pref_Yaz(file, p));
+    ASSERT_TRUE(game::write_profile(file, p));
     state.oyun_siniri = c.limit;
-    game::Pref_Oku(file, profile, state);
+    game::read_profile(file, profile, state);
     EXPECT_EQ(profile.Get_Hero_Last_Level(), c.want_last) << c.last;
     EXPECT_EQ(profile.Get_Hero_Current_Level(), c.want_current) << c.current;
   }
@@ -133,7 +133,7 @@ TEST_F(ProfileIoTest, TheLanguageIsAppliedRightAfterItIsRead) {
   profile.Set_Stars(-1);
   profile.Set_Pref_Sound(-1);
   int calls = 0;
-  game::Pref_Oku(file, profile, state, [&](double language) {
+  game::read_profile(file, profile, state, [&](double language) {
     ++calls;
     EXPECT_EQ(language, 3);
     EXPECT_EQ(profile.Get_Pref_Language(), 3);
@@ -147,8 +147,8 @@ TEST_F(ProfileIoTest, WriteThenReadGivesTheSameProfile) {
   Profile written = hand_made_values();
   written.Set_Coin(123456789);
   written.Set_Hero_Current_Level(66);  // one past the limit, as after clearing sector 65
-  ASSERT_TRUE(game::Pref_Yaz(file, written));
-  game::Pref_Oku(file, profile, state);
+  ASSERT_TRUE(game::write_profile(file, written));
+  game::read_profile(file, profile, state);
   written.Set_Hero_Current_Level(65);
   expect_profile(profile, written);
   EXPECT_NE(test::read_file(file.path()).find("\ndaha_once_calistimi=1\n"), std::string::npos);
@@ -157,7 +157,7 @@ TEST_F(ProfileIoTest, WriteThenReadGivesTheSameProfile) {
 TEST_F(ProfileIoTest, EraseKeepsOnlyTheCoins) {
   Profile before = hand_made_values();
   before.Set_Coin(130);
-  ASSERT_TRUE(game::Pref_Yaz(file, before));
+  ASSERT_TRUE(game::write_profile(file, before));
   file.mark_achievement_posted("alone");
   file.record_sector_result(4, {3, 3, 9000000});
   file.set_level_slot(2, "o_15|1#");
@@ -191,7 +191,7 @@ TEST_F(ProfileIoTest, EraseKeepsOnlyTheCoins) {
 
 TEST_F(ProfileIoTest, TheDumpNamesEveryValueByItsSaveFileKey) {
   test::write_file(file.path(), kHandMade);
-  game::Pref_Oku(file, profile, state);
+  game::read_profile(file, profile, state);
   nlohmann::json dump = game::profile_dump(profile);
   // Every key of the file, and nothing else.
   std::istringstream in(kHandMade);

@@ -9,8 +9,8 @@
 #include <random>
 #include <set>
 
-#include "game/frame/game_state.h"
 #include "game/store/base64.h"
+#include "game/store/game_state.h"
 #include "game/store/profile_io.h"
 #include "game/store/scramble.h"
 #include "game/store/temp_dir.h"
@@ -197,16 +197,16 @@ TEST_F(SaveFileTest, AValueThatDoesNotDecodeReadsAsItsDefaultAndTheFileIsKeptAsi
     test::write_file(f.path(), text);
     game::Profile p;
     game::GameState st;
-    game::Pref_Oku(f, p, st, nullptr);
+    game::read_profile(f, p, st, nullptr);
     EXPECT_EQ(p.Get_Coin(), 25) << c.what << ": the default, not 0";
     EXPECT_EQ(p.parameter_Stars, 7) << c.what;
     EXPECT_EQ(f.take_damage_notice(), std::nullopt) << c.what << ": nothing written yet";
 
-    ASSERT_TRUE(game::Pref_Yaz(f, p)) << c.what;
+    ASSERT_TRUE(game::write_profile(f, p)) << c.what;
     auto kept = f.take_damage_notice();
     ASSERT_TRUE(kept.has_value()) << c.what;
     EXPECT_EQ(test::read_file(*kept), text) << c.what;
-    ASSERT_TRUE(game::Pref_Yaz(f, p));
+    ASSERT_TRUE(game::write_profile(f, p));
     EXPECT_EQ(f.take_damage_notice(), std::nullopt) << c.what << ": told once, copied once";
   }
 }
@@ -274,8 +274,8 @@ TEST_F(SaveFileTest, APlainIniReaderSeesExactlyTheListedSectionsAndKeys) {
   game::Profile profile;
   game::GameState state;
   profile.Set_Ship_Bag("|0");
-  profile.Set_Roket_Bag("|0");
-  ASSERT_TRUE(game::Pref_Yaz(file, profile));
+  profile.Set_Fuel_Bag("|0");
+  ASSERT_TRUE(game::write_profile(file, profile));
   file.record_sector_result(1, {3, 3, 12345678});
   file.set_bonus_opening(254, 7111111);
   file.mark_achievement_posted("3meteors");
@@ -347,7 +347,7 @@ game::Profile generation(int gen) {
 TEST_F(SaveFileTest, AKilledSaveLeavesTheOldOrTheNewFileWhole) {
   game::GameState state;
   state.oyun_siniri = 1e12;  // no caps: every value must read back as written
-  ASSERT_TRUE(game::Pref_Yaz(file, generation(0)));
+  ASSERT_TRUE(game::write_profile(file, generation(0)));
   std::mt19937 pick(1234);
   int previous = 0;
   for (int round = 0; round < 12; ++round) {
@@ -355,7 +355,7 @@ TEST_F(SaveFileTest, AKilledSaveLeavesTheOldOrTheNewFileWhole) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       SaveFile own(dir.path(), static_cast<std::uint64_t>(round));
-      for (int gen = previous + 1;; ++gen) game::Pref_Yaz(own, generation(gen));
+      for (int gen = previous + 1;; ++gen) game::write_profile(own, generation(gen));
     }
     usleep(std::uniform_int_distribution<useconds_t>(200, 40000)(pick));
     kill(child, SIGKILL);
@@ -367,7 +367,7 @@ TEST_F(SaveFileTest, AKilledSaveLeavesTheOldOrTheNewFileWhole) {
     read_plain_ini(test::read_file(file.path()), &bad);
     ASSERT_TRUE(bad.empty()) << "round " << round;
     game::Profile read;
-    game::Pref_Oku(file, read, state);
+    game::read_profile(file, read, state);
     int gen = static_cast<int>(read.Get_Coin());
     EXPECT_GE(gen, previous) << "round " << round;
     game::Profile expected = generation(gen);
@@ -379,7 +379,7 @@ TEST_F(SaveFileTest, AKilledSaveLeavesTheOldOrTheNewFileWhole) {
                              {read.daha_once_calistimi, 1.0}})
       EXPECT_EQ(got, want) << "round " << round;
     EXPECT_EQ(read.Get_From_Room(), expected.Get_From_Room());
-    EXPECT_EQ(read.Get_Roket_Bag(), expected.Get_Roket_Bag());
+    EXPECT_EQ(read.Get_Fuel_Bag(), expected.Get_Fuel_Bag());
     EXPECT_EQ(file.take_damage_notice(), std::nullopt);
     previous = gen;
   }

@@ -63,7 +63,7 @@ void BoostButton::act() {
   flag() = 1;
   set_stock(stock() - 1);
   image_index = 2;
-  game().Pref_Yaz();
+  game().write_profile();
 }
 
 void BoostButton::on_draw(engine::Renderer& r) {

@@ -11,8 +11,7 @@
 #include "engine/sprites.h"
 #include "game/frame/frame_kinds.h"
 #include "game/frame/navigation.h"
-#include "game/frame/screens.h"
-#include "game/garage/garage_kinds.h"
+#include "game/screens.h"
 #include "game/sector/hero_skins.h"
 #include "game/sector/hud/counters.h"
 #include "game/sector/hud/gifts.h"
@@ -23,9 +22,9 @@
 #include "game/sector/hud/sector_clock.h"
 #include "game/sector/replay.h"
 #include "game/sector/sector_kinds.h"
-#include "game/settings/text_table.h"
 #include "game/store/achievements.h"
 #include "game/store/profile_io.h"
+#include "game/text/text_table.h"
 
 namespace game {
 
@@ -108,7 +107,7 @@ void ClearController::on_timer(int index) {
     r.create(kind::o_level_clr_next, 360, 606);
     r.create(kind::o_kac_star_toplandi, 263, 279);
     r.create(kind::o_level_kac_saniye, 175, 442);
-    g.Pref_Yaz();
+    g.write_profile();
     for (int i : {1, 2}) {
       engine::BackdropLayer& l = r.backdrop().layer(i);
       l.tile_x = l.tile_y = true;
@@ -125,7 +124,7 @@ void ClearController::on_timer(int index) {
     r.create(kind::o_level_clr_use, 340, 825);
     r.create(kind::o_level_clr_bonus1, -50, 960);
     r.create(kind::o_level_clr_bonus2, -50, 1000);
-    g.sound.SesCal(11);
+    g.sound.play_sound(11);
   }
 }
 
@@ -163,10 +162,10 @@ void ClearRetry::act() {
   Game& g = game();
   rt().particles().clear();
   g.profile.Set_Hero_Current_Level(sector);
-  if (HudStarCounter* c = find_star_counter(rt())) c->izin = 0;
+  if (HudStarCounter* c = find_star_counter(rt())) c->attempt_stars = 0;
   forget_attempt(g);
   g.state.sindi_retry = 1;
-  g.sound.SesCal(kSoundClick);
+  g.sound.play_sound(kSoundClick);
   rt().restart_screen();
 }
 
@@ -178,7 +177,7 @@ void ClearNext::on_create() {
 void ClearNext::act() {
   Game& g = game();
   forget_attempt(g);
-  g.sound.SesCal(kSoundClick);
+  g.sound.play_sound(kSoundClick);
   Goto(g, kMap);
 }
 
@@ -187,7 +186,7 @@ void ClearNext::act() {
 void StarsDisplay::on_create() {
   EndScreenEntity::on_create();
   const HudStarCounter* c = find_star_counter(rt());
-  stars = c ? std::min(c->izin, 3) : 0;
+  stars = c ? std::min(c->attempt_stars, 3) : 0;
   if (stars <= 0) {
     destroy();
     return;
@@ -208,7 +207,7 @@ void StarsDisplay::on_step() {
   static constexpr Chime kChimes[] = {{3, 4, 27}, {3, 9, 28},  {3, 16, 29},
                                       {2, 8, 27}, {2, 13, 28}, {1, 8, 27}};
   for (const Chime& c : kChimes)
-    if (c.stars == stars && c.frame == f) game().sound.SesCal(c.sound);
+    if (c.stars == stars && c.frame == f) game().sound.play_sound(c.sound);
 }
 
 // ---------------------------------------------------------------- score
@@ -228,7 +227,7 @@ void ScoreDisplay::on_create() {
   bar_step = st.toplam_level_sure > 0 ? st.level_sure / st.toplam_level_sure : 0;
   count_step = std::round(shown_target / 16);
   const HudStarCounter* counter = find_star_counter(rt());
-  double stars = counter ? std::min(counter->izin, 3) : 0;
+  double stars = counter ? std::min(counter->attempt_stars, 3) : 0;
   medal = clock ? medal_of_frame(clock->clock_frame()) : 0;
 
   SectorBest attempt{stars, static_cast<double>(medal), static_cast<double>(score)};
@@ -237,7 +236,7 @@ void ScoreDisplay::on_create() {
   p.Set_Hero_Current_Level(n + 1);
   st.continue_ads_kac_kere_seyretsin = 0;
   if (n + 1 > p.Get_Hero_Last_Level() && n + 1 <= st.oyun_siniri) p.Set_Hero_Last_Level(n + 1);
-  g.Pref_Yaz();
+  g.write_profile();
   best = std::floor(before.score / 1000);
   ScorePush(g.save, *g.services, p);
 
@@ -303,10 +302,10 @@ void UseButton::act() {
     g.profile.Set_Hero_Fuel_Type(std::atof(st.son_hediye_fuel.c_str()));
     st.son_hediye_fuel.clear();
   }
-  g.Pref_Yaz();
+  g.write_profile();
   for (const char* k : {kind::o_hero_ornek, kind::o_level_clr_bonus1, kind::o_level_clr_bonus2})
     rt().destroy_all(k);
-  g.sound.SesCal(52);
+  g.sound.play_sound(52);
   destroy();
 }
 

@@ -22,7 +22,7 @@ HudStarCounter* find_star_counter(engine::Runtime& rt) {
 }
 
 void count_collected_star(engine::Runtime& rt) {
-  if (HudStarCounter* c = find_star_counter(rt)) c->izin += 1;
+  if (HudStarCounter* c = find_star_counter(rt)) c->attempt_stars += 1;
 }
 
 void HudStarCounter::on_create() {
@@ -36,7 +36,7 @@ void HudStarCounter::on_create() {
   sprite = kind::o_hud_yildiz3;
   image_index = 0;
   image_speed = 0;
-  izin = 0;
+  attempt_stars = 0;
   alarm[0] = 3;
 }
 
@@ -44,12 +44,12 @@ void HudStarCounter::on_timer(int index) {
   if (index != 0) return;
   int f = static_cast<int>(image_index);
   bool resting = f == 0 || f == 8 || f == 16 || f == 24;
-  if (izin > 0 || !resting) ++f;
-  if (izin < 1 && f > 0)
+  if (attempt_stars > 0 || !resting) ++f;
+  if (attempt_stars < 1 && f > 0)
     f = 0;
-  else if (izin < 2 && f > 8)
+  else if (attempt_stars < 2 && f > 8)
     f = 8;
-  else if (izin < 3 && f > 16)
+  else if (attempt_stars < 3 && f > 16)
     f = 16;
   image_index = std::min(f, kStarCounterFrames - 1);
   alarm[0] = 3;
@@ -60,7 +60,7 @@ void HudStarCounter::on_draw(engine::Renderer& r) {
 }
 
 void HudStarCounter::dump_vars(nlohmann::json& vars) const {
-  vars["izin"] = izin;
+  vars["izin"] = attempt_stars;
 }
 
 // ---------------------------------------------------------------- coins
@@ -192,7 +192,7 @@ void SectorCaption::on_timer(int index) {
           while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
         }
         shown = text.substr(0, end);
-        if (state().sindi_retry == 0) game().sound.SesCal(15);
+        if (state().sindi_retry == 0) game().sound.play_sound(15);
         alarm[kType] = 3;
       }
       break;

@@ -4,7 +4,7 @@
 
 #include "game/frame/navigation.h"
 #include "game/sector/sector_content.h"
-#include "game/settings/text_table.h"
+#include "game/text/text_table.h"
 
 namespace game {
 
@@ -12,12 +12,12 @@ namespace game {
 // current attempt are collected (frames 0, 8, 16, 24 hold zero to three).
 class HudStarCounter : public SectorEntity, public StarCounter {
  public:
-  int izin = 0;  // stars collected in the current attempt
+  int attempt_stars = 0;  // stars collected in the current attempt
   void on_create() override;
   void on_timer(int index) override;
   void on_draw(engine::Renderer& r) override;
   void dump_vars(nlohmann::json& vars) const override;
-  void clear_collected() override { izin = 0; }
+  void clear_collected() override { attempt_stars = 0; }
 };
 
 HudStarCounter* find_star_counter(engine::Runtime& rt);

@@ -8,7 +8,7 @@
 #include "engine/text.h"
 #include "game/frame/frame_kinds.h"
 #include "game/frame/navigation.h"
-#include "game/map/bonus.h"
+#include "game/sector/hud/bonus_end.h"
 #include "game/sector/hud/counters.h"
 #include "game/sector/hud/hud_common.h"
 #include "game/sector/hud/hud_kinds.h"
@@ -16,8 +16,8 @@
 #include "game/sector/hud/rules.h"
 #include "game/sector/hud/sector_clock.h"
 #include "game/sector/sector_kinds.h"
-#include "game/settings/text_fit.h"
-#include "game/settings/text_table.h"
+#include "game/text/text_fit.h"
+#include "game/text/text_table.h"
 
 namespace game {
 
@@ -50,7 +50,7 @@ void FailureController::on_create() {
   Game& g = game();
   GameState& st = g.state;
   alarm[kOpen] = 15;
-  g.Pref_Yaz();
+  g.write_profile();
   st.hicolmedenbitirme = 0;
   if (st.bonus_level > 0) {
     // The bonus end panel of the bonus sectors takes over.
@@ -58,9 +58,9 @@ void FailureController::on_create() {
     rt().destroy_all("END");
     rt().destroy_all(kind::o_minik_pref);
     open_bonus_end_panel(rt(), false);
-    g.sound.SesCalTek(7);
-    g.sound.SesGain(7);
-    g.sound.SesCal(26);
+    g.sound.play_sound_once(7);
+    g.sound.fade_sound(7);
+    g.sound.play_sound(26);
   }
   double earlier = g.save.counter("to_carp_say");
   g.save.increment_counter("to_carp_say");
@@ -118,9 +118,9 @@ void FailedRetry::act() {
   rt().destroy_all(kind::o_hero_duman);
   count_other_way_on(g.state);
   forget_attempt(g);
-  if (HudStarCounter* c = find_star_counter(rt())) c->izin = 0;
+  if (HudStarCounter* c = find_star_counter(rt())) c->attempt_stars = 0;
   g.state.sindi_retry = 1;
-  g.sound.SesCal(kSoundClick);
+  g.sound.play_sound(kSoundClick);
   rt().restart_screen();
 }
 
@@ -137,7 +137,7 @@ void CoinContinue::act() {
   count_other_way_on(g.state);
   if (g.profile.Get_Coin() >= price) {
     g.profile.Set_Coin(g.profile.Get_Coin() - price);
-    g.sound.SesCal(52);
+    g.sound.play_sound(52);
     rt().restart_screen();
   } else if (auto* coins = dynamic_cast<CoinCounter*>(rt().first(kind::o_hud_yildizlar))) {
     coins->shake_strong();  // what the player lacks: the balance shakes
@@ -199,7 +199,7 @@ void AdvertContinue::act() {
   if (++taps >= 2) {
     st.continue_ads_kac_kere_seyretsin += 1;
     taps = 0;
-    g.sound.SesCal(52);
+    g.sound.play_sound(52);
     rt().restart_screen();
     return;
   }

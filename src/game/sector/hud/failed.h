@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/sector/hud/end_screen.h"
-#include "game/settings/text_fit.h"
+#include "game/text/text_fit.h"
 
 namespace game {
 

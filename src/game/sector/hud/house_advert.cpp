@@ -9,7 +9,7 @@
 #include "game/frame/frame_kinds.h"
 #include "game/sector/hud/failed.h"
 #include "game/sector/hud/hud_common.h"
-#include "game/settings/text_table.h"
+#include "game/text/text_table.h"
 
 namespace game {
 
@@ -46,7 +46,7 @@ void HouseAdvert::on_touch_released(const engine::Touch& t) {
 void HouseAdvert::close() {
   if (destroyed()) return;
   game().adverts->dismiss();
-  game().sound.SesCal(12);
+  game().sound.play_sound(12);
   // Both back controls come back: the sector's own at the top and the failed screen's.
   rt().create(kind::o_geri, kSectorBackX, kSectorBackY);
   create_failed_back_control(rt());

@@ -8,7 +8,7 @@
 #include "engine/runtime.h"
 #include "engine/sprites.h"
 #include "game/sector/hud/hud_kinds.h"
-#include "game/settings/fonts.h"
+#include "game/text/fonts.h"
 
 namespace game {
 

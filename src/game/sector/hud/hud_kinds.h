@@ -4,6 +4,8 @@
 // Code names a kind only through these, so a misspelt name fails to compile.
 namespace game::kind {
 
+inline constexpr char o_bonus_end_map_button[] = "o_bonus_end_map_button";
+inline constexpr char o_bonus_end_zemin[] = "o_bonus_end_zemin";
 inline constexpr char o_complete[] = "o_complete";
 inline constexpr char o_failed[] = "o_failed";
 inline constexpr char o_house_advert[] = "o_house_advert";

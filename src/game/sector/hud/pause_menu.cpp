@@ -9,8 +9,8 @@
 #include "game/frame/frame_kinds.h"
 #include "game/frame/geometry.h"
 #include "game/frame/navigation.h"
-#include "game/frame/screens.h"
-#include "game/map/bonus.h"
+#include "game/screens.h"
+#include "game/sector/hud/bonus_end.h"
 #include "game/sector/hud/counters.h"
 #include "game/sector/hud/hud_common.h"
 #include "game/sector/hud/hud_kinds.h"
@@ -71,6 +71,14 @@ void PauseButton::on_step() {
   lock(game(), *this, "right", "");
 }
 
+void PauseButton::pause_on_focus_lost() {
+  const GameState& st = state();
+  // A bonus sector has no pause (its button leaves the sector); an editor test flight
+  // would go back to the editor.
+  if (st.hudmenu != 0 || st.bonus_level > 0 || in_editor_test_play(game())) return;
+  toggle();
+}
+
 void PauseButton::toggle() {
   toggled = true;
   if (end_panel_open(rt())) return;
@@ -97,9 +105,9 @@ void PauseButton::tapped() {
   GameState& st = g.state;
   if (st.bonus_level > 0) {
     // In a bonus sector the pause button is the way back to the map.
-    g.sound.SesCal(kSoundClick);
+    g.sound.play_sound(kSoundClick);
     st.sec_miknatis = st.sec_hizlanma = 0;
-    BonusCikis(g);
+    leave_bonus_sector(g);
     return;
   }
   if (!toggled) toggle();
@@ -120,7 +128,7 @@ void PauseButton::on_back() {
   // screen keeps the player where they are.
   if (rt().count(kind::o_geri) > 0 || g.adverts->showing()) return;
   clear_sector_state(g);
-  if (state().bonus_level > 0) BonusCikis(g);
+  if (state().bonus_level > 0) leave_bonus_sector(g);
   Goto(g, kMap);
 }
 
@@ -172,23 +180,23 @@ void PauseMenuButton::act() {
     if (active != 1) return;
     set_paused(g, false);
     forget_attempt(g);
-    if (HudStarCounter* c = find_star_counter(rt())) c->izin = 0;
-    g.sound.SesCal(kSoundClick);
+    if (HudStarCounter* c = find_star_counter(rt())) c->attempt_stars = 0;
+    g.sound.play_sound(kSoundClick);
     rt().restart_screen();
   } else if (k == kind::o_minik_cik) {
     set_paused(g, false);
-    g.sound.SesCal(kSoundClick);
+    g.sound.play_sound(kSoundClick);
     Goto(g, kMap);
   } else if (k == kind::o_minik_music) {
     bool on = g.profile.Get_Pref_Music() == 1;
     g.sound.set_music_pref(!on);
     image_index = on ? 0 : 1;
-    g.Pref_Yaz();
+    g.write_profile();
   } else if (k == kind::o_minik_ses) {
     bool on = g.profile.Get_Pref_Sound() == 1;
     g.sound.set_effects_pref(!on);
     image_index = on ? 0 : 1;
-    g.Pref_Yaz();
+    g.write_profile();
   }
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "game/sector/sector_content.h"
+#include "game/ui/pause_control.h"
 
 namespace game {
 
 // The pause button `o_minik_pref` in the top-right corner. A tap freezes the sector and
 // opens the mini-menu below it; a tap anywhere else resumes. In a bonus sector it is a
 // back arrow that leaves the sector.
-class PauseButton : public SectorButton {
+class PauseButton : public SectorButton, public PauseControl {
  public:
   void on_create() override;
   void on_step() override;
@@ -17,7 +18,8 @@ class PauseButton : public SectorButton {
   void dump_vars(nlohmann::json& vars) const override;
 
   // Pauses or resumes; nothing while an end panel is open.
-  void toggle();
+  void toggle() override;
+  void pause_on_focus_lost() override;
   bool toggled = false;
 
  protected:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/sector/hud/bonus_end.h"
 #include "game/sector/hud/boost_button.h"
 #include "game/sector/hud/cleared.h"
 #include "game/sector/hud/counters.h"
@@ -28,6 +29,7 @@ void register_hud_kinds(engine::KindRegistry& kinds, const std::shared_ptr<Secto
        {kind::o_minik_retry, kind::o_minik_cik, kind::o_minik_ses, kind::o_minik_music})
     add_sector_kind<PauseMenuButton>(kinds, k, "", c);
   add_sector_kind<PausePicture>(kinds, kind::o_pause, "", c);
+  register_bonus_end_kinds(kinds);
 
   kinds.add_family(kEndScreenFamily);
   add_sector_kind<ClearController>(kinds, kind::o_complete, "", c);
@@ -62,7 +64,8 @@ void hud_screen_setup(engine::Runtime& rt) {
   double left = static_cast<double>(rt.count(kind::o_19));
   if (st.staryeniden > 0) {
     if (st.staryeniden + left > 3) st.staryeniden = std::max(0.0, 3 - left);
-    if (HudStarCounter* c = find_star_counter(rt)) c->izin = static_cast<int>(st.staryeniden);
+    if (HudStarCounter* c = find_star_counter(rt))
+      c->attempt_stars = static_cast<int>(st.staryeniden);
   }
   rt.create(kind::o_yazi_yaz_yokol, 30, 560);
   hud(rt);

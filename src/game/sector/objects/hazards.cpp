@@ -25,7 +25,7 @@ constexpr int kLaserBeamFrames = 8;
 void hum(SectorObject& o, int id, double range, double at_frame) {
   double d = distance_to_hero(o.rt(), o);
   if (d < 0) return;
-  o.game().sound.SesCal_Uzak(id, range, at_frame, o.image_index, d);
+  o.game().sound.play_hazard_sound(id, range, at_frame, o.image_index, d);
 }
 
 }  // namespace

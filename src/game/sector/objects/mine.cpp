@@ -58,7 +58,7 @@ void MineBlast::on_create() {
   reach.sensor = true;
   def.shapes.push_back(reach);
   body = rt().physics().create_body(*this, def, x, y, 0);
-  game().sound.SesCal(rt().random().random(2) < 1 ? 49 : 50);
+  game().sound.play_sound(rt().random().random(2) < 1 ? 49 : 50);
   count_towards_ladder(game(), "mayexp", "achievementThisThingExplodes");
   // Without its picture the blast would never end.
   if (frame_count() <= 0) alarm[0] = 22;

@@ -2,7 +2,7 @@
 // only at the next write: every way back into the sector keeps them.
 #include <gtest/gtest.h>
 
-#include "game/frame/screens.h"
+#include "game/screens.h"
 #include "hud_fixture.h"
 
 namespace {
@@ -60,7 +60,7 @@ TEST(AttemptPickups, EveryWayBackIntoTheSectorKeepsThem) {
         run.tap_on("o_level_fl_retry");
         break;
       case Way::kCoinContinue:
-        for (int i = 0; i < 300 && run.hero()->gitizin == 1; ++i) run.step();
+        for (int i = 0; i < 300 && run.hero()->thrust_allowed == 1; ++i) run.step();
         run.up();
         run.step();
         run.down();

@@ -12,7 +12,7 @@ TEST(BatteryFriendly, SectorPlayHidesTheStarLayersOnlyWithTheFlag) {
     SCOPED_TRACE(flag);
     test::HudRun run;
     run.g->profile.Set_Pref_Battery_Friendly(flag);
-    run.g->Pref_Yaz();
+    run.g->write_profile();
     run.build(test::death_before_catch());
     run.step();
     const engine::Backdrop& b = run.rt.backdrop();

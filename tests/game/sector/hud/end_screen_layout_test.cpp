@@ -8,7 +8,7 @@
 #include "../../frame/layout_check.h"
 #include "game/frame/frame_kinds.h"
 #include "game/frame/geometry.h"
-#include "game/frame/screens.h"
+#include "game/screens.h"
 #include "game/sector/hud/hud_kinds.h"
 #include "hud_fixture.h"
 
@@ -36,7 +36,8 @@ bool failed(HudRun& run, const std::string& record) {
   run.build(record);
   run.step(2);
   run.down();
-  for (int i = 0; i < 300 && run.hero() && run.hero()->gitizin == 1 && run.hero()->died == 0; ++i)
+  for (int i = 0; i < 300 && run.hero() && run.hero()->thrust_allowed == 1 && run.hero()->died == 0;
+       ++i)
     run.step();
   run.up();
   run.step();
@@ -57,7 +58,7 @@ bool menu(HudRun& run) {
 bool reach_on(HudRun& run, const test::Display& d, const Reach& reach) {
   run.g->config.display_w = d.w;
   run.g->config.display_h = d.h;
-  game::Ekran(*run.g);  // as the start-up screen does before any other
+  game::apply_screen_geometry(*run.g);  // as the start-up screen does before any other
   return reach(run);
 }
 

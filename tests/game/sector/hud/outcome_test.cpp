@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/render.h"
-#include "game/frame/screens.h"
+#include "game/screens.h"
 #include "game/sector/game_init.h"
 #include "game/sector/hud/cleared.h"
 #include "game/sector/hud/counters.h"
@@ -26,7 +26,7 @@ void die_after_catch(HudRun& run) {
   run.build(test::death_after_catch());
   run.step(2);
   run.down();
-  for (int i = 0; i < 300 && run.hero()->gitizin == 1; ++i) run.step();
+  for (int i = 0; i < 300 && run.hero()->thrust_allowed == 1; ++i) run.step();
   run.up();
   run.step();
   run.down();
@@ -57,7 +57,7 @@ TEST(Cleared, SectorOneStoresItsResultAndMovesOn) {
             static_cast<std::int64_t>(g.state.level_sure))
       << "whole seconds, then the microseconds to the next tick";
   game::Profile stored;
-  game::Pref_Oku(g.save, stored, g.state, {});
+  game::read_profile(g.save, stored, g.state, {});
   EXPECT_EQ(stored.Get_Hero_Current_Level(), 2) << "written at once";
   ASSERT_TRUE(g.services->best_score("mars"));
   EXPECT_EQ(*g.services->best_score("mars"), score->score / 1000 + (score->score % 1000 >= 500));
@@ -80,14 +80,14 @@ TEST(Cleared, TheFrontierGivesItsGiftAndUseEquipsIt) {
   game::Game& g = *run.g;
   g.profile.Set_Hero_Current_Level(2);
   g.profile.Set_Hero_Last_Level(2);
-  g.profile.Set_Roket_Bag("|0|12");
-  g.Pref_Yaz();
+  g.profile.Set_Fuel_Bag("|0|12");
+  g.write_profile();
   run.build(test::straight_to_exit());
   run.step(5);
   run.down();
   ASSERT_TRUE(run.step_until("o_level_clr_use"));
   run.up();
-  EXPECT_EQ(g.profile.Get_Roket_Bag(), "|0|12|1");
+  EXPECT_EQ(g.profile.Get_Fuel_Bag(), "|0|12|1");
   EXPECT_EQ(g.state.garaj_yeni_oge, 1);
   run.step(2);
   run.tap_on("o_level_clr_use");
@@ -97,14 +97,14 @@ TEST(Cleared, TheFrontierGivesItsGiftAndUseEquipsIt) {
   // Clearing the same sector again, no longer the frontier, gives nothing.
   EXPECT_EQ(g.profile.Get_Hero_Last_Level(), 3);
   g.profile.Set_Hero_Current_Level(2);
-  g.Pref_Yaz();
+  g.write_profile();
   run.build(test::straight_to_exit());
   run.step(5);
   run.down();
   ASSERT_TRUE(run.step_until("o_level_kac_saniye"));
   run.step(60);
   EXPECT_EQ(run.rt.count("o_level_clr_use"), 0u);
-  EXPECT_EQ(g.profile.Get_Roket_Bag(), "|0|12|1");
+  EXPECT_EQ(g.profile.Get_Fuel_Bag(), "|0|12|1");
 }
 
 // A 25-second clock plays its gold-loss animation twice (frame 4 lasts two ticks) and then
@@ -230,7 +230,7 @@ TEST(Failed, CoinContinueRebuildsFromTheSnapshotAndTooFewCoinsDoNothing) {
   HudRun run;
   game::Game& g = *run.g;
   g.profile.Set_Coin(1);
-  g.Pref_Yaz();
+  g.write_profile();
   die_after_catch(run);
   run.step(5);
   run.tap_on("o_level_fl_yildizver");

@@ -5,8 +5,8 @@
 #include "game/sector/hud/boost_button.h"
 #include "game/sector/hud/counters.h"
 #include "game/sector/hud/hud_kinds.h"
-#include "game/settings/text_table.h"
 #include "game/store/profile_io.h"
+#include "game/text/text_table.h"
 #include "hud_fixture.h"
 
 namespace {
@@ -88,11 +88,11 @@ TEST(Pause, RetryFromTheMenuStartsAfreshWithBatteryFriendlyPhysics) {
   HudRun run;
   game::GameState& st = run.g->state;
   run.g->profile.Set_Pref_Battery_Friendly(1);
-  run.g->Pref_Yaz();
+  run.g->write_profile();
   run.build(test::death_after_catch());
   run.step(2);
   run.down();
-  for (int i = 0; i < 300 && run.hero()->gitizin == 1; ++i) run.step();
+  for (int i = 0; i < 300 && run.hero()->thrust_allowed == 1; ++i) run.step();
   run.up();
   run.step();
   ASSERT_NE(st.son_ss_x, 0);
@@ -113,7 +113,7 @@ TEST(Boosts, ATapSpendsOneAtOnceAndItLastsThroughARetry) {
   EXPECT_EQ(g.state.sec_hizlanma, 1);
   EXPECT_EQ(g.profile.parameter_boost_speed, 8);
   game::Profile stored;
-  game::Pref_Oku(g.save, stored, g.state, {});
+  game::read_profile(g.save, stored, g.state, {});
   EXPECT_EQ(stored.parameter_boost_speed, 8) << "saved at once";
   EXPECT_EQ(run.hero()->velocity().y, 0) << "a tap on a button never thrusts";
 
@@ -134,7 +134,7 @@ TEST(Boosts, ATapSpendsOneAtOnceAndItLastsThroughARetry) {
 TEST(Boosts, NoStockMeansNoBoost) {
   HudRun run;
   run.g->profile.parameter_boost_magnet = 0;
-  run.g->Pref_Yaz();
+  run.g->write_profile();
   run.build(test::death_before_catch());
   run.step(2);
   run.tap_on("button_magnet");
@@ -151,7 +151,7 @@ TEST(StarCounter, ShowsTheStarsCarriedOverAContinue) {
                         object("o_19", 1400, 3000), object("o_21", 100, 100)}));
   auto* counter = game::find_star_counter(run.rt);
   ASSERT_NE(counter, nullptr);
-  EXPECT_EQ(counter->izin, 1);
+  EXPECT_EQ(counter->attempt_stars, 1);
   run.step(30);
   EXPECT_EQ(counter->image_index, 8);
 
@@ -161,7 +161,7 @@ TEST(StarCounter, ShowsTheStarsCarriedOverAContinue) {
                         object("o_19", 1400, 3000), object("o_19", 1600, 3000),
                         object("o_21", 100, 100)}));
   EXPECT_EQ(st.staryeniden, 0);
-  EXPECT_EQ(game::find_star_counter(run.rt)->izin, 0);
+  EXPECT_EQ(game::find_star_counter(run.rt)->attempt_stars, 0);
 }
 
 }  // namespace

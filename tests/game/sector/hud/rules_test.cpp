@@ -1,8 +1,8 @@
 // The HUD's arithmetic: clock frames and medals, the score digits, prices, gifts, bags.
 #include <gtest/gtest.h>
 
-#include "game/garage/inventory.h"
 #include "game/sector/hud/rules.h"
+#include "game/store/inventory.h"
 
 namespace {
 
