@@ -8,7 +8,6 @@
   const loading = document.getElementById('loading');
   const bar = document.querySelector('#bar div');
   const status = document.getElementById('status');
-  const note = document.getElementById('note');
   const SAVE_DIR = '/save';
   const DATA_DIR = '/data';
   const started = performance.now();
@@ -151,7 +150,6 @@
     starlaneFirstFrame() {
       stats.firstFrameMs = performance.now() - started;
       loading.classList.add('hidden');
-      setTimeout(() => note.classList.add('hidden'), 6000);
       loadRest();
     },
     preRun: [

@@ -45,6 +45,7 @@ export async function open({ viewport = phone, profile } = {}) {
   const page = context.pages()[0] || (await context.newPage());
   const log = [];
   page.on('console', (m) => log.push(`[${m.type()}] ${m.text()}`));
+  page.on('response', (r) => { if (r.status() >= 400) log.push(`[http ${r.status()}] ${r.url()}`); });
   page.on('pageerror', (e) => log.push(`[pageerror] ${e.message}\n${e.stack}`));
   const cdp = await context.newCDPSession(page);
   return {
