@@ -76,10 +76,13 @@ for size in 192 512; do
   rsvg-convert --width $size --height $size --output "$site/icons/starlane-$size.png" \
     "$root/packaging/icons/starlane.svg"
 done
-# The fonts the game names (src/game/settings/fonts.cpp), from this machine's Debian packages.
+# The fonts the game names (its font table, under src/game), from this machine's Debian
+# packages.
 fonts=()
-for rel in $(grep -oE '"(truetype|opentype)/[^"]+"' "$root/src/game/settings/fonts.cpp" |
-             tr -d '"' | sort -u); do
+font_names="$(grep -rhoE '"(truetype|opentype)/[^"]+\.(ttf|otf|ttc)"' "$root/src/game" --include='*.cpp' |
+              tr -d '"' | sort -u)"
+[[ -n "$font_names" ]] || { echo "web: found no font names under src/game" >&2; exit 1; }
+for rel in $font_names; do
   font="/usr/share/fonts/$rel"
   [[ -f "$font" ]] || { echo "web: the font $font is missing" >&2; exit 1; }
   fonts+=("$font")

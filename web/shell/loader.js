@@ -148,7 +148,7 @@
     starlaneSync: sync,
     // Called by the game when its first frame is on the canvas.
     starlaneFirstFrame() {
-      stats.firstFrameMs = performance.now() - started;
+      stats.firstFrameMs = performance.now();  // since the page was asked for
       loading.classList.add('hidden');
       loadRest();
     },

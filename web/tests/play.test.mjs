@@ -74,6 +74,9 @@ test('a first visit plays sector 1 by touch, and a reload keeps its stars', { ti
       s = await state(b.page);
     }
     s = await until(b.page, 'the hero', (st) => st.screen.id === SECTOR && has(st, 'o_Hero_v2'));
+    // Every font, picture and sound the game asked for was there.
+    const missing = b.log.filter((l) => /cannot (load|read)|not found under|no sound file/.test(l));
+    assert.deepEqual(missing, []);
     await b.page.screenshot({ path: path.join(shots, 'sector.png') });
     await playScript(b, sectorScript(1), s.frame);
     s = await until(b.page, 'the cleared screen', (st) => has(st, 'o_complete') || has(st, 'o_failed'), 60000);
@@ -113,7 +116,7 @@ function desktopSave() {
   return text;
 }
 
-test('a save made by the desktop build shows its stars on the map', { timeout: 300000 }, async () => {
+test('a save made by the desktop build shows its stars on the map, and the page plays offline', { timeout: 300000 }, async () => {
   const save = desktopSave();
   const b = await open();
   try {
@@ -154,6 +157,22 @@ test('a save made by the desktop build shows its stars on the map', { timeout: 3
     const at = onScreen(s, node);
     assert.ok(at.y >= 0 && at.y <= s.view.h, `sector 1's node is on screen (at ${at.y})`);
     await b.page.screenshot({ path: path.join(shots, 'map.png') });
+
+    // Once the service worker holds the page and its packages, it plays offline.
+    await b.page.waitForFunction(async () => {
+      const keys = await caches.keys();
+      const key = keys.find((k) => k.startsWith('starlane-'));
+      if (!key) return false;
+      const cache = await caches.open(key);
+      const index = await (await fetch('packs.json')).json();
+      for (const f of ['starlane.wasm', 'starlane.js', 'index.html', ...index.packs.map((p) => p.file)])
+        if (!(await cache.match(f))) return false;
+      return true;
+    }, null, { timeout: 60000, polling: 500 });
+    await b.context.setOffline(true);
+    await b.page.reload();
+    s = await until(b.page, 'the menu, offline', (st) => st.screen.id === MENU, 60000);
+    assert.equal(s.profile.parameter_Stars, 3);
   } catch (err) {
     console.error(b.log.join('\n'));
     throw err;
