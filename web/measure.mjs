@@ -78,7 +78,8 @@ async function share(page, screenName) {
 
 async function memory(b) {
   const m = await b.cdp.send('Performance.getMetrics').catch(() => null);
-  const js = m ? m.metrics.find((x) => x.name === 'JSHeapUsedSize').value : 0;
+  const heap = m && m.metrics.find((x) => x.name === 'JSHeapUsedSize');
+  const js = heap ? heap.value : await b.page.evaluate(() => (performance.memory ? performance.memory.usedJSHeapSize : 0));
   const wasm = await b.page.evaluate(() => (window.Module && Module.HEAP8 ? Module.HEAP8.length : 0));
   return { js, wasm };
 }

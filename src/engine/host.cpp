@@ -68,9 +68,11 @@ void choose_window(int& w, int& h, std::uint32_t& flags) {
   double css_w = 0, css_h = 0;
   if (emscripten_get_element_css_size("#canvas", &css_w, &css_h) == EMSCRIPTEN_RESULT_SUCCESS &&
       css_w > 0 && css_h > 0) {
-    double ratio = emscripten_get_device_pixel_ratio();
-    w = static_cast<int>(std::lround(css_w * ratio));
-    h = static_cast<int>(std::lround(css_h * ratio));
+    // The page draws in software at one pixel per unit: a canvas of the game's own 540
+    // units, which the browser scales to the screen, costs a quarter of one at a phone's
+    // pixels to fill and hand over at every frame, and shows the same picture.
+    w = 540;
+    h = static_cast<int>(std::lround(540 * css_h / css_w));
   }
   flags &= ~static_cast<std::uint32_t>(SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }

@@ -14,8 +14,8 @@ namespace engine::host {
 bool in_browser();
 
 // The game window's size and SDL flags: a desktop keeps what it chose; a page's window is its
-// canvas, at the canvas's own pixels (its CSS size times the device's pixel ratio), which
-// the page sizes itself, so neither resizable nor scaled by SDL.
+// canvas, 540 pixels wide in the shape the page gave it (the page sizes and scales it), so
+// neither resizable nor scaled by SDL.
 void choose_window(int& w, int& h, std::uint32_t& flags);
 
 // Between two turns of the window loop: the desktop sleeps a millisecond when no frame was
