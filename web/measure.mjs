@@ -76,12 +76,35 @@ async function share(page, screenName) {
   return { ms: t.ms / t.turns, share: t.ms / t.turns / FRAME_MS, turns: t.turns };
 }
 
+// Resident memory of the page's renderer process: the largest renderer among the
+// processes of the browser that runs this profile.
+function rendererRss(userDataDir) {
+  const procs = new Map();
+  for (const pid of fs.readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
+    try {
+      const cmd = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8');
+      const status = fs.readFileSync(`/proc/${pid}/status`, 'utf8');
+      const ppid = Number((status.match(/^PPid:\s+(\d+)/m) || [])[1]);
+      const rss = Number((status.match(/^VmRSS:\s+(\d+)/m) || [0, 0])[1]);
+      procs.set(Number(pid), { cmd, ppid, rss });
+    } catch {}
+  }
+  const browsers = [...procs].filter(([, p]) => p.cmd.includes(userDataDir) && !p.cmd.includes('--type=')).map(([pid]) => pid);
+  const under = (pid) => {
+    for (let p = procs.get(pid); p; p = procs.get(p.ppid)) if (browsers.includes(p.ppid)) return true;
+    return false;
+  };
+  let kb = 0;
+  for (const [pid, p] of procs) if (p.cmd.includes('--type=renderer') && under(pid)) kb = Math.max(kb, p.rss);
+  return kb * 1024;
+}
+
 async function memory(b) {
   const m = await b.cdp.send('Performance.getMetrics').catch(() => null);
   const heap = m && m.metrics.find((x) => x.name === 'JSHeapUsedSize');
   const js = heap ? heap.value : await b.page.evaluate(() => (performance.memory ? performance.memory.usedJSHeapSize : 0));
   const wasm = await b.page.evaluate(() => (window.Module && Module.HEAP8 ? Module.HEAP8.length : 0));
-  return { js, wasm };
+  return { js, wasm, rss: rendererRss(b.userDataDir) };
 }
 
 const rows = [];
@@ -119,6 +142,7 @@ row('site in all', total / 1048576, 'MB');
     const m = await memory(b);
     row('page memory on the menu: wasm', m.wasm / 1048576, 'MB');
     row('page memory on the menu: JS heap', m.js / 1048576, 'MB');
+    row('page memory on the menu: renderer', m.rss / 1048576, 'MB', '(resident, the whole tab)');
     const play = s.entities.find((e) => e.kind === 'o_play_button');
     await tap(b.page, b.cdp, play.x, play.y);
     s = await until(b.page, 'sector 1', (st) => st.screen.id === 9 && st.entities.some((e) => e.kind === 'o_Hero_v2'));
@@ -158,6 +182,7 @@ row('site in all', total / 1048576, 'MB');
     row(`largest sector (${n}) frame`, sector.share * 100, '%', `of 16.67 ms (${sector.ms.toFixed(2)} ms), before the first touch`);
     const m = await memory(b);
     row(`page memory in sector ${n}: wasm`, m.wasm / 1048576, 'MB');
+    row(`page memory in sector ${n}: renderer`, m.rss / 1048576, 'MB', '(resident, the whole tab)');
   } finally {
     await b.close();
   }
