@@ -15,12 +15,14 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #define STARLANE_CALLGRIND 1
 #endif
 
+#include "engine/pixel_ops.h"
 #include "engine/render.h"
 #include "engine/runtime.h"
 #include "game/game.h"
@@ -234,6 +236,44 @@ void draw_map(benchmark::State& state, bool exact) {
   p.step(3);
   run_frames(state, p, "map", nothing);
 }
+
+// The draw alone of the largest sector in flight (no update), beside the machine's limit
+// below: starlane_bench_report gives their ratio, both measured in the same run.
+void BM_DrawOnlyLargestSector(benchmark::State& state) {
+  Play p(false);
+  p.sector(largest_sector(p.g->config.data_dir / "levels"));
+  p.touch(true);
+  p.step(60);
+  for (int i = 0; i < 3; ++i) p.rt->draw();
+  double begin = thread_cpu_seconds();
+  for (auto _ : state) p.rt->draw();
+  double cpu = thread_cpu_seconds() - begin;
+  state.counters["cpu_ms"] = cpu * 1e3 / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_DrawOnlyLargestSector)->Unit(benchmark::kMillisecond);
+
+// The machine's limit for a frame of the software renderer: one alpha blend of a whole
+// 540 × 960 frame over another, then one copy of it (what showing a frame costs).
+void BM_DrawLimit(benchmark::State& state) {
+  constexpr std::size_t kPixels = 540 * 960;
+  std::vector<Uint32> over(kPixels), screen(kPixels), shown(kPixels);
+  for (std::size_t i = 0; i < kPixels; ++i) {
+    // A half-covering picture of every alpha, over an opaque screen.
+    over[i] = (static_cast<Uint32>(i * 7 % 256) << 24) | static_cast<Uint32>(i * 2654435761u >> 8);
+    screen[i] = 0xFF000000u | static_cast<Uint32>(i * 40503u);
+  }
+  double begin = thread_cpu_seconds();
+  for (auto _ : state) {
+    for (std::size_t y = 0; y < 960; ++y)
+      engine::pixels::blend_row(screen.data() + y * 540, over.data() + y * 540, 540);
+    std::copy(screen.begin(), screen.end(), shown.begin());
+    benchmark::DoNotOptimize(shown.data());
+    benchmark::ClobberMemory();
+  }
+  double cpu = thread_cpu_seconds() - begin;
+  state.counters["cpu_ms"] = cpu * 1e3 / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_DrawLimit)->Unit(benchmark::kMillisecond);
 
 // Each case twice: BM_Draw_* with the renderer's caches, BM_DrawExact_* without.
 const bool registered = [] {

@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const game::RecordProblem& p : second.problems)
       std::fprintf(stderr, "fuzz: written again: %s\n", game::describe(p).c_str());
   require(second.records.size() == checked.records.size());
-  for (const game::RecordProblem& p : second.problems)
-    require(p.message.find("is outside") == std::string::npos);
+  // (Asked of the problem itself: a quoted field text may hold any words.)
+  for (const game::RecordProblem& p : second.problems) require(!p.held);
   return 0;
 }

@@ -1,7 +1,7 @@
 // The INI store and the scrambled values: the input is the save file. The profile, the
 // sector bests and the editor slots are read, the profile is written back, and then
 // every scrambled value of the file must decode (damaged ones were dropped, the original
-// kept aside) and the profile must read back as written.
+// kept aside once), the file must read back undamaged and the profile as written.
 #include <unistd.h>
 
 #include <cstdint>
@@ -76,6 +76,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   engine::IniStore store;
   require(store.open(file));
   require(!store.damaged());
+  // A second write finds nothing new to keep aside: one copy at most, whatever the input.
+  require(game::write_profile(save, profile));
+  int copies = 0;
+  for (const auto& e : std::filesystem::directory_iterator(folder(), ec))
+    copies += e.path().filename().string().find(".damaged-") != std::string::npos;
+  require(copies <= 1);
+  require(!save.take_damage_notice() || copies == 1);
   for (const auto& [section, key] : store.keys()) {
     if (!game::save::is_scrambled(section, key)) continue;
     require(game::DeSecure_checked(store.read(section, key, "")).has_value());

@@ -1,10 +1,13 @@
 #!/bin/sh
 # Prints every performance figure of the game as a ratio to its budget: peak memory at the
-# menu and in the largest sector, the time to the first windowed frame, the sector builds
-# and the frame benchmarks. Runs the release build (build/release, built if missing) on a
-# private Xvfb display (package xvfb) unless DISPLAY is set, with SDL's dummy sound driver
-# unless SDL_AUDIODRIVER says otherwise. --quick skips the slower frame benchmarks; --runs N
-# and --keep go to starlane_bench_report.
+# menu and in the largest sector, parked and played (to its cleared screen, into a death,
+# and the menu then sector 1 under the software renderer), the time to the first windowed
+# frame, the sector builds, the scaling over 100 to 5000 objects, the largest sector's draw
+# against the machine's limit and the frame benchmarks. Runs the release build
+# (build/release, built if missing) on a private Xvfb display (package xvfb) unless DISPLAY
+# is set, with SDL's dummy sound driver unless SDL_AUDIODRIVER says otherwise. --quick skips
+# the slower frame benchmarks; --runs N, --keep and --all-sectors (fly every sector with a
+# script) go to starlane_bench_report.
 set -eu
 cd "$(dirname "$0")/.."
 build=build/release

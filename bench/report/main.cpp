@@ -1,12 +1,18 @@
-// starlane_bench_report [--runs N] [--quick] [--keep]
+// starlane_bench_report [--runs N] [--quick] [--keep] [--all-sectors]
 //
 // Prints every performance figure of the game as a ratio to its budget, in one table:
-//   - peak resident memory (VmHWM) of the windowed game with sound, at the main menu and in
-//     the largest sector, in a 540 × 960 window against 64 MiB, and beside it the same in a
-//     1080 × 1920 window, which draws the sharp pictures;
+//   - peak resident memory (VmHWM) of the windowed game with sound, against 64 MiB, in a
+//     540 × 960 window: at the main menu, in the largest sector parked, and played (its
+//     committed script flown to its cleared screen; the script bent into a death; the menu
+//     then sector 1 under SDL's software renderer; with --all-sectors every sector with a
+//     script), and the worst played; beside it the same parked in a 1080 × 1920 window,
+//     which draws the sharp pictures;
 //   - the time from launch to the first windowed frame, against 250 ms (the median of N runs);
 //   - the Google Benchmark cases of starlane_bench: building a 400-object sector against
-//     1 ms, every frame figure against the 16.67 ms frame;
+//     1 ms, every frame figure against the 16.67 ms frame; from the scaling cases, the
+//     update's growth exponent from 1600 to 5000 objects against 1.05 and the 5000-object
+//     frame; the largest sector's draw alone against the machine's limit (a full frame
+//     blended and copied) measured in the same run, against 1.3;
 //   - without --quick, and when valgrind is installed, the instructions per frame of the
 //     software draw cases, counted by callgrind: figures that do not move with the load.
 // It needs a display (scripts/bench.sh starts Xvfb) and a sound driver; with no sound card,
@@ -18,11 +24,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -46,6 +54,8 @@ constexpr double kMemoryBudgetMiB = 64;
 constexpr double kStartupBudgetMs = 250;
 constexpr double kBuildBudgetMs = 1;
 constexpr double kFrameBudgetMs = 1000.0 / 60;
+constexpr double kScalingExponentBudget = 1.05;
+constexpr double kDrawToLimitBudget = 1.3;
 
 struct Row {
   std::string figure;
@@ -524,9 +534,9 @@ int main(int argc, char** argv) {
 
   // The benchmarks: building sectors, and every frame figure against the frame.
   fs::path out = work / "bench.json";
-  std::string filter = quick ? "BM_Build|BM_Draw_"
-                             : "BM_Build|BM_Draw_|BM_Frame|BM_Objects|"
-                               "BM_EmptySector|BM_Map";
+  std::string filter = quick ? "BM_Build|BM_Draw_|BM_DrawOnly|BM_DrawLimit|BM_Scaling"
+                             : "BM_Build|BM_Draw_|BM_DrawOnly|BM_DrawLimit|BM_Scaling|BM_Frame|"
+                               "BM_Objects|BM_EmptySector|BM_Map";
   int rc = run({bench.string(), "--benchmark_filter=" + filter, "--benchmark_format=json",
                 "--benchmark_min_time=0.2"},
                out);
@@ -535,8 +545,27 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "starlane_bench_report: starlane_bench failed\n");
     failed = true;
   } else {
+    // The scaling cases (BM_ScalingTall/N, BM_ScalingWide/N): the update's time by the
+    // number of objects, and the draw's.
+    std::map<std::string, std::vector<std::pair<double, double>>> update_by_n, draw_by_n;
+    double draw_only_ms = 0, limit_ms = 0;
     for (const auto& b : (*results)["benchmarks"]) {
       std::string name = b["name"].get<std::string>();
+      if (name.rfind("BM_ScalingTall/", 0) == 0 || name.rfind("BM_ScalingWide/", 0) == 0) {
+        const std::string layout = name.substr(10, 4) == "Tall" ? "tall" : "wide";
+        const double n = b.value("objects", 0.0);
+        update_by_n[layout].push_back({n, b.value("update_us", 0.0)});
+        draw_by_n[layout].push_back({n, b.value("draw_us", 0.0)});
+        continue;
+      }
+      if (name == "BM_DrawOnlyLargestSector") {
+        draw_only_ms = b.value("cpu_ms", 0.0);
+        continue;
+      }
+      if (name == "BM_DrawLimit") {
+        limit_ms = b.value("cpu_ms", 0.0);
+        continue;
+      }
       std::string unit = b.value("time_unit", "ns");
       double scale = unit == "ms" ? 1 : unit == "us" ? 1e-3 : unit == "s" ? 1e3 : 1e-6;
       double ms = b["real_time"].get<double>() * scale;
@@ -544,6 +573,50 @@ int main(int argc, char** argv) {
       double budget = name == "BM_BuildGenerated400" ? kBuildBudgetMs : kFrameBudgetMs;
       std::string note = build && name != "BM_BuildGenerated400" ? "share of a frame" : "";
       rows.push_back({name, ms, budget, "ms", note});
+    }
+    for (auto& [layout, points] : update_by_n) {
+      std::sort(points.begin(), points.end());
+      std::vector<std::pair<double, double>>& draws = draw_by_n[layout];
+      std::sort(draws.begin(), draws.end());
+      // The growth exponent: the slope of log time over log objects, from 1600 objects up.
+      std::vector<std::pair<double, double>> fit;
+      for (const auto& [n, us] : points)
+        if (n >= 1600 && us > 0) fit.push_back({std::log(n), std::log(us)});
+      if (fit.size() >= 2) {
+        double mx = 0, my = 0;
+        for (const auto& [x, y] : fit) {
+          mx += x;
+          my += y;
+        }
+        mx /= static_cast<double>(fit.size());
+        my /= static_cast<double>(fit.size());
+        double sxy = 0, sxx = 0;
+        for (const auto& [x, y] : fit) {
+          sxy += (x - mx) * (y - my);
+          sxx += (x - mx) * (x - mx);
+        }
+        rows.push_back({"update growth exponent, 1600-5000 objects, " + layout, sxy / sxx,
+                        kScalingExponentBudget, "", "log time over log objects"});
+      }
+      if (!points.empty() && !draws.empty() && points.back().first == draws.back().first) {
+        const double n = points.back().first;
+        rows.push_back({"frame of " + std::to_string(static_cast<int>(n)) + " objects, " + layout,
+                        (points.back().second + draws.back().second) / 1e3, kFrameBudgetMs, "ms",
+                        "update + draw"});
+        // What each object beyond the first 400 adds to the draw: none of them is seen.
+        for (const auto& [dn, us] : draws)
+          if (dn == 400 && n > dn)
+            rows.push_back({"draw per object off the screen, " + layout,
+                            (draws.back().second - us) / (n - dn) * 1e3, 0, "ns",
+                            "400 to " + std::to_string(static_cast<int>(n)) + " objects", false});
+      }
+    }
+    if (draw_only_ms > 0 && limit_ms > 0) {
+      rows.push_back({"machine limit: a frame blended and copied", limit_ms, 0, "ms",
+                      "measured in this run", false});
+      rows.push_back({"draw of the largest sector, to the limit", draw_only_ms / limit_ms,
+                      kDrawToLimitBudget, "x",
+                      "draw alone " + std::to_string(draw_only_ms).substr(0, 5) + " ms"});
     }
   }
   print(rows);

@@ -56,6 +56,9 @@ std::vector<std::string> read_keys(const IniStore& ini, const char* key,
 
 int read_int(const IniStore& ini, const char* key, int lo, int hi) {
   std::string text = ini.read(kSection, key, "");
+  // A hand-edited "width = 540" reads as 540.
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.erase(text.begin());
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.pop_back();
   int v = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
   if (ec != std::errc() || end != text.data() + text.size() || v < lo || v > hi) return 0;
@@ -71,7 +74,7 @@ DesktopSettings DesktopSettings::load(const std::filesystem::path& file) {
   s.window_w = read_int(ini, "width", kMinSide, kMaxSide);
   s.window_h = read_int(ini, "height", kMinSide, kMaxSide);
   if (s.window_w == 0 || s.window_h == 0) s.window_w = s.window_h = 0;
-  s.fullscreen = ini.read(kSection, "fullscreen", "0") == "1";
+  s.fullscreen = read_int(ini, "fullscreen", 0, 1) == 1;
   s.thrust_keys = read_keys(ini, "thrust", s.thrust_keys, s.problems);
   s.back_keys = read_keys(ini, "back", s.back_keys, s.problems);
   s.fullscreen_key = read_keys(ini, "fullscreen", {s.fullscreen_key}, s.problems).front();

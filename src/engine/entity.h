@@ -86,7 +86,9 @@ class Entity {
   virtual void on_outside_world() {}
   virtual void on_animation_end() {}
   virtual void on_draw(Renderer& r) { draw_self(r); }
-  virtual void on_draw_overlay(Renderer& r) {}
+  // Drawn on the overlay after the world, in screen units. An entity whose kind leaves it
+  // as it is draws nothing there, and is not asked again.
+  virtual void on_draw_overlay(Renderer& r) { overlay_unused_ = true; }
   virtual void on_destroy() {}
   // The entity's own fields for the state dump.
   virtual void dump_vars(nlohmann::json& vars) const;
@@ -132,6 +134,7 @@ class Entity {
   int id_ = 0;
   bool destroyed_ = false;
   bool hovered_ = false;
+  bool overlay_unused_ = false;  // its on_draw_overlay is the one that draws nothing
   std::array<bool, kTimers> due_{};  // timers that ran out this frame
   struct PictureSlot {
     std::string name;

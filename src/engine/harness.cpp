@@ -49,6 +49,11 @@ int parse_options(int argc, char** argv, Options& out) {
   app.add_option("--probe", out.probe,
                  "Write the first frame's time and the peak memory as JSON at the end");
   auto* start_opt = app.add_option("--start-screen", start, "Enter this screen id after start-up");
+  int bonus = 0;
+  auto* bonus_opt = app.add_option(
+      "--start-bonus", bonus,
+      "Start bonus sector N (254 and up) from the galaxy map: its node open, its countdown "
+      "over, tapped");
   std::int64_t calendar = 0;
   auto* calendar_opt =
       app.add_option("--calendar-second", calendar,
@@ -151,6 +156,11 @@ int parse_options(int argc, char** argv, Options& out) {
     out.screenshots.emplace_back(frame, s.substr(colon + 1));
   }
   if (start_opt->count()) out.start_screen = start;
+  if (bonus_opt->count()) {
+    if (bonus < 254 || bonus > 999) return fail("--start-bonus wants a bonus sector from 254, got " + std::to_string(bonus));
+    if (start_opt->count()) return fail("--start-bonus and --start-screen do not go together");
+    out.start_bonus = bonus;
+  }
   if (calendar_opt->count()) out.calendar_second = calendar;
   if (out.headless && out.frames <= 0) return fail("--headless needs --frames N");
   if (out.display_pixels && out.display_w <= 0) return fail("--display-pixels needs --display WxH");

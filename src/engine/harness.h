@@ -21,7 +21,7 @@ class Runtime;
 // The command line, shared by the windowed game and headless runs:
 //   starlane [--save-dir DIR] [--data-dir DIR] [--display WxH [--display-pixels]] [--seed N]
 //            [--headless --frames N] [--input SCRIPT] [--screenshot FRAME:FILE.png]...
-//            [--dump-state FILE.json] [--start-screen ID] [--probe FILE.json] [--unpaced]
+//            [--dump-state FILE.json] [--start-screen ID] [--start-bonus N] [--probe FILE.json] [--unpaced]
 // A window run given --frames N closes after N frames.
 struct Options {
   std::string save_dir;
@@ -45,6 +45,8 @@ struct Options {
   // Written when the run ends: when the first frame was shown and the peak resident memory.
   std::string probe;
   std::optional<int> start_screen;
+  // Start this bonus sector from the galaxy map, as a player does (see the README).
+  std::optional<int> start_bonus;
   // Headless runs: the calendar second of the year their clock starts at.
   std::optional<std::int64_t> calendar_second;
   std::string executable;

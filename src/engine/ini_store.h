@@ -16,12 +16,14 @@ namespace engine {
 //
 // Closing writes atomically: a new file beside the old one, flushed to disk, then renamed
 // over it, so a crash at any moment leaves either the old or the new file whole.
-// Values are returned exactly as stored (everything after the first '='), so level
-// records with '#', '|', '=' and brackets survive. Keys may contain brackets ("B[12]").
+// Values are returned exactly as stored (everything after the first '=', blanks included),
+// so level records with '#', '|', '=' and brackets survive. Keys may contain brackets
+// ("B[12]"). What a commit writes reads back exactly as it was written.
 //
-// A file with lines that are neither sections, keys, comments nor blank is "damaged": what
-// can be read is read, and before the first commit the original is copied aside to
-// "<name>.damaged-<n>" so the player's data is never silently thrown away.
+// A file with lines that are neither sections, keys, comments nor blank, or with names that
+// could not be written back as they read, is "damaged": what can be read is read, and
+// before the first commit the original is copied aside to "<name>.damaged-<n>" (once per
+// distinct damage, the newest few kept) so the player's data is never silently thrown away.
 class IniStore {
  public:
   // Files larger than this open as unreadable: reads give their fallbacks, writes are refused.
@@ -33,7 +35,8 @@ class IniStore {
   IniStore& operator=(const IniStore&) = delete;
 
   // Opens (and reads) the file; a missing file opens as empty. Returns false only when the
-  // file exists but cannot be read at all (permissions, a directory).
+  // file exists but cannot be read (permissions, a directory, a FIFO or a device, or larger
+  // than kMaxFileBytes).
   bool open(const std::filesystem::path& file);
   bool is_open() const { return open_; }
 
@@ -62,7 +65,16 @@ class IniStore {
   // Deletes the file. Returns true if it no longer exists.
   static bool remove_file(const std::filesystem::path& file);
 
+  // Names a commit can write and read back unchanged: no control characters, no blanks at
+  // either end; a section without ']', a key without '=' that does not start a comment or a
+  // header. Writes under other names are refused (close() then returns false).
+  static bool valid_section(std::string_view name);
+  static bool valid_key(std::string_view key);
+
  private:
+  void parse(const std::string& text);
+  std::string serialize() const;
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
   std::filesystem::path file_;

@@ -18,6 +18,8 @@ constexpr double kFrameRate = 60;
 constexpr double kMaxUnits = 1e6;
 constexpr double kMaxSpeed = 1e4;
 constexpr double kMaxSpin = 3600;  // degrees per frame
+// The side of a cell of the kinematic contact search, in units.
+constexpr double kContactCell = 256;
 
 double held(double v, double limit) {
   return std::clamp(v, -limit, limit);
@@ -196,7 +198,7 @@ void Physics::destroy_body(Body* body) {
   // last body takes the freed place), or a sector of n objects tears down in n² steps.
   if (!body || body->index_ >= bodies_.size() || bodies_[body->index_].get() != body) return;
   const b2Body* gone = body->body_;
-  if (kinematic_known_.erase(gone))
+  if (body->kinematic_known_)
     std::erase_if(kinematic_touching_,
                   [gone](const BodyPair& p) { return p.first == gone || p.second == gone; });
   world_->DestroyBody(body->body_);
@@ -216,7 +218,6 @@ void Physics::clear() {
   bodies_.clear();
   contacts_.clear();
   kinematic_touching_.clear();
-  kinematic_known_.clear();
   // The step keeps its phase: a lower update rate steps on the same frames as before.
 }
 
@@ -237,53 +238,71 @@ void Physics::step() {
 }
 
 void Physics::find_kinematic_contacts() {
-  // Every kinematic fixture asks the broad phase for what lies in its box, then each
-  // candidate pair of kinematic bodies is tested shape against shape.
-  class Query : public b2QueryCallback {
-   public:
-    Query(const b2Fixture* f, std::set<BodyPair>& found) : mine_(f), found_(found) {}
-    bool ReportFixture(b2Fixture* other) override {
-      const b2Body* a = mine_->GetBody();
-      const b2Body* b = other->GetBody();
-      // Each pair once, from the body with the smaller address.
-      if (b->GetType() != b2_kinematicBody || !(a < b) || !b->IsEnabled()) return true;
-      if (found_.count({a, b})) return true;
-      for (int32 i = 0; i < mine_->GetShape()->GetChildCount(); ++i)
-        for (int32 j = 0; j < other->GetShape()->GetChildCount(); ++j)
-          if (b2TestOverlap(mine_->GetShape(), i, other->GetShape(), j, a->GetTransform(),
-                            b->GetTransform())) {
-            found_.insert({a, b});
-            return true;
-          }
-      return true;
-    }
-
-   private:
-    const b2Fixture* mine_;
-    std::set<BodyPair>& found_;
-  };
-
-  std::set<BodyPair> touching;
-  std::set<const b2Body*> known;
+  // Kinematic bodies touching kinematic ones: Box2D makes no contacts for them. Each
+  // kinematic shape's box goes into the cells of a grid it covers, and the shapes that
+  // share a cell are tested against each other: the work grows with the bodies, where
+  // asking the broad phase for each one's neighbours would grow faster.
+  const float cell = static_cast<float>(kContactCell / scale_);
+  boxes_.clear();
+  cells_.clear();
   for (const auto& body : bodies_) {
     const b2Body* b = body->body_;
     if (b->GetType() != b2_kinematicBody || !b->IsEnabled()) continue;
-    known.insert(b);
-    for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-      Query q(f, touching);
-      for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i)
-        world_->QueryAABB(&q, f->GetAABB(i));
-    }
+    for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
+      for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+        const b2AABB& box = f->GetAABB(i);
+        auto at = [cell](float v) {
+          return static_cast<std::int32_t>(std::clamp(std::floor(v / cell), -1e6f, 1e6f));
+        };
+        const std::int32_t x0 = at(box.lowerBound.x), x1 = at(box.upperBound.x);
+        const std::int32_t y0 = at(box.lowerBound.y), y1 = at(box.upperBound.y);
+        const auto index = static_cast<std::uint32_t>(boxes_.size());
+        boxes_.push_back({f, i, x0, y0, box.lowerBound.x, box.lowerBound.y, box.upperBound.x,
+                          box.upperBound.y});
+        for (std::int32_t y = y0; y <= y1; ++y)
+          for (std::int32_t x = x0; x <= x1; ++x)
+            cells_.push_back({(static_cast<std::int64_t>(y) << 32) ^ static_cast<std::uint32_t>(x),
+                              index});
+      }
+  }
+  std::sort(cells_.begin(), cells_.end());
+  std::set<BodyPair> touching;
+  for (std::size_t run = 0; run < cells_.size();) {
+    std::size_t end = run + 1;
+    while (end < cells_.size() && cells_[end].cell == cells_[run].cell) ++end;
+    const auto cx = static_cast<std::int32_t>(static_cast<std::uint32_t>(cells_[run].cell));
+    const auto cy = static_cast<std::int32_t>(cells_[run].cell >> 32);
+    for (std::size_t i = run; i < end; ++i)
+      for (std::size_t j = i + 1; j < end; ++j) {
+        const ShapeBox& p = boxes_[cells_[i].box];
+        const ShapeBox& q = boxes_[cells_[j].box];
+        const b2Body* a = p.fixture->GetBody();
+        const b2Body* b = q.fixture->GetBody();
+        if (a == b) continue;
+        // Each pair of boxes once: in the first cell both cover.
+        if (std::max(p.x0, q.x0) != cx || std::max(p.y0, q.y0) != cy) continue;
+        if (p.right < q.left || q.right < p.left || p.bottom < q.top || q.bottom < p.top)
+          continue;
+        const BodyPair pair = a < b ? BodyPair{a, b} : BodyPair{b, a};
+        if (touching.count(pair)) continue;
+        if (b2TestOverlap(p.fixture->GetShape(), p.child, q.fixture->GetShape(), q.child,
+                          a->GetTransform(), b->GetTransform()))
+          touching.insert(pair);
+      }
+    run = end;
   }
   for (const BodyPair& p : touching) {
     if (kinematic_touching_.count(p)) continue;
-    if (!kinematic_known_.count(p.first) || !kinematic_known_.count(p.second)) continue;
     Body* a = body_of(p.first);
     Body* b = body_of(p.second);
-    if (a && b) add_contact(contacts_, a->owner(), b->owner());
+    // A pair is new to the search only when both bodies were in the last one.
+    if (a && b && a->kinematic_known_ && b->kinematic_known_)
+      add_contact(contacts_, a->owner(), b->owner());
   }
   kinematic_touching_ = std::move(touching);
-  kinematic_known_ = std::move(known);
+  for (const auto& body : bodies_)
+    body->kinematic_known_ =
+        body->body_->GetType() == b2_kinematicBody && body->body_->IsEnabled();
 }
 
 std::vector<std::pair<Entity*, Entity*>> Physics::take_contacts() {

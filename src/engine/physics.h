@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <cstdint>
 #include <set>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 
 class b2World;
 class b2Body;
+class b2Fixture;
 
 namespace engine {
 
@@ -65,6 +67,7 @@ class Body {
   Entity* owner_ = nullptr;
   double scale_ = 1;       // units per metre
   std::size_t index_ = 0;  // its place in the world's list, so that removal takes no search
+  bool kinematic_known_ = false;  // a kinematic body the last contact search saw
 };
 
 // The physics world: no gravity, fixed step, contact-begin reports once per new contact.
@@ -114,7 +117,22 @@ class Physics {
   using BodyPair = std::pair<const b2Body*, const b2Body*>;
   void find_kinematic_contacts();
   std::set<BodyPair> kinematic_touching_;
-  std::set<const b2Body*> kinematic_known_;
+  // The contact search's grid: each kinematic shape's box by the cells it covers.
+  struct CellEntry {
+    std::int64_t cell;
+    std::uint32_t box;
+    bool operator<(const CellEntry& o) const {
+      return cell < o.cell || (cell == o.cell && box < o.box);
+    }
+  };
+  struct ShapeBox {
+    const b2Fixture* fixture;
+    std::int32_t child;
+    std::int32_t x0, y0;  // its first cell
+    float left, top, right, bottom;
+  };
+  std::vector<ShapeBox> boxes_;
+  std::vector<CellEntry> cells_;
 };
 
 }  // namespace engine

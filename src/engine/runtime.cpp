@@ -267,6 +267,7 @@ std::vector<Entity*> Runtime::all(std::string_view family) const {
 Entity* Runtime::first(std::string_view family) const {
   if (first_cache_kinds_ != kinds_->version()) {
     first_cache_.clear();
+    count_cache_.clear();
     first_cache_kinds_ = kinds_->version();
   }
   auto it = first_cache_.find(family);
@@ -282,9 +283,17 @@ Entity* Runtime::first(std::string_view family) const {
 }
 
 std::size_t Runtime::count(std::string_view family) const {
+  if (first_cache_kinds_ != kinds_->version()) {
+    first_cache_.clear();
+    count_cache_.clear();
+    first_cache_kinds_ = kinds_->version();
+  }
+  auto it = count_cache_.find(family);
+  if (it != count_cache_.end()) return it->second;
   std::size_t n = 0;
   for (const auto& e : entities_)
     if (!e->destroyed_ && e->is(family)) ++n;
+  count_cache_.emplace(std::string(family), n);
   return n;
 }
 
@@ -410,7 +419,10 @@ void Runtime::dispatch_input(const InputEvent& ev) {
         key_touch_ = false;
       }
       each([&](Entity& e) { e.on_key(ev.text, false); });
-      if (back_keys.count(ev.text)) each([&](Entity& e) { e.on_back(); });
+      if (back_keys.count(ev.text)) {
+        each([&](Entity& e) { e.on_back(); });
+        if (on_back_key) on_back_key(ev.text);
+      }
       break;
     case T::Text:
       break;  // only dialogs take text
@@ -586,9 +598,10 @@ void Runtime::draw() {
 
   // The overlay, in screen units.
   r.set_offset(0, 0);
+  // Only what draws there: ui entities, and the others whose kinds draw on the overlay.
   std::vector<Entity*> ui;
   for (const auto& e : entities_)
-    if (!e->destroyed_) ui.push_back(e.get());
+    if (!e->destroyed_ && ((e->ui && e->visible) || !e->overlay_unused_)) ui.push_back(e.get());
   std::stable_sort(ui.begin(), ui.end(),
                    [](const Entity* a, const Entity* b) { return a->depth > b->depth; });
   for (Entity* e : ui) {

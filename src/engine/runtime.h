@@ -116,6 +116,7 @@ class Runtime {
   // created, destroyed or removed, so that asking every frame for every object (the hero,
   // the camera) costs one scan per change, not one per question.
   Entity* first(std::string_view family) const;
+  // Remembered as first() is: a kind that asks every frame costs one scan per change.
   std::size_t count(std::string_view family) const;
   // Entities whose touch area contains the point (world units; ui entities in screen units).
   std::vector<Entity*> at_point(double x, double y, bool ui) const;
@@ -165,6 +166,9 @@ class Runtime {
 
   // Keys that act as the device back key (answered on release).
   std::set<std::string> back_keys{"Backspace"};
+  // Answers the back key once every entity has had its on_back (the game's back routes),
+  // with the key's name.
+  std::function<void(const std::string& key)> on_back_key;
   // Keys that act as a touch anywhere while held (one-touch play from the keyboard). Such a
   // touch lies at the lower middle of the screen and presses nothing under it.
   std::set<std::string> touch_keys;
@@ -212,7 +216,10 @@ class Runtime {
   void leave_screen();
   void remove_destroyed();
   friend class Entity;
-  void forget_lookups() const { first_cache_.clear(); }
+  void forget_lookups() const {
+    first_cache_.clear();
+    count_cache_.clear();
+  }
   template <class F>
   void each(F&& f);
 
@@ -236,6 +243,7 @@ class Runtime {
   std::vector<ScreenDef> screens_;
   std::vector<std::unique_ptr<Entity>> entities_;
   mutable std::map<std::string, Entity*, std::less<>> first_cache_;
+  mutable std::map<std::string, std::size_t, std::less<>> count_cache_;
   mutable std::uint64_t first_cache_kinds_ = 0;  // the kind registry's version it holds for
   std::vector<InputEvent> pending_input_;
   int screen_id_ = kNone;

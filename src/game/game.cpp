@@ -16,6 +16,7 @@
 #include "engine/desktop_settings.h"
 #include "engine/host.h"
 #include "engine/dialogs.h"
+#include "engine/files.h"
 #include "engine/render.h"
 #include "engine/sprites.h"
 #include "engine/text.h"
@@ -24,6 +25,7 @@
 #include "game/frame/geometry.h"
 #include "game/frame/services_view.h"
 #include "game/frame/state_dump.h"
+#include "game/sector/hud/pause_menu.h"
 #include "game/screens.h"
 #include "game/sector/replay.h"
 #include "game/sound/sound_files.h"
@@ -62,6 +64,7 @@ Game::Game(engine::Runtime& runtime, GameConfig cfg,
 }
 
 Game::~Game() {
+  rt.on_back_key = nullptr;  // the back routes reach this game
   rt.on_frame_start = nullptr;
   rt.on_screen_enter = nullptr;
   rt.on_input = nullptr;
@@ -80,8 +83,9 @@ bool Game::write_profile() {
 }
 
 bool Game::post_achievement(std::string_view variable) {
-  // A replayed flight earns nothing.
+  // A replayed flight, or a test flight of the level editor, earns nothing.
   if (replays && replays->playing()) return false;
+  if (in_editor_test_play(*this)) return false;
   std::string id = PostList().achievement(variable);
   if (!PostGo(save, *services, id, 100)) return false;
   posted_.push_back({rt.frame(), id});
@@ -168,6 +172,34 @@ int run(const engine::Options& o) {
   cfg.save_dir = engine::find_save_dir(o.save_dir);
   cfg.display_w = o.display_w;
   cfg.display_h = o.display_h;
+  // One writer at a time: a second copy of the game on the same save folder would write its
+  // stale profile over the first one's progress. It says so and exits; an export only reads
+  // the save file and may run beside the game.
+  engine::FolderLock lock;
+  if (!o.export_slot || o.import_slot) {
+    long holder = 0;
+    std::string error;
+    if (!lock.take(cfg.save_dir, holder, error)) {
+      std::string message =
+          error.empty() ? "Starlane is already running with the save folder " +
+                              cfg.save_dir.string() +
+                              (holder > 0 ? " (process " + std::to_string(holder) + ")" : "") +
+                              ". Close it first: two copies would overwrite each other's progress."
+                        : "cannot use the save folder: " + error;
+      std::fprintf(stderr, "starlane: %s\n", message.c_str());
+      if (!o.headless && !o.import_slot)
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Starlane", message.c_str(), nullptr);
+      return error.empty() ? kExitAlreadyRunning : 1;
+    }
+  }
+  if (lock.held()) {
+    // What writers killed before their rename left behind (the save file's, the exhaust
+    // styles', a replay's), and a reset that died before its new file was in place.
+    engine::remove_stale_temporaries_in(cfg.save_dir);
+    engine::remove_stale_temporaries_in(cfg.save_dir / "replays");
+    std::error_code ec;
+    std::filesystem::remove(cfg.save_dir / (std::string(save::kFileName) + ".erase"), ec);
+  }
   if (o.export_slot || o.import_slot) {
     const engine::Options::SlotFile& job = o.import_slot ? *o.import_slot : *o.export_slot;
     return run_slot_command(cfg.save_dir, o.import_slot.has_value(), job.slot, job.file);
@@ -283,7 +315,7 @@ int run(const engine::Options& o) {
       std::string missing = g.load_content();
       if (!missing.empty()) std::fprintf(stderr, "starlane: %s", missing.c_str());
       register_screens(g);
-      start(g, o.start_screen);
+      bool started = start(g, o.start_screen, o.start_bonus);
       auto dump = [&g](nlohmann::json& out) { g.dump(out); };
       engine::WindowHooks hooks;
       hooks.fullscreen_key = desktop.fullscreen_key;
@@ -307,9 +339,22 @@ int run(const engine::Options& o) {
       };
       hooks.focus_lost = [&g] { on_focus_lost(g); };
       hooks.screenshot = [&g] { take_screenshot(g); };
-      code = o.headless ? engine::run_headless(rt, o, script, dump)
-                        : engine::run_window(rt, window, o, script, dump, hooks);
-      if (window) desktop.save(desktop_file);
+      if (!started)
+        code = 1;
+      else
+        code = o.headless ? engine::run_headless(rt, o, script, dump)
+                          : engine::run_window(rt, window, o, script, dump, hooks);
+      if (window) {
+        // The window goes the moment the game ends; closing the sound device and freeing
+        // the pictures come after, out of the player's sight.
+        SDL_HideWindow(window);
+        desktop.save(desktop_file);
+        // Closing the window on the settings screens keeps what was changed there, as their
+        // back button would.
+        int screen = rt.screen_id();
+        if (screen == kPref || screen == kInfo || screen == kLanguage || screen == kReset)
+          g.write_profile();
+      }
     }
   }
   if (window) SDL_DestroyWindow(window);

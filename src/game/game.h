@@ -82,6 +82,9 @@ class Game {
 
   // Dresses the hero in the profile's ship skin ; set by the sector code.
   std::function<void(Game&)> dress_hero;
+  // Leaves the bonus sector being played, recording its countdown, and goes to the map; set
+  // by the sector code, called by the back routes.
+  std::function<void(Game&)> leave_bonus_sector;
 
   // Loads pictures, fonts, sounds and translations. Returns what was missing (one line
   // each), empty when everything the game needs was found.
@@ -103,6 +106,9 @@ class GameEntity : public engine::Entity {
   GameState& state() const { return game().state; }
   Profile& profile() const { return game().profile; }
 };
+
+// The exit code of a start refused because another copy of the game holds the save folder.
+inline constexpr int kExitAlreadyRunning = 3;
 
 // Builds and runs the game from the command line. Returns the process exit code.
 int run(const engine::Options& options);

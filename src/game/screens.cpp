@@ -13,6 +13,7 @@
 #include "game/frame/services_view.h"
 #include "game/frame/startup.h"
 #include "game/game.h"
+#include "game/map/bonus.h"
 #include "game/garage/garage_screen.h"
 #include "game/garage/preview_ship.h"
 #include "game/garage/shop.h"
@@ -32,7 +33,7 @@ namespace game {
 void register_screens(Game& g) {
   engine::KindRegistry& kinds = g.rt.kinds();
   register_navigation_kinds(kinds);
-  register_back_control(kinds);
+  register_back_control(g);
   register_startup_kinds(kinds);
   register_fps_meter(kinds);
   register_notice(kinds);
@@ -70,15 +71,21 @@ void register_screens(Game& g) {
   register_map_screen(g);
 }
 
-void start(Game& g, std::optional<int> start_screen) {
+bool start(Game& g, std::optional<int> start_screen, std::optional<int> start_bonus) {
   g.rt.enter_screen(kInit);
-  if (!start_screen) return;
+  if (start_bonus) {
+    std::string why = start_bonus_from_map(g, *start_bonus);
+    if (!why.empty()) std::fprintf(stderr, "starlane: %s\n", why.c_str());
+    return why.empty();
+  }
+  if (!start_screen) return true;
   if (*start_screen == kLoading || !g.rt.screen_def(*start_screen)) {
     std::fprintf(stderr, "starlane: there is no screen %d; starting from the start-up screen\n",
                  *start_screen);
-    return;
+    return true;
   }
   g.rt.enter_screen(*start_screen);
+  return true;
 }
 
 }  // namespace game

@@ -28,7 +28,8 @@ enum ScreenId : int {
 // Registers every screen of the game with the runtime.
 void register_screens(Game& g);
 // Enters the start-up screen; with a start screen, runs the start-up sequence and then
-// enters that screen instead.
-void start(Game& g, std::optional<int> start_screen);
+// enters that screen instead; with a start bonus, starts that bonus sector from the map
+// (start_bonus_from_map). False when the bonus sector could not be started.
+bool start(Game& g, std::optional<int> start_screen, std::optional<int> start_bonus = {});
 
 }  // namespace game

@@ -89,12 +89,16 @@ std::optional<std::filesystem::path> LocalGameServices::take_damage_notice() {
 }
 
 void LocalGameServices::load() {
-  std::error_code ec;
-  if (!std::filesystem::exists(file_, ec)) return;
-  std::ifstream in(file_, std::ios::binary);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  nlohmann::json doc = nlohmann::json::parse(buffer.str(), nullptr, /*allow_exceptions=*/false);
+  std::string text;
+  engine::ReadStatus status = engine::read_small_file(file_, kMaxFileBytes, text);
+  if (status == engine::ReadStatus::kMissing) return;
+  if (status != engine::ReadStatus::kOk) {
+    // A FIFO, a device, a folder or a file far too large: not read, not copied, never
+    // replaced.
+    blocked_ = true;
+    return;
+  }
+  nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   bool readable = doc.is_object();
   if (readable) {
     // Entries of the wrong shape are skipped; the rest still counts.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 
 #include "platform/game_services.h"
@@ -16,6 +17,8 @@ namespace platform {
 class LocalGameServices final : public GameServices {
  public:
   static constexpr const char* kFileName = "services.json";
+  // A file larger than this is not read (nor replaced).
+  static constexpr std::uintmax_t kMaxFileBytes = 4u << 20;
 
   enum class SignIn {
     kAtOnce,    // sign_in() signs the player in before it returns

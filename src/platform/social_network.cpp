@@ -15,11 +15,10 @@ constexpr const char* kRecord = "starlane-social 1\nAUTHORISED\n";
 }  // namespace
 
 LocalSocialNetwork::LocalSocialNetwork(std::filesystem::path file) : file_(std::move(file)) {
-  std::ifstream in(file_, std::ios::binary);
-  if (!in) return;
-  std::ostringstream text;
-  text << in.rdbuf();
-  authorised_ = text.str() == kRecord;
+  // A FIFO or a device in its place is not waited on, nor read without end.
+  std::string text;
+  if (engine::read_small_file(file_, 4096, text) != engine::ReadStatus::kOk) return;
+  authorised_ = text == kRecord;
 }
 
 std::string LocalSocialNetwork::status() const {

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -152,6 +154,84 @@ TEST_F(IniStoreTest, AnUnreadableLineIsLeftOutSoTheCommittedFileIsClean) {
   EXPECT_FALSE(s.kept_aside().has_value());
 }
 
+// Names the writer could not write back as they were read used to come back as new damage
+// after every commit, adding a kept-aside copy each time until saving stopped.
+TEST_F(IniStoreTest, WhatACommitWritesReadsBackUndamaged) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"a carriage return in a section name", "[A\rB]\nk=v\n"},
+      {"text after a section header", "[A]]\nk=v\n[B] x\nj=2\n"},
+      {"a control character in a key", "[A]\nk\x01ey=v\nk=v\n"},
+      {"a header with no name", "[]\nk=v\n[ ]\nj=1\n"},
+      {"a bare carriage return in a value", "[A]\nk=v\rw\nj=1\n"},
+      {"a Windows file", "[A]\r\nk=v\r\n"},
+  };
+  for (const auto& [what, text] : cases) {
+    put(text);
+    for (int n = 0; n < 3; ++n) {
+      IniStore s;
+      ASSERT_TRUE(s.open(file)) << what;
+      EXPECT_EQ(s.damaged(), n == 0 && std::string(what) != "a Windows file") << what << ", write " << n;
+      s.write("A", "k", "v" + std::to_string(n));
+      ASSERT_TRUE(s.close()) << what;
+    }
+    IniStore s;
+    ASSERT_TRUE(s.open(file));
+    EXPECT_FALSE(s.damaged()) << what << ":\n" << slurp(file);
+    EXPECT_EQ(s.read("A", "k", ""), "v2") << what;
+    int copies = 0;
+    for (const auto& e : std::filesystem::directory_iterator(file.parent_path()))
+      copies += e.path().filename().string().find(".damaged-") != std::string::npos;
+    EXPECT_LE(copies, 1) << what << ": kept aside once";
+    for (const auto& e : std::filesystem::directory_iterator(file.parent_path()))
+      if (e.path() != file) std::filesystem::remove(e.path());
+  }
+}
+
+TEST_F(IniStoreTest, ValuesKeepTheirBlanksAndOtherKeysStayByteForByte) {
+  put("; the player's note\n[YAZ]\nflame= {k1:3;}\nwide=a  b \n");
+  IniStore s;
+  ASSERT_TRUE(s.open(file));
+  EXPECT_EQ(s.read("YAZ", "flame", ""), " {k1:3;}");
+  s.write("YAZ", "flame2", " {k1:4;}");
+  ASSERT_TRUE(s.close());
+  EXPECT_EQ(slurp(file), "; the player's note\n[YAZ]\nflame= {k1:3;}\nwide=a  b \nflame2= {k1:4;}\n");
+}
+
+TEST_F(IniStoreTest, NamesThatWouldNotReadBackAreRefused) {
+  for (auto [section, key] : {std::pair{"A]", "k"}, {"A", "k=1"}, {"A", "[k"}, {"A", " k"},
+                              {"A\r", "k"}, {"A", ""}, {"A", ";k"}}) {
+    IniStore s;
+    ASSERT_TRUE(s.open(file));
+    s.write(section, key, "v");
+    EXPECT_FALSE(s.close()) << section << " / " << key;
+    EXPECT_FALSE(std::filesystem::exists(file));
+  }
+}
+
+TEST_F(IniStoreTest, KeptAsideCopiesAreOnePerDamageAndOnlyTheNewestStay) {
+  std::filesystem::create_directories(file.parent_path());
+  // Copies a long run left behind, up to the old limit of 999, stop nothing.
+  std::ofstream(file.string() + ".damaged-999") << "old";
+  std::ofstream(file.string() + ".damaged-7") << "older";
+  for (int n = 0; n < 5; ++n) {
+    for (int again = 0; again < 2; ++again) {
+      put("[A]\nk=" + std::to_string(n) + "\nbroken line " + std::to_string(n) + "\n");
+      IniStore s;
+      ASSERT_TRUE(s.open(file));
+      s.write("A", "j", "1");
+      ASSERT_TRUE(s.close()) << "damage " << n;
+      EXPECT_EQ(*s.kept_aside(), file.string() + ".damaged-" + std::to_string(1000 + n));
+    }
+  }
+  std::vector<std::string> kept;
+  for (const auto& e : std::filesystem::directory_iterator(file.parent_path()))
+    if (e.path() != file) kept.push_back(e.path().filename().string());
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(kept, (std::vector<std::string>{"store.ini.damaged-1002", "store.ini.damaged-1003",
+                                            "store.ini.damaged-1004"}));
+  EXPECT_EQ(slurp(file.string() + ".damaged-1004"), "[A]\nk=4\nbroken line 4\n");
+}
+
 TEST_F(IniStoreTest, ValuesMarkedDamagedAreDroppedOnlyWhenSomethingIsWritten) {
   put("[S]\nbad=x\nrewritten=y\ngood=z\n");
   IniStore s;
@@ -181,6 +261,22 @@ TEST_F(IniStoreTest, AFileFarLargerThanAnySaveIsNeitherReadNorReplaced) {
   s.write("S", "k", "new");
   EXPECT_FALSE(s.close());
   EXPECT_EQ(std::filesystem::file_size(file), IniStore::kMaxFileBytes + 1);
+}
+
+TEST_F(IniStoreTest, AFifoOrADeviceIsNeitherWaitedOnNorReadNorReplaced) {
+  std::filesystem::create_directories(file.parent_path());
+  ::mkfifo(file.c_str(), 0644);
+  IniStore s;
+  EXPECT_FALSE(s.open(file));
+  s.write("S", "k", "v");
+  EXPECT_FALSE(s.close());
+  EXPECT_TRUE(std::filesystem::is_fifo(file));
+  std::filesystem::remove(file);
+  std::filesystem::create_symlink("/dev/zero", file);
+  EXPECT_FALSE(s.open(file));
+  s.write("S", "k", "v");
+  EXPECT_FALSE(s.close());
+  EXPECT_TRUE(std::filesystem::is_symlink(file));
 }
 
 TEST_F(IniStoreTest, RemoveFile) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -80,6 +82,10 @@ TEST(HarnessCli, BadArgumentsFailWithAMessage) {
       {"--headless --frames 2 --data-dir /no/such/data",
        "--data-dir /no/such/data is not a folder"},
       {"--headless --frames 2 --save-dir /etc/hostname", "is not a folder"},
+      {"--headless --frames 2 --start-bonus 12", "--start-bonus wants a bonus sector"},
+      {"--headless --frames 2 --start-bonus 254 --start-screen 9", "do not go together"},
+      // Bonus sectors past the map's last node have no node to tap.
+      {"--headless --frames 2 --start-bonus 300", "no bonus node for sector 300"},
       {"--headless --frames 2 --input " STARLANE_SOURCE_DIR
        "/fuzz/regressions/input_script/huge_numbers.txt",
        "line 1"},
@@ -138,6 +144,51 @@ TEST(HarnessCli, SigtermEndsAHeadlessRunAtTheEndOfAFrameWithItsDump) {
     EXPECT_GE(doc["frame"].get<long long>(), 0);
     EXPECT_LT(doc["frame"].get<long long>(), 100000000);
   }
+}
+
+std::string file_text(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Two copies of the game on one save folder used to write their own profiles over each
+// other's progress. The second is refused, says why, and writes nothing; the first plays on.
+TEST(HarnessCli, ASecondCopyOnTheSameSaveFolderIsRefusedAndWritesNothing) {
+  auto save = temp("two_copies");
+  std::filesystem::remove_all(save);
+  std::filesystem::create_directories(save);
+  auto file = save / "savedata.ini";
+  auto first_dump = temp("two_copies_first.json");
+  auto second_dump = temp("two_copies_second.json");
+  std::filesystem::remove(first_dump);
+  // The first copy sits on the menu until it is stopped; the second starts once the first has
+  // written its start-up profile, and would write its own (scrambled from another seed, so
+  // the bytes differ) at once.
+  std::ofstream(temp("back.txt")) << "5 key Backspace down\n6 key Backspace up\n";
+  std::string bin = STARLANE_BINARY;
+  std::string script =
+      bin + " --headless --frames 100000000 --save-dir " + save.string() + " --dump-state " +
+      first_dump.string() + " & pid=$!; while [ ! -s " + file.string() +
+      " ]; do sleep 0.05; done; sleep 0.3; cp " + file.string() + " " + file.string() +
+      ".before; " + bin + " --headless --frames 30 --seed 2 --save-dir " + save.string() +
+      " --input " + temp("back.txt").string() + " --dump-state " + second_dump.string() +
+      "; echo second=$?; kill -TERM $pid; wait $pid; echo first=$?";
+  Result r = shell(script);
+  EXPECT_NE(r.output.find("second=3"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("already running with the save folder " + save.string()),
+            std::string::npos)
+      << r.output;
+  EXPECT_NE(r.output.find("first=143"), std::string::npos) << r.output;
+  EXPECT_FALSE(std::filesystem::exists(second_dump)) << "the second copy did not run";
+  EXPECT_EQ(file_text(file), file_text(file.string() + ".before")) << "and wrote nothing";
+
+  // The first copy was killed outright: its lock went with it, and the next start plays.
+  std::string killed = bin + " --headless --frames 100000000 --save-dir " + save.string() +
+                       " & pid=$!; sleep 1; kill -KILL $pid; wait $pid; " + bin +
+                       " --headless --frames 5 --save-dir " + save.string() + "; echo next=$?";
+  r = shell(killed);
+  EXPECT_NE(r.output.find("next=0"), std::string::npos) << r.output;
+  EXPECT_TRUE(std::filesystem::exists(save / "starlane.lock"));
 }
 
 }  // namespace
@@ -208,6 +259,73 @@ TEST(HarnessCli, UnreadableKeyLinesAreReportedAndKeptAsWritten) {
   EXPECT_NE(after.find("thrust=Bogus,Spaec\n"), std::string::npos) << after;
   EXPECT_NE(after.find("back=\n"), std::string::npos) << after;
   EXPECT_NE(after.find("fullscreen=F11\n"), std::string::npos) << after;
+}
+
+// A FIFO in place of a file the game reads hung the start, and a link to /dev/zero read
+// without end until the allocation failed. Neither is waited on or read now, nor replaced.
+TEST(HarnessCli, SpecialFilesInTheSaveFolderAreNeitherWaitedOnNorReadWithoutEnd) {
+  for (const char* special : {"fifo", "/dev/zero", "/dev/urandom"}) {
+    auto save = temp(std::string("special_") + (special[0] == 'f' ? "fifo" : special + 5));
+    std::filesystem::remove_all(save);
+    std::filesystem::create_directories(save);
+    for (const char* name : {"savedata.ini", "desktop.ini", "social_login", "services.json"}) {
+      if (special[0] == 'f')
+        ::mkfifo((save / name).c_str(), 0644);
+      else
+        std::filesystem::create_symlink(special, save / name);
+    }
+    Result r = shell("timeout 60 " + std::string(STARLANE_BINARY) +
+                     " --headless --frames 30 --save-dir " + save.string() + "; echo status=$?");
+    EXPECT_NE(r.output.find("status=0"), std::string::npos) << special << "\n" << r.output;
+    for (const char* name : {"savedata.ini", "desktop.ini", "social_login", "services.json"}) {
+      if (special[0] == 'f')
+        EXPECT_TRUE(std::filesystem::is_fifo(save / name)) << name;
+      else
+        EXPECT_TRUE(std::filesystem::is_symlink(save / name)) << name;
+    }
+  }
+}
+
+// Settings changed on the settings screen were lost when the window was closed there.
+TEST(HarnessCli, ClosingTheWindowOnTheSettingsScreenKeepsWhatWasChanged) {
+  auto save = temp("settings_close");
+  std::filesystem::remove_all(save);
+  std::filesystem::create_directories(save);
+  // The sound card, tapped once: sound off. The window closes after frame 40.
+  Result r = run_window(save, "20 down 100 292\n21 up\n",
+                        "--start-screen 3 --frames 40 --dump-state " + (save / "d.json").string());
+  ASSERT_EQ(r.code, 0) << r.output;
+  std::ifstream in(save / "d.json");
+  auto doc = nlohmann::json::parse(in);
+  ASSERT_EQ(doc["profile"]["parameter_Pref_Sound"], 0) << "the tap turned the sound off";
+  Result next = run("--headless --frames 2 --save-dir " + save.string() + " --dump-state " +
+                    (save / "next.json").string());
+  ASSERT_EQ(next.code, 0) << next.output;
+  std::ifstream again(save / "next.json");
+  EXPECT_EQ(nlohmann::json::parse(again)["profile"]["parameter_Pref_Sound"], 0);
+}
+
+// Temporary files of writers killed before their rename stayed until the same file was
+// written again (a replay's, perhaps never); the start clears them.
+TEST(HarnessCli, TheStartClearsWhatKilledWritersLeftBehind) {
+  auto save = temp("stale_temporaries");
+  std::filesystem::remove_all(save);
+  std::filesystem::create_directories(save / "replays");
+  pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);  // its pid now names no process
+  const std::string dead = ".tmp-" + std::to_string(child);
+  const std::string alive = ".tmp-" + std::to_string(getpid());
+  for (const auto& p : {save / ("particuler.ini" + dead), save / ("savedata.ini" + dead),
+                        save / "replays" / ("007.txt" + dead), save / "savedata.ini.erase",
+                        save / ("desktop.ini" + alive)})
+    std::ofstream(p) << "half written";
+  Result r = run("--headless --frames 2 --save-dir " + save.string());
+  ASSERT_EQ(r.code, 0) << r.output;
+  for (const auto& p : {save / ("particuler.ini" + dead), save / ("savedata.ini" + dead),
+                        save / "replays" / ("007.txt" + dead), save / "savedata.ini.erase"})
+    EXPECT_FALSE(std::filesystem::exists(p)) << p;
+  EXPECT_TRUE(std::filesystem::exists(save / ("desktop.ini" + alive))) << "its writer lives";
 }
 
 // With no language stored yet, a window opens in the desktop's language when it is one of

@@ -42,7 +42,10 @@
 // puts the figures under "measure" in that sector's entry (see below). --try-jobs flies that
 // many tries at once; -j measures that many sectors at once. --step N tries every Nth press
 // time first and then every frame between two tries that disagree (faster; a gap of less
-// than N frames inside a window can be missed).
+// than N frames inside a window can be missed). --combinations measures every leg that meets
+// two hazard groups or more (rocks, ice, rings, fields, lasers, metal, slime, mines) again
+// with each group that came near the rocket taken away ("without" in the figures); the
+// rules ask that of Saturn and Uranus.
 //
 // The summary file holds one JSON object per sector. A run replaces only the figures it made
 // of the sectors it played and keeps everything else, so several designers can each refresh
@@ -562,7 +565,17 @@ int solve(const Settings& st, int sector) {
       m.error = "no recorded script " + route_file.string() +
                 " (run level_bot --scripts first)";
     } else {
-      m = bot::measure(sector, route, st.data, save, st.mo);
+      bot::MeasureOptions mo = st.mo;
+      // The first pass's step never exceeds the narrowest window a rule allows, so that no
+      // window a rule counts on can fall between two tries.
+      long allowed = st.rules.value("min_window", 8L);
+      if (const nlohmann::json* planet = bot::planet_of(st.rules, sector)) {
+        mo.combinations = mo.combinations || planet->value("combination", false);
+        if (planet->contains("narrow"))
+          allowed = std::min(allowed, (*planet)["narrow"].value("down_to", allowed));
+      }
+      if (!st.rules.is_null()) mo.step = std::max(1L, std::min(mo.step, allowed));
+      m = bot::measure(sector, route, st.data, save, mo);
     }
     nlohmann::json j;
     j["sector"] = sector;
@@ -572,10 +585,17 @@ int solve(const Settings& st, int sector) {
       fs::remove_all(save);
       return check_rules(st, sector, j);
     }
-    if (!st.human.empty() && m.cleared) {
+    if (!st.human.empty()) {
+      // A script that no longer finishes would only fail its replay test with less to say
+      // than the measure has said.
       char human_name[32];
       std::snprintf(human_name, sizeof human_name, "human_%03d.txt", sector);
-      bot::write_script(st.human / human_name, sector, m.presses);
+      if (m.cleared)
+        bot::write_script(st.human / human_name, sector, m.presses);
+      else if (fs::remove(st.human / human_name))
+        j["text"] = j["text"].get<std::string>() + "sector " + std::to_string(sector) +
+                    ": the human-like run is lost, so " + (st.human / human_name).string() +
+                    " is removed\n";
     }
     std::printf("%s\n", j.dump().c_str());
     fs::remove_all(save);
@@ -674,6 +694,8 @@ int main(int argc, char** argv) {
       st.mo.search = std::max(12L, std::atol(next().c_str()));
     } else if (a == "--step") {
       st.mo.step = std::max(1L, std::atol(next().c_str()));
+    } else if (a == "--combinations") {
+      st.mo.combinations = true;
     } else if (a == "--try-jobs") {
       st.mo.jobs = std::max(1, std::atoi(next().c_str()));
     } else {

@@ -15,6 +15,7 @@
 #include "game/sector/hero.h"
 #include "game/sector/level_record.h"
 #include "game/sector/level_table.h"
+#include "game/sector/objects/kind_table.h"
 
 namespace bot {
 
@@ -231,11 +232,68 @@ TryResult fly_on(Sim& s, long down, long hold, bool released, const LegTarget& t
   return r;
 }
 
-// Flights pressed `waits[i]` frames from now (ascending), each held `hold` frames.
+// The hazard group of an object kind, or "" for what is no hazard (stations, arrows,
+// markers, coins, stars).
+std::string hazard_group(const std::string& kind) {
+  const game::KindInfo* k = game::find_kind(kind);
+  if (!k) return {};
+  switch (k->role) {
+    case game::Role::kCompoundRock:
+    case game::Role::kRockPart:
+    case game::Role::kRock: return "rock";
+    case game::Role::kIce: return "ice";
+    case game::Role::kRingPiece: return "ring";
+    case game::Role::kTimedHazard: return "field";
+    case game::Role::kLaser: return "laser";
+    case game::Role::kMetal: return "metal";
+    case game::Role::kSlime: return "slime";
+    case game::Role::kMine: return "mine";
+    case game::Role::kObstacle: return "obstacle";
+    default: return {};
+  }
+}
+
+// The hazards that come near the rocket on a press `wait` frames from now held `hold`
+// frames (a copy of the sector flies it): their entity ids by hazard group.
+std::map<std::string, std::vector<int>> hazards_near(Sim& s, long wait, long hold) {
+  std::string blob = in_child([&] {
+    for (long i = 0; i < wait && s.status() != Status::kDied; ++i) s.step();
+    long down = s.frame();
+    s.press();
+    std::set<std::pair<std::string, int>> seen;
+    while (s.status() == Status::kFlying && s.frame() < down + kMaxLegFrames) {
+      if (hold >= 0 && s.frame() == down + hold) s.release();
+      s.step();
+      double hx = 0, hy = 0;
+      if (!s.hero_position(hx, hy)) break;
+      for (engine::Entity* e : s.runtime().entities()) {
+        if (e->ui || std::hypot(e->x - hx, e->y - hy) >= kNear) continue;
+        std::string g = hazard_group(e->kind_name());
+        if (!g.empty()) seen.insert({g, e->id()});
+      }
+    }
+    std::ostringstream out;
+    for (const auto& [g, id] : seen) out << g << ' ' << id << '\n';
+    return out.str();
+  });
+  std::map<std::string, std::vector<int>> out;
+  std::istringstream in(blob);
+  std::string g;
+  int id = 0;
+  while (in >> g >> id) out[g].push_back(id);
+  return out;
+}
+
+// Flights pressed `waits[i]` frames from now (ascending), each held `hold` frames; the
+// entities `removed` are taken away first.
 std::vector<TryResult> scan_presses(Sim& s, const std::vector<long>& waits, long hold,
-                                    const LegTarget& t, const MeasureOptions& o) {
+                                    const LegTarget& t, const MeasureOptions& o,
+                                    const std::vector<int>& removed = {}) {
   if (waits.empty()) return {};
   std::string blob = in_child([&] {
+    if (!removed.empty())
+      for (engine::Entity* e : s.runtime().entities())
+        if (std::find(removed.begin(), removed.end(), e->id()) != removed.end()) e->destroy();
     Pool pool(o.jobs, waits.size());
     long w = 0;
     for (std::size_t i = 0; i < waits.size(); ++i) {
@@ -296,37 +354,81 @@ Window widest(const std::vector<Window>& ws) {
   return best;
 }
 
-// The press times 1 .. search that work with `hold`: a first pass every `step` frames, then
-// every frame between two tries that disagree. Fills `all` with every flight flown.
+// The press times 1 .. search that work with `hold`. A first pass tries every `step` frames;
+// then the edges of the windows that matter (those that may be the widest, and those up to
+// the first surely `wide` enough, which the human-like press may take) are found by halving
+// the gap between the two tries that disagree, all edges of a round in one scan. Other
+// windows keep the edges of their first-pass tries. Fills `all` with every flight flown.
 std::vector<Window> press_windows(Sim& s, long hold, const LegTarget& t, const MeasureOptions& o,
-                                  std::vector<TryResult>& all) {
+                                  std::vector<TryResult>& all,
+                                  const std::vector<int>& removed = {}) {
   const long n = o.search;
-  std::vector<long> first;
-  for (long w = 1; w <= n; w += std::max(1L, o.step)) first.push_back(w);
-  if (first.back() != n) first.push_back(n);
-  std::vector<TryResult> got = scan_presses(s, first, hold, t, o);
-  std::vector<int> known(static_cast<std::size_t>(n) + 1, -1);
-  for (std::size_t i = 0; i < first.size(); ++i) {
-    known[static_cast<std::size_t>(first[i])] = got[i].ok;
-    all.push_back(got[i]);
+  const long step = std::max(1L, o.step);
+  std::vector<long> at;
+  for (long w = 1; w <= n; w += step) at.push_back(w);
+  if (at.back() != n) at.push_back(n);
+  std::vector<TryResult> got = scan_presses(s, at, hold, t, o, removed);
+  all.insert(all.end(), got.begin(), got.end());
+  // Runs of working tries, by index into `at`.
+  struct Run {
+    std::size_t i, j;
+    long first, last;  // edges found so far
+    long lo_gap, hi_gap;  // the edges lie in (lo_gap, first] and [last, hi_gap)
+  };
+  std::vector<Run> rs;
+  for (std::size_t i = 0; i < at.size(); ++i) {
+    if (!got[i].ok) continue;
+    std::size_t j = i;
+    while (j + 1 < at.size() && got[j + 1].ok) ++j;
+    rs.push_back({i, j, at[i], at[j], i > 0 ? at[i - 1] : at[i] - 1,
+                  j + 1 < at.size() ? at[j + 1] : at[j] + 1});
+    i = j;
   }
-  std::vector<long> between;
-  for (std::size_t i = 0; i + 1 < first.size(); ++i)
-    if (got[i].ok != got[i + 1].ok)
-      for (long w = first[i] + 1; w < first[i + 1]; ++w) between.push_back(w);
-  std::vector<TryResult> more = scan_presses(s, between, hold, t, o);
-  for (std::size_t i = 0; i < between.size(); ++i) {
-    known[static_cast<std::size_t>(between[i])] = more[i].ok;
-    all.push_back(more[i]);
+  if (step > 1 && !rs.empty()) {
+    auto least = [](const Run& r) { return r.last - r.first + 1; };
+    auto most = [](const Run& r) { return r.hi_gap - r.lo_gap - 1; };
+    long best = 0;
+    for (const Run& r : rs) best = std::max(best, least(r));
+    std::vector<char> refine(rs.size(), 0);
+    bool sure = false;
+    for (std::size_t k = 0; k < rs.size(); ++k) {
+      if (most(rs[k]) >= best) refine[k] = 1;
+      if (!sure && most(rs[k]) >= o.wide) refine[k] = 1;
+      if (least(rs[k]) >= o.wide) sure = true;
+    }
+    // Halve the gaps: each refined run's left edge in (lo_gap, first], right in [last, hi_gap).
+    for (;;) {
+      std::vector<std::pair<long, std::pair<std::size_t, int>>> asks;  // wait, (run, side)
+      for (std::size_t k = 0; k < rs.size(); ++k) {
+        if (!refine[k]) continue;
+        if (rs[k].first - rs[k].lo_gap > 1)
+          asks.push_back({(rs[k].first + rs[k].lo_gap) / 2, {k, 0}});
+        if (rs[k].hi_gap - rs[k].last > 1)
+          asks.push_back({(rs[k].last + rs[k].hi_gap + 1) / 2, {k, 1}});
+      }
+      if (asks.empty()) break;
+      std::sort(asks.begin(), asks.end());
+      std::vector<long> waits;
+      for (const auto& a : asks)
+        if (waits.empty() || waits.back() != a.first) waits.push_back(a.first);
+      std::vector<TryResult> more = scan_presses(s, waits, hold, t, o, removed);
+      all.insert(all.end(), more.begin(), more.end());
+      for (const auto& [w, who] : asks) {
+        std::size_t idx = static_cast<std::size_t>(
+            std::lower_bound(waits.begin(), waits.end(), w) - waits.begin());
+        bool ok = more[idx].ok != 0;
+        Run& r = rs[who.first];
+        if (who.second == 0) {
+          (ok ? r.first : r.lo_gap) = w;
+        } else {
+          (ok ? r.last : r.hi_gap) = w;
+        }
+      }
+    }
   }
-  // Frames between two agreeing tries take their answer.
-  int last = 0;
-  std::vector<char> ok(static_cast<std::size_t>(n));
-  for (long w = 1; w <= n; ++w) {
-    if (known[static_cast<std::size_t>(w)] >= 0) last = known[static_cast<std::size_t>(w)];
-    ok[static_cast<std::size_t>(w - 1)] = static_cast<char>(last);
-  }
-  return runs(ok, 1);
+  std::vector<Window> out;
+  for (const Run& r : rs) out.push_back({r.first, r.last});
+  return out;
 }
 
 // The human-like press: the middle of the earliest window at least `wide` frames wide, or of
@@ -528,6 +630,16 @@ SectorMeasure measure(int sector, const std::vector<Press>& route, const fs::pat
       reachable.insert(r.coins_taken.begin(), r.coins_taken.end());
     }
     leg.choices = static_cast<int>(outcomes.size());
+    if (o.combinations && !leg.windows.empty()) {
+      std::map<std::string, std::vector<int>> groups = hazards_near(s, leg.press, leg.hold);
+      if (groups.size() >= 2) {
+        for (const auto& [g, ids] : groups) {
+          std::vector<TryResult> ignored;
+          leg.without.push_back(
+              {g, widest(press_windows(s, leg.hold, t, o, ignored, ids)).width()});
+        }
+      }
+    }
     if (leg.windows.empty()) {
       leg.end = s.frame();
       m.legs.push_back(leg);
@@ -622,6 +734,11 @@ nlohmann::json to_json(const SectorMeasure& m) {
                     {"reached", l.reached},
                     {"end", l.end},
                     {"kinds", l.kinds},
+                    {"without", [&] {
+                       json w = json::object();
+                       for (const auto& [g, n] : l.without) w[g] = n;
+                       return w;
+                     }()},
                     {"layout", l.layout}});
   }
   json unreached = json::array();

@@ -30,6 +30,9 @@ struct MeasureOptions {
   long step = 1;        // press times tried in the first pass (1 tries every frame)
   int jobs = 1;         // tries flown at once
   long release_min = 10;  // a release window this wide makes the release timing matter
+  // Measure each leg that meets two hazard groups or more again with one group taken away
+  // at a time (the objects of one role that came near the rocket on the leg).
+  bool combinations = false;
 };
 
 // A run of press (or release) times that work, in frames after the catch (after the press).
@@ -63,6 +66,9 @@ struct LegFigures {
   long end = 0;                    // frame the leg ended at
   std::vector<std::string> kinds;  // object kinds that came near the rocket
   std::string layout;              // the objects by the leg, relative to its start
+  // For a leg of two hazard groups or more (with `combinations`): the widest window with each
+  // group taken away, by the group's role.
+  std::vector<std::pair<std::string, long>> without;
 };
 
 struct SectorMeasure {

@@ -23,12 +23,16 @@ std::string num(double v, int decimals = 0) {
 }
 
 // The planet a sector belongs to, or null.
+}  // namespace
+
 const json* planet_of(const json& rules, int sector) {
   if (!rules.contains("planets")) return nullptr;
   for (const json& p : rules["planets"])
     if (sector >= p.value("first", 0) && sector <= p.value("last", -1)) return &p;
   return nullptr;
 }
+
+namespace {
 
 bool listed(const json& rules, const char* key, int sector) {
   if (!rules.contains(key)) return false;
@@ -219,6 +223,19 @@ std::vector<Breach> check_sector(const json& rules, int sector, const json& f,
       breach("late-narrow", std::to_string(n) + " legs after " + num(after / 60.0) +
                                 " s have windows under " + std::to_string(under) +
                                 " frames (at most " + std::to_string(most) + ")");
+  }
+  // A leg that combines hazards is harder than each of them would make it alone.
+  if (planet && planet->value("combination", false)) {
+    for (std::size_t i = 0; i < legs.size(); ++i) {
+      const json& l = legs[i];
+      if (!l.contains("without") || !l["without"].is_object()) continue;
+      long w = l.value("widest", 0L);
+      for (auto it = l["without"].begin(); it != l["without"].end(); ++it)
+        if (it.value().get<long>() <= w)
+          breach("combination", "leg " + std::to_string(i + 1) + " (from " + l["from"].dump() +
+                                    ") is no narrower with its " + it.key() + " than without (" +
+                                    std::to_string(w) + " frames either way)");
+    }
   }
   // Bonus sectors: every coin within reach, unless the sheet calls it a decoy.
   if (bonus) {

@@ -34,6 +34,9 @@ std::vector<Breach> check_sector(const nlohmann::json& rules, int sector,
 std::vector<Breach> check_table(const nlohmann::json& rules,
                                 const std::map<int, nlohmann::json>& figures);
 
+// The planet of the rules a sector belongs to, or null.
+const nlohmann::json* planet_of(const nlohmann::json& rules, int sector);
+
 // The reason a sector awaits rework, or "" when it does not.
 std::string awaiting(const nlohmann::json& rules, int sector);
 

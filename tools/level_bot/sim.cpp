@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/map/bonus.h"
 #include "game/screens.h"
 #include "game/sector/hero.h"
 #include "game/sector/hud/cleared.h"
@@ -33,11 +34,15 @@ Sim::Sim(int sector, const std::filesystem::path& data, const std::filesystem::p
   game::SaveFile file(save, 1);
   game::write_profile(file, g_->profile);
   game::register_screens(*g_);
-  // As the harness's start screen: the start-up sequence first, then the sector screen,
-  // with the bonus sector chosen in between as the map's bonus node does.
+  // As the harness's start screen: the start-up sequence first, then the sector screen; a
+  // bonus sector is started from its node on the map, as a player does.
   rt_->enter_screen(game::kInit);
-  if (bonus()) g_->state.bonus_level = sector;
-  rt_->enter_screen(game::kGame);
+  if (bonus()) {
+    std::string why = game::start_bonus_from_map(*g_, sector);
+    if (!why.empty()) std::fprintf(stderr, "level_bot: %s\n", why.c_str());
+  } else {
+    rt_->enter_screen(game::kGame);
+  }
   game::LevelTable table(data / "levels");
   objects_ = static_cast<int>(game::read_level_record(table.Levellar(sector)).size());
 }

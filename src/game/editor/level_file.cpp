@@ -1,5 +1,7 @@
 #include "game/editor/level_file.h"
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -131,6 +133,8 @@ LevelFileCheck check_level_text(std::string_view text) {
       seen = true;
       piece += c;
     }
+    // Blanks between separators are no record.
+    if (piece.find_first_not_of(" \t") == std::string::npos) piece.clear();
     if (!piece.empty()) {
       ++index;
       std::string why = check_object(piece);
@@ -144,6 +148,12 @@ LevelFileCheck check_level_text(std::string_view text) {
     if (hash == std::string_view::npos) break;
     record += '#';
     start = hash + 1;
+  }
+  // An empty file (or one of blanks, a byte-order mark or separators alone) is no level: it
+  // would wipe the slot.
+  if (index == 0) {
+    out.error = "the file holds no object record";
+    return out;
   }
   // What the sector loader would hold to its limits or leave out is refused here, so a
   // slot never holds a level that plays differently from the file.
@@ -171,24 +181,22 @@ std::string level_file_text(std::string_view record) {
 
 LevelFileCheck read_level_file(const std::filesystem::path& file) {
   LevelFileCheck out;
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) {
-    out.error = "there is no level file " + file.string();
-    return out;
+  std::string text;
+  switch (engine::read_small_file(file, kMaxFileBytes, text)) {
+    case engine::ReadStatus::kOk:
+      break;
+    case engine::ReadStatus::kMissing:
+    case engine::ReadStatus::kNotRegular:
+      out.error = "there is no level file " + file.string();
+      return out;
+    case engine::ReadStatus::kTooLarge:
+      out.error = file.string() + " is larger than 4 MiB";
+      return out;
+    case engine::ReadStatus::kUnreadable:
+      out.error = "cannot read " + file.string();
+      return out;
   }
-  auto size = std::filesystem::file_size(file, ec);
-  if (ec || size > kMaxFileBytes) {
-    out.error = ec ? "cannot read " + file.string() : file.string() + " is larger than 4 MiB";
-    return out;
-  }
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in && !in.eof()) {
-    out.error = "cannot read " + file.string();
-    return out;
-  }
-  out = check_level_text(text.str());
+  out = check_level_text(text);
   if (!out.ok()) out.error = file.string() + ": " + out.error;
   return out;
 }
@@ -203,9 +211,62 @@ std::string import_slot(SaveFile& save, int slot, const std::filesystem::path& f
   return {};
 }
 
+namespace {
+
+// `path` is `owned`, a kept-aside or temporary copy beside it ("savedata.ini.damaged-2"), or
+// inside it (the replays folder).
+bool is_or_beside(const std::filesystem::path& path, const std::filesystem::path& owned) {
+  if (path.parent_path() == owned.parent_path()) {
+    std::string name = path.filename().string(), own = owned.filename().string();
+    if (name == own || name.rfind(own + ".", 0) == 0) return true;
+  }
+  std::filesystem::path rel = path.lexically_relative(owned);
+  return !rel.empty() && rel.begin()->string() != "..";
+}
+
+}  // namespace
+
+std::string export_target_error(const std::filesystem::path& save_dir,
+                                const std::filesystem::path& file) {
+  std::error_code ec;
+  // Where the write would land: a link is followed, as the write itself follows it.
+  std::filesystem::path target = engine::write_target(file);
+  std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+  if (!std::filesystem::is_directory(folder, ec))
+    return "there is no folder " + folder.string() + " to write " + file.string() + " into";
+  // The game's own files, as named in the save folder and where their links lead.
+  static constexpr const char* kOwned[] = {"savedata.ini",   "desktop.ini",    "social_login",
+                                          "services.json",  "particuler.ini", "starlane.lock",
+                                          "replays"};
+  std::vector<std::filesystem::path> owned;
+  std::filesystem::path saves = std::filesystem::weakly_canonical(save_dir, ec);
+  for (const char* name : kOwned) {
+    owned.push_back(saves / name);
+    owned.push_back(std::filesystem::weakly_canonical(engine::write_target(saves / name), ec));
+  }
+  std::filesystem::path named = file.has_parent_path() ? file.parent_path() : ".";
+  named = std::filesystem::weakly_canonical(named, ec) / file.filename();
+  for (const std::filesystem::path& p : {named, std::filesystem::weakly_canonical(target, ec)})
+    for (const std::filesystem::path& o : owned)
+      if (!o.empty() && !p.empty() && is_or_beside(p, o))
+        return file.string() + " is one of the game's own files; choose another name";
+  std::filesystem::file_status st = std::filesystem::status(target, ec);
+  if (std::filesystem::exists(st)) {
+    if (!std::filesystem::is_regular_file(st))
+      return file.string() + " is not a regular file; choose another name";
+    // The mode too: the superuser may write where the file says it is read-only.
+    if (::access(target.c_str(), W_OK) != 0 ||
+        (st.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none)
+      return file.string() + " is read-only; it is left as it is";
+  }
+  return {};
+}
+
 std::string export_slot(SaveFile& save, int slot, const std::filesystem::path& file) {
   if (slot < save::kFirstLevelSlot || slot > save::kLastLevelSlot)
     return "there is no slot " + std::to_string(slot) + " (slots are 1 to 276)";
+  std::string refused = export_target_error(save.path().parent_path(), file);
+  if (!refused.empty()) return refused;
   std::string record = save.level_slot(slot);
   if (record.empty()) return "slot " + std::to_string(slot) + " is empty";
   if (!engine::atomic_replace(file, level_file_text(record)))

@@ -37,8 +37,16 @@ LevelFileCheck read_level_file(const std::filesystem::path& file);
 // file cannot be read or is not a level record. Returns the error, empty on success.
 std::string import_slot(SaveFile& save, int slot, const std::filesystem::path& file);
 
-// Writes a slot's record to a level file, atomically. An empty slot is refused (nothing is
-// written). Returns the error, empty on success.
+// Why a level file may not be written at `file`, or "": not over one of the game's own files in
+// the save folder (the save file, its kept-aside and temporary copies, the replays ...), a
+// file that is not a regular one (a FIFO, a folder) or one that is read-only, and not into a
+// folder that does not exist.
+std::string export_target_error(const std::filesystem::path& save_dir,
+                                const std::filesystem::path& file);
+
+// Writes a slot's record to a level file, atomically. An empty slot, and a file
+// export_target_error refuses, are refused (nothing is written). Returns the error, empty on
+// success.
 std::string export_slot(SaveFile& save, int slot, const std::filesystem::path& file);
 
 // The command line's --import-slot / --export-slot: runs one of them on the save file in

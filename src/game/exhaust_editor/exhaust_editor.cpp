@@ -124,9 +124,10 @@ class PreviewRocket final : public GameEntity {
     if (key == "S") {
       Game& g = game();
       std::string name = safe_style_name(g.state.parsavne);
-      saved_ok_ = save_style(style_file(g), name, params);
-      last_saved_ = name;
-      g.state.parsavne = next_style_name(name);
+      std::optional<std::string> stored = save_style(style_file(g), name, params);
+      saved_ok_ = stored.has_value();
+      last_saved_ = stored.value_or(name);
+      g.state.parsavne = next_style_name(last_saved_);
       return;
     }
     step_parameter(params, key, shift_);
@@ -262,7 +263,6 @@ class BackButton final : public ArmedButton {
   }
 
   // The device back key leaves too.
-  void on_back() override { Goto(game(), kMenu); }
 
  protected:
   void act() override { Goto(game(), kMenu); }
@@ -420,11 +420,17 @@ std::filesystem::path style_file(const Game& g) {
   return g.config.save_dir / "particuler.ini";
 }
 
-bool save_style(const std::filesystem::path& file, std::string_view name, const ExhaustParams& p) {
+std::optional<std::string> save_style(const std::filesystem::path& file, std::string_view name,
+                                      const ExhaustParams& p) {
   engine::IniStore ini;
-  if (!ini.open(file)) return false;
-  ini.write("YAZ", style_key(name), style_value(p));
-  return ini.close();
+  if (!ini.open(file)) return std::nullopt;
+  std::string free_name(name);
+  // A style of that name is the designer's earlier work: the new one takes the next name.
+  for (int tries = 0; ini.has("YAZ", style_key(free_name)) && tries < 100000; ++tries)
+    free_name = next_style_name(free_name);
+  ini.write("YAZ", style_key(free_name), style_value(p));
+  if (!ini.close()) return std::nullopt;
+  return free_name;
 }
 
 void register_exhaust_editor_kinds(engine::KindRegistry& kinds) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -68,8 +69,11 @@ std::string style_value(const ExhaustParams& p);
 
 // The separate file the styles are written to, beside the save file.
 std::filesystem::path style_file(const Game& g);
-// Writes one style; false when the file could not be written.
-bool save_style(const std::filesystem::path& file, std::string_view name, const ExhaustParams& p);
+// Writes one style, under its name or, when a style of that name is stored already, under the
+// next free name of the step rule; every other line of the file stays as it was. Returns the
+// name it went under; nothing when the file could not be written.
+std::optional<std::string> save_style(const std::filesystem::path& file, std::string_view name,
+                                      const ExhaustParams& p);
 
 void register_exhaust_editor_kinds(engine::KindRegistry& kinds);
 void register_exhaust_editor_screen(Game& g);

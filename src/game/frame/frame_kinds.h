@@ -35,7 +35,9 @@ inline constexpr char o_screen_title[] = "o_screen_title";
 inline constexpr char o_shoppingcart[] = "o_shoppingcart";
 
 // Kinds that screens of several subsystems make or clear; their owners register them: the
-// preview ship and the garage's light effects (garage/), the map's garage button (map/).
+// dimming overlay (sector/), the preview ship and the garage's light effects (garage/), the
+// map's garage button (map/).
+inline constexpr char o_draw_siyahlik[] = "o_draw_siyahlik";  // the dimming overlay (sector/)
 inline constexpr char o_hero_ornek[] = "o_hero_ornek";
 inline constexpr char o_efekt_hero[] = "o_efekt_hero";
 inline constexpr char o_efekt_garage[] = "o_efekt_garage";

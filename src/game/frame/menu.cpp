@@ -57,8 +57,7 @@ class ServicesButton final : public MenuButton<MovingButton> {
 // Dresses the hero in the chosen skin, so sector play finds it ready; on the menu it reads
 // the profile first. The sector screen dresses it from the profile in memory: the coins and
 // stars of an attempt reach the save file only at the next write, and reading the file on a
-// retry, a continue or any other way into a sector would drop them. On the main menu the
-// back key ends the game.
+// retry, a continue or any other way into a sector would drop them.
 class HeroDresser final : public GameEntity {
  public:
   void on_create() override {
@@ -67,10 +66,6 @@ class HeroDresser final : public GameEntity {
     Game& g = game();
     if (rt().screen_id() != kGame) g.read_profile();
     if (g.dress_hero) g.dress_hero(g);
-  }
-  void on_back() override {
-    // A services view open over the menu takes the back key for itself.
-    if (rt().screen_id() == kMenu && !services_view_open(rt())) rt().end_game();
   }
 };
 

@@ -107,11 +107,6 @@ void GarageLister::on_timer(int index) {
   built = true;
 }
 
-void GarageLister::on_back() {
-  // The device back key leaves like the back control: the choices are written first.
-  game().write_profile();
-}
-
 void GarageLister::dump_vars(nlohmann::json& vars) const {
   vars["fuel_limit"] = fuel_limit;
   vars["built"] = built;

@@ -27,7 +27,6 @@ class GarageLister : public GameEntity {
   bool built = false;
   void on_create() override;
   void on_timer(int index) override;
-  void on_back() override;
   void dump_vars(nlohmann::json& vars) const override;
 };
 

@@ -216,10 +216,6 @@ void ShopHeader::on_draw(engine::Renderer& r) {
   r.draw_picture(*p, 0, p->origin_x * k, p->origin_y * k, k, k);
 }
 
-void ShopHeader::on_back() {
-  Goto(game(), kMenu);
-}
-
 void ShopTab::on_create() {
   ui = true;
   depth = -1010;

@@ -48,7 +48,6 @@ class ShopHeader : public GameEntity {
   void on_create() override;
   void on_step() override;
   void on_draw(engine::Renderer& r) override;
-  void on_back() override;
 };
 
 // A tab button `o_shop_tab` (1 ships, 2 fuels, 3 boosts).

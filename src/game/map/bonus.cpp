@@ -1,5 +1,6 @@
 #include "game/map/bonus.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -8,7 +9,10 @@
 #include "engine/runtime.h"
 #include "engine/sprites.h"
 #include "game/frame/navigation.h"
+#include "game/map/map_hud.h"
 #include "game/map/map_kinds.h"
+#include "game/map/map_layout.h"
+#include "game/store/profile_io.h"
 #include "game/screens.h"
 #include "game/sector/hero_skins.h"
 #include "game/sector/hud/hud_common.h"
@@ -54,7 +58,6 @@ std::string minutes_seconds(double seconds) {
 }
 
 double bonus_remaining(double& opening, double now_s, double sure) {
-  if (opening == kFirstVisitOpening) return opening - now_s;
   double r = opening - now_s;
   while (r > kSecondsInYear / 2) r -= kSecondsInYear;
   while (r <= -kSecondsInYear / 2) r += kSecondsInYear;
@@ -63,6 +66,46 @@ double bonus_remaining(double& opening, double now_s, double sure) {
     r = sure;
   }
   return r;
+}
+
+std::string start_bonus_from_map(Game& g, int sector) {
+  engine::Runtime& rt = g.rt;
+  const map::BonusPlace* place = nullptr;
+  for (const map::BonusPlace& p : map::bonus_places())
+    if (p.b == sector) place = &p;
+  if (!place) return "there is no bonus node for sector " + std::to_string(sector);
+  if (g.profile.Get_Hero_Last_Level() < place->la) g.profile.Set_Hero_Last_Level(place->la);
+  if (g.profile.Get_Hero_Current_Level() > g.profile.Get_Hero_Last_Level())
+    g.profile.Set_Hero_Current_Level(g.profile.Get_Hero_Last_Level());
+  write_profile(g.save, g.profile);
+  double second = now(rt);
+  g.save.set_bonus_opening(sector, second >= 1 ? second - 1 : second + kSecondsInYear - 1);
+  rt.enter_screen(kMap);
+  for (int i = 0; i < 3; ++i) rt.step();
+  BonusNode* node = nullptr;
+  for (engine::Entity* e : rt.all(kind::o_bonus))
+    if (auto* n = dynamic_cast<BonusNode*>(e); n && n->b == sector) node = n;
+  if (!node) return "the map has no node for bonus sector " + std::to_string(sector);
+  // Scrolled so that the node sits in the middle of the screen, as a player's drag leaves it.
+  double top = node->y - 500;
+  rt.view.y = top;
+  if (auto* scroller = dynamic_cast<MapScroller*>(rt.first(kind::o_scroll)))
+    scroller->last_top = top;
+  rt.step();
+  if (!node->opened || node->remaining > 0)
+    return "the node of bonus sector " + std::to_string(sector) + " is not open";
+  engine::InputEvent e;
+  e.type = engine::InputEvent::Type::Down;
+  e.x = node->x - rt.view.x;
+  e.y = node->y - rt.view.y;
+  rt.push_input(e);
+  rt.step();
+  e.type = engine::InputEvent::Type::Up;
+  rt.push_input(e);
+  for (int i = 0; i < 240 && rt.screen_id() != kGame; ++i) rt.step();
+  if (rt.screen_id() != kGame || g.state.bonus_level != sector)
+    return "a tap on the node of bonus sector " + std::to_string(sector) + " did not start it";
+  return {};
 }
 
 // ---------------------------------------------------------------- node
@@ -77,20 +120,24 @@ void BonusNode::on_timer(int index) {
   if (index != kRead) return;
   Game& g = game();
   opened = g.profile.Get_Hero_Last_Level() >= la;
+  started = true;
+  image_speed = opened ? 12.0 / 60 : 0;
+  // A closed node has no countdown, and stores none.
+  if (!opened) return;
   double stored = g.save.bonus_opening(b);
-  if (stored == save::kNoBonusCountdown) {
-    g.save.set_bonus_opening(b, kFirstVisitOpening);
+  if (stored == save::kNoBonusCountdown || stored == kFirstVisitOpening) {
+    // Never played: the first countdown runs from now, and is stored so that it goes on
+    // across a restart.
     opens_at = now(rt()) + sure;
+    g.save.set_bonus_opening(b, opens_at);
   } else {
     opens_at = stored;
   }
-  started = true;
-  image_speed = opened ? 12.0 / 60 : 0;
   on_step();
 }
 
 void BonusNode::on_step() {
-  if (!started) return;
+  if (!started || !opened) return;
   double before = opens_at;
   remaining = bonus_remaining(opens_at, now(rt()), sure);
   // The countdown started again (the clock went back): the save file says so too.
@@ -146,7 +193,8 @@ void BonusNode::on_draw(engine::Renderer& r) {
                   fill_in(text.get("_UNLOCK_AT"), std::to_string(static_cast<long long>(la))), x,
                   y + 70, 0.8);
   } else if (remaining > 0) {
-    outlined_text(r, run, "fnt_def", minutes_seconds(remaining), x, y, 0.8);
+    outlined_text(r, run, "fnt_def", minutes_seconds(std::min(remaining, kLongestShownCountdown)),
+                  x, y, 0.8);
   } else {
     outlined_text(r, run, small,
                   fill_in(text.get("_BONUS_NODE"), std::to_string(static_cast<long long>(b - 253))),

@@ -10,9 +10,12 @@
 
 namespace game {
 
-// What a new bonus node stores on its first visit: the second of the year it first opens
-// on later visits (24 March, 07:18:31 in a year of 365 days).
+// What earlier versions stored under every bonus node on the map's first visit, open or not
+// (24 March, 07:18:31 in a year of 365 days): it locked a node for weeks once it opened. It
+// now reads as "never played", and a node stores its real opening time instead.
 inline constexpr double kFirstVisitOpening = 7111111;
+// The longest countdown a node shows; no wait is longer than the node's own countdown.
+inline constexpr double kLongestShownCountdown = 99 * 60 + 59;
 inline constexpr double kSecondsInYear = 365.0 * 24 * 3600;
 
 // Minutes and seconds of a whole number of seconds: 59 -> "00:59", 6000 -> "100:00".
@@ -24,6 +27,14 @@ std::string minutes_seconds(double seconds);
 // countdown longer than its own length (the clock was set back) starts again from now, and
 // `opening` is changed to say so. The first-visit mark is taken as it stands.
 double bonus_remaining(double& opening, double now, double sure);
+
+// Starts bonus sector `sector` from the galaxy map the way a player does: the progress that
+// opens its node (the furthest sector raised to the node's opening sector where it is below),
+// its countdown over (its opening a second ago), the map entered and scrolled to the node,
+// and a tap on the node; then steps until the sector screen has come. The headless runs
+// (`--start-bonus N`), the level bot and the replay tests all come in this way. Returns why
+// it could not ("" when the sector screen runs).
+std::string start_bonus_from_map(Game& g, int sector);
 
 // A bonus node o_bonus.
 class BonusNode : public TapNode {

@@ -7,6 +7,7 @@
 #include "game/sector/hud/bonus_end.h"
 #include "game/sector/hud/counters.h"
 #include "game/sector/hud/hud_kinds.h"
+#include "game/sector/hud/pause_menu.h"
 #include "game/sector/objects/debris.h"
 #include "game/sector/objects/mine.h"
 #include "game/sector/objects/object_kinds.h"
@@ -226,7 +227,8 @@ void Hero::hit_sensor(SectorObject& sensor) {
 
 void Hero::collect_star(SectorObject& star) {
   if (state().bonus_level > 0 || died != 0) return;
-  profile().Set_Stars(profile().Get_Stars() + 1);
+  // A test flight of the level editor counts the star in the sector alone.
+  if (!in_editor_test_play(game())) profile().Set_Stars(profile().Get_Stars() + 1);
   count_collected_star(rt());
   game().sound.play_sound(40 + rounded_pick(rt().random(), 3));
   state().staryeniden += 1;
@@ -236,7 +238,7 @@ void Hero::collect_star(SectorObject& star) {
 
 void Hero::collect_coin(SectorObject& coin) {
   if (died != 0) return;
-  profile().Set_Coin(profile().Get_Coin() + 1);
+  if (!in_editor_test_play(game())) profile().Set_Coin(profile().Get_Coin() + 1);
   state().oyunicicoin += 1;
   game().sound.play_sound(69 + rounded_pick(rt().random(), 3));
   if (engine::Entity* counter = rt().first(kind::o_hud_yildizlar)) counter->alarm[2] = 1;

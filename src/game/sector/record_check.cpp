@@ -145,8 +145,8 @@ CheckedLevel read_checked_level_record(std::string_view text) {
       continue;
     }
     ObjectRecord r = read_object_record(pieces[i]);
-    auto problem = [&](std::string message) {
-      out.problems.push_back({index, r.kind, std::move(message)});
+    auto problem = [&](std::string message, bool held = false) {
+      out.problems.push_back({index, r.kind, std::move(message), held});
     };
 
     // A kind that names no kind still sizes the sector; the loader skips it.
@@ -178,14 +178,16 @@ CheckedLevel read_checked_level_record(std::string_view text) {
       if (!v || std::fabs(*v) <= nf.limit) continue;
       double held = std::copysign(nf.limit, *v);
       problem(std::string(nf.name) + " " + number_for_message(*v) + " is outside -" +
-              number_for_message(nf.limit) + ".." + number_for_message(nf.limit) + "; set to " +
-              number_for_message(held));
+                  number_for_message(nf.limit) + ".." + number_for_message(nf.limit) +
+                  "; set to " + number_for_message(held),
+              true);
       *v = held;
     }
     if (r.pos < 0 || r.pos > 1) {
       double held = r.pos < 0 ? 0 : 1;
       problem("path position " + number_for_message(r.pos) + " is outside 0..1; set to " +
-              number_for_message(held));
+                  number_for_message(held),
+              true);
       r.pos = held;
     }
     // Snapshots of long-spinning objects carry many turns; only absurd values are reported.

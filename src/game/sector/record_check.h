@@ -29,6 +29,7 @@ struct RecordProblem {
   std::size_t record = 0;  // 1-based object record; 0 for the level record as a whole
   std::string kind;        // the record's kind name, as far as it could be read
   std::string message;     // "x 1e+308 is outside -100000..100000; set to 100000"
+  bool held = false;       // a value outside its range was held to it
 };
 
 // "record 3 (o_15): x 1e+308 is outside ...", or the message alone for the whole record.

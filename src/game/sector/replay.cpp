@@ -40,14 +40,13 @@ std::string level_record(const Game& g, int sector) {
 }
 
 std::optional<Replay> read_file(const std::filesystem::path& file, std::string* error) {
-  std::ifstream in(file);
-  if (!in) {
-    if (error) *error = "none";
+  std::string text;
+  engine::ReadStatus status = engine::read_small_file(file, kMaxReplayBytes, text);
+  if (status != engine::ReadStatus::kOk) {
+    if (error) *error = status == engine::ReadStatus::kMissing ? "none" : "not a readable file";
     return std::nullopt;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return parse_replay(text.str(), error);
+  return parse_replay(text, error);
 }
 
 std::filesystem::path sandbox_dir(const Game& g) {
@@ -135,9 +134,14 @@ std::optional<Replay> parse_replay(const std::string& text, std::string* error) 
   }
   if (!have_sector || !have_level || !have_finish || !have_random)
     return fail("not a whole replay");
+  // No sector's clock runs longer, and the rocket's input ends at the exit.
+  if (r.finish_frame < 0 || r.finish_frame > kMaxReplayFrames)
+    return fail("a finish no sector's clock allows");
   std::istringstream script(text);
   engine::ScriptParse parsed = engine::parse_input_script(script);
   if (!parsed.error.empty()) return fail(parsed.error);
+  for (const engine::ScriptedEvent& e : parsed.events)
+    if (e.frame < 0 || e.frame > r.finish_frame) return fail("input after the finish");
   r.events = std::move(parsed.events);
   return r;
 }
@@ -234,6 +238,7 @@ bool ReplayDirector::sector_cleared() {
   rec_.finish_frame = frames_since_start();
   rec_.stars = current_stars();
   const std::filesystem::path file = replay_file(g_.config.save_dir, rec_.sector);
+  ++files_read_;
   std::optional<Replay> stored = read_file(file, nullptr);
   if (stored && stored->level_hash == rec_.level_hash && !rec_.beats(*stored)) return false;
   std::error_code ec;
@@ -244,6 +249,7 @@ bool ReplayDirector::sector_cleared() {
 
 std::string ReplayDirector::check(int sector) const {
   std::string error;
+  ++files_read_;
   std::optional<Replay> r = read_file(replay_file(g_.config.save_dir, sector), &error);
   if (!r) return error == "none" ? "_REPLAY_NONE" : "_REPLAY_DAMAGED";
   if (r->sector != sector) return "_REPLAY_DAMAGED";
@@ -258,7 +264,10 @@ bool ReplayDirector::watch(int sector) {
     show_notice(g_, g_.text.get(why));
     return false;
   }
-  play_ = *read_file(replay_file(g_.config.save_dir, sector), nullptr);
+  ++files_read_;
+  std::optional<Replay> r = read_file(replay_file(g_.config.save_dir, sector), nullptr);
+  if (!r) return false;  // changed since the check
+  play_ = std::move(*r);
   // Everything the flight touches is set aside and given back when it ends.
   real_profile_ = g_.profile;
   real_state_ = g_.state;
@@ -319,11 +328,17 @@ class ReplayBadge final : public GameEntity {
   void on_step() override {
     ++age_;
     ReplayDirector& d = *game().replays;
-    if (rt().screen_id() != kGame || d.playing()) return;
-    if (rt().count(kind::o_level_cleared) == 0 || rt().count(kind::o_level_clr_replay) > 0) return;
+    if (rt().screen_id() != kGame || d.playing() || rt().count(kind::o_level_cleared) == 0) {
+      checked_ = false;
+      return;
+    }
+    // The stored run is read and checked once a cleared screen, however it turns out.
+    if (checked_ || rt().count(kind::o_level_clr_replay) > 0) return;
     engine::Entity* retry = rt().first(kind::o_level_cl_retry);
     engine::Entity* next = rt().first(kind::o_level_clr_next);
-    if (!retry || !next || !d.check(d_sector()).empty()) return;
+    if (!retry || !next) return;
+    checked_ = true;
+    if (!d.check(d_sector()).empty()) return;
     // Between the retry and next buttons, a size smaller than they are on this screen.
     if (engine::Entity* b = rt().create(kind::o_level_clr_replay, (retry->x + next->x) / 2,
                                         (retry->y + next->y) / 2))
@@ -349,6 +364,7 @@ class ReplayBadge final : public GameEntity {
   // The sector the cleared screen is about: the profile has moved on to the next one.
   int d_sector() const { return game().replays->last_cleared(); }
   int age_ = 0;
+  bool checked_ = false;
 };
 
 // The cleared screen's "watch the best run" button.

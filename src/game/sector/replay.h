@@ -11,6 +11,7 @@
 #include "engine/input.h"
 #include "engine/kinds.h"
 #include "game/frame/frame_kinds.h"
+#include "game/sector/record_check.h"
 #include "game/store/game_state.h"
 #include "game/store/profile.h"
 
@@ -25,6 +26,12 @@ inline constexpr char o_level_clr_replay[] = "o_level_clr_replay";
 
 // A recorded flight through a sector: everything the player did from the sector screen's
 // first frame to the exit, and what the flight needs to go the same way again.
+// A stored run is at most this large, and finishes within the longest clock a sector may
+// have (ten hours of frames).
+inline constexpr std::uintmax_t kMaxReplayBytes = 1u << 20;
+inline constexpr std::int64_t kMaxReplayFrames =
+    static_cast<std::int64_t>(record_limits::kTime) * 60;
+
 struct Replay {
   int sector = 0;
   std::uint64_t level_hash = 0;  // of the level record flown
@@ -80,6 +87,8 @@ class ReplayDirector {
   std::int64_t frames_since_start() const;
   // The sector the last clear was in (the profile has moved on to the next one by then).
   int last_cleared() const { return last_cleared_; }
+  // How many times a stored run was read from its file.
+  std::size_t files_read() const { return files_read_; }
 
  private:
   void finish();
@@ -98,6 +107,7 @@ class ReplayDirector {
   bool first_frame_pending_ = false;
   std::int64_t leave_at_ = -1;
   std::optional<bool> verified_;
+  mutable std::size_t files_read_ = 0;
   // What is set aside while a replay plays.
   std::unique_ptr<SaveFile> real_save_;
   Profile real_profile_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/frame/frame_kinds.h"
+
 // The kind and picture names of sector play: the hero, the exit, hints, the sector screen.
 // Code names a kind only through these, so a misspelt name fails to compile.
 namespace game::kind {
@@ -10,7 +12,6 @@ inline constexpr char o_Camera_Main[] = "o_Camera_Main";
 inline constexpr char o_Hero_v2[] = "o_Hero_v2";
 inline constexpr char o_Shake[] = "o_Shake";
 inline constexpr char o_cam_parcalanma[] = "o_cam_parcalanma";
-inline constexpr char o_draw_siyahlik[] = "o_draw_siyahlik";
 inline constexpr char o_elektrik_kontak[] = "o_elektrik_kontak";
 inline constexpr char o_game_init[] = "o_game_init";
 inline constexpr char o_god_kul[] = "o_god_kul";

@@ -13,6 +13,7 @@
 #include "game/sector/hero_effects.h"
 #include "game/sector/hero_skins.h"
 #include "game/sector/hints.h"
+#include "game/sector/hud/bonus_end.h"
 #include "game/sector/hud/hud_common.h"
 #include "game/sector/hud/sector_hud.h"
 #include "game/sector/objects/debris.h"
@@ -90,6 +91,7 @@ void register_sector_screen(Game& g) {
   g.dress_hero = [](Game& game) {
     game::pick_hero_pictures(game.state, game.profile.Get_Hero_Skin_ID());
   };
+  g.leave_bonus_sector = [](Game& game) { game::leave_bonus_sector(game); };
   engine::KindRegistry& kinds = g.rt.kinds();
   register_objects(kinds, content);
   add_sector_kind<GameInit>(kinds, kind::o_game_init, "", content);

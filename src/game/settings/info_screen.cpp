@@ -88,10 +88,6 @@ void InfoCredits::on_touch_released(const engine::Touch&) {
   Goto(game(), kPref);
 }
 
-void InfoCredits::on_back() {
-  if (rt().screen_id() == kInfo) leave_settings(game());
-}
-
 void InfoCredits::on_draw(engine::Renderer& r) {
   draw_self(r);
   double k = image_yscale;

@@ -31,7 +31,6 @@ class InfoCredits final : public GameEntity {
   void on_create() override;
   void on_touch_pressed(const engine::Touch& t) override;
   void on_touch_released(const engine::Touch& t) override;
-  void on_back() override;
   void on_draw(engine::Renderer& r) override;
 
  private:

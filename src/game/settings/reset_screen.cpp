@@ -44,10 +44,6 @@ void ResetQuestion::on_create() {
   depth = 10;
 }
 
-void ResetQuestion::on_back() {
-  if (rt().screen_id() == kReset) Goto(game(), kPref);
-}
-
 void ResetQuestion::on_draw(engine::Renderer& r) {
   draw_self(r);
   std::string font(FontSet(profile().Get_Pref_Language()));

@@ -19,7 +19,6 @@ namespace game {
 class ResetQuestion final : public GameEntity {
  public:
   void on_create() override;
-  void on_back() override;
   void on_draw(engine::Renderer& r) override;
 };
 

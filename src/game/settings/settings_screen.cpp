@@ -231,11 +231,6 @@ void PrefInfo::released() {
   if (rt().screen_id() != kInfo) Goto(game(), kInfo);
   game().sound.play_sound(kSoundClick);
 }
-void PrefInfo::on_back() {
-  int screen = rt().screen_id();
-  if (screen == kPref || screen == kInfo) leave_settings(game());
-}
-
 void PrefResetData::on_create() {
   SettingsButton::on_create();
   caption_room = kCardRoom;

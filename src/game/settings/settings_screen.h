@@ -75,7 +75,6 @@ class FpsButton final : public SettingsButton {
 class PrefInfo final : public SettingsButton {
  public:
   void on_create() override;
-  void on_back() override;
 
  protected:
   void refresh() override;

@@ -1,5 +1,8 @@
 #include "game/store/profile_io.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "game/store/scramble.h"
 
 namespace game {
@@ -41,6 +44,8 @@ void read_profile(SaveFile& save, Profile& profile, const GameState& state,
       if (&value == &profile.parameter_Hero_Last_Level ||
           &value == &profile.parameter_Hero_Current_Level) {
         if (value > state.oyun_siniri) value = state.oyun_siniri;
+        // Sector 0 or below would be played as "sector -1" and stored under that number.
+        if (!(value >= 1)) value = 1;
       }
       if (&value == &profile.parameter_Pref_Language && apply_language) apply_language(value);
     };
@@ -69,6 +74,12 @@ bool erase_game_data(SaveFile& save, Profile& profile, const GameState& state,
                      const ApplyLanguage& apply_language) {
   double coins = profile.Get_Coin();
   bool ok = save.erase_keeping_coins(coins);
+  // The best runs go with the results they were flown for: a replay after the reset would
+  // play a run from before it. (Achievements and leaderboards are the platform's and stay.)
+  if (ok) {
+    std::error_code ec;
+    std::filesystem::remove_all(save.path().parent_path() / "replays", ec);
+  }
   read_profile(save, profile, state, apply_language);
   return ok;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -92,7 +93,8 @@ class KeyFocus final : public GameEntity {
     if (all.empty()) return;
     const Target* current = find(focus_);
     if (!current) {
-      focus_ = all.front().button->id();
+      // With nothing focused yet, Shift+Tab starts from the last button.
+      focus_ = (key == "Tab" && shift_held() ? all.back() : all.front()).button->id();
       return;
     }
     if (key == "Tab") {
@@ -153,9 +155,13 @@ class KeyFocus final : public GameEntity {
     std::vector<Target> out;
     const GameState& s = state();
     const engine::Rect screen{0, 0, s.en, s.boy};
+    // Under the pause menu's veil only the menu is in reach.
+    std::optional<double> veil;
+    if (PauseControl* pause = find_pause_control(rt())) veil = pause->veil_depth();
     for (engine::Entity* e : rt().entities()) {
       auto* b = dynamic_cast<ArmedButton*>(e);
       if (!b || !b->visible || !b->touchable || b->destroyed() || !b->focusable()) continue;
+      if (veil && b->depth > *veil) continue;
       engine::Rect box = b->bounds();
       if (!b->ui) {
         box.left -= rt().view.x;

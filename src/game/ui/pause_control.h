@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/runtime.h"
 
 namespace game {
@@ -14,6 +16,12 @@ class PauseControl {
   virtual void toggle() = 0;
   // The window lost its focus: pauses unless play is already stopped or cannot pause.
   virtual void pause_on_focus_lost() = 0;
+  // While the pause menu is open, entities drawn at depths above this one lie under its
+  // dark veil; none when play runs.
+  virtual std::optional<double> veil_depth() const = 0;
+  // Whether the pause menu could open now: play runs, in a sector that has one (a bonus
+  // sector's pause button is its way back), with no end panel up.
+  virtual bool can_pause() const = 0;
 };
 
 // The pause control of the current screen, or null when it has none.

@@ -149,6 +149,68 @@ TEST(LevelEditor, OneStartOneObjectPerPointAndTestPlayNeedsStartExitAndSlot) {
   EXPECT_EQ(t.g->state.hudmenu, 1);
 }
 
+// A test flight used to count as clearing the player's current sector: "Sector 13 Cleared",
+// a score under sector 13 and sector 14 opened unplayed. Now neither its exit nor a death
+// stores anything of the player's; both lead back to the editor.
+TEST(LevelEditor, ATestFlightStoresNothingOfThePlayersAndEndsInTheEditor) {
+  struct Case {
+    const char* what;
+    bool rock;  // a rock between the start and the exit above it
+  } cases[] = {{"the exit reached", false}, {"a crash", true}};
+  for (const Case& c : cases) {
+    ToolGame t;
+    game::Profile& p = t.g->profile;
+    p.Set_Hero_Current_Level(13);
+    p.Set_Hero_Last_Level(13);
+    p.Set_Coin(100);
+    p.Set_Stars(7);
+    t.g->write_profile();
+    t.place("H", 640, 704);
+    t.place("C", 960, 576);
+    t.place("Y", 960, 512);
+    if (c.rock) t.place("1", 640, 448);
+    t.place("E", 640, 320);
+    t.key("S");
+    t.choose_slot(5);
+    t.key("R");
+    ASSERT_TRUE(t.until_screen(kGame)) << c.what;
+    t.step(5);
+    // The coin and the star are taken at once: the flight counts them, the player keeps
+    // none of them.
+    game::Hero* hero = game::find_hero(*t.rt);
+    ASSERT_NE(hero, nullptr);
+    for (const char* k : {"o_30", "o_19"}) {
+      engine::Entity* e = t.rt->first(k);
+      ASSERT_NE(e, nullptr) << k;
+      hero->on_contact(*e);
+    }
+    EXPECT_EQ(t.g->state.oyunicicoin, 1) << c.what;
+    EXPECT_EQ(t.g->state.staryeniden, 1) << c.what;
+    t.push(engine::InputEvent::Type::Down, 270, 600);
+    bool ended = false;
+    for (int f = 0; f < 900 && t.rt->screen_id() != kEditor; ++f) {
+      t.step();
+      ended = ended || t.rt->count(c.rock ? "o_failed" : "o_complete") > 0;
+    }
+    t.push(engine::InputEvent::Type::Up);
+    t.step(2);
+    ASSERT_EQ(t.rt->screen_id(), kEditor) << c.what;
+    EXPECT_TRUE(ended) << c.what;
+    EXPECT_EQ(t.pieces("o_20").size(), 1u) << c.what << ": the slot is loaded again";
+
+    t.g->read_profile();
+    EXPECT_EQ(p.Get_Hero_Current_Level(), 13) << c.what;
+    EXPECT_EQ(p.Get_Hero_Last_Level(), 13) << c.what;
+    EXPECT_EQ(p.Get_Coin(), 100) << c.what;
+    EXPECT_EQ(p.Get_Stars(), 7) << c.what;
+    for (auto section : {game::save::kLevelPuan, game::save::kLevelYildiz, game::save::kLevelPlaket})
+      EXPECT_EQ(t.g->save.read_text(section, "13", "none"), "none") << c.what << " " << section;
+    EXPECT_EQ(t.g->save.counter("to_carp_say"), 0) << c.what;
+    EXPECT_TRUE(t.g->posted().empty()) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(t.dir.path() / "replays")) << c.what;
+  }
+}
+
 TEST(LevelEditor, TimeLimitIsAtLeastTwentySeconds) {
   struct Case {
     const char* answer;  // nullptr: cancelled

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -47,7 +48,6 @@ TEST(LevelFile, AcceptsWhatTheGameReads) {
   struct Case {
     std::string text, record;
   } cases[] = {
-      {"", ""},
       {"\xEF\xBB\xBF" + kStart + "#\r\n" + kRock + "\r\n", kStart + "#" + kRock},
       // Old 17-field records, blank editor fields of snapshots, empty numbers, "path_7".
       {"o_4|320|512|0|0|path_7|0|2|2|0|320|512| | | | |30", ""},
@@ -136,6 +136,62 @@ TEST(LevelFile, CommandLineImportsAndExportsWithoutAWindow) {
   EXPECT_EQ(run("--export-slot 5 " + (dir / "none.lvl").string() + save, &said), 1);
   EXPECT_NE(said.find("slot 5 is empty"), std::string::npos) << said;
   EXPECT_EQ(run("--export-slot x1 f" + save), 2);
+}
+
+// These exited 0 and wiped the slot (an empty file), or replaced the save file itself with
+// level text; a FIFO became a regular file and a read-only file was written over.
+TEST(LevelFile, ImportAndExportRefuseWhatWouldDestroyData) {
+  TempDir dir;
+  const std::string save = " --save-dir " + dir.path().string();
+  write_file(dir / "in.lvl", kStart + "#\n" + kRock + "\n");
+  ASSERT_EQ(run("--import-slot 12 " + (dir / "in.lvl").string() + save), 0);
+  const std::string before = read_file(dir / "savedata.ini");
+  for (const std::string& text : {std::string(), std::string("\xEF\xBB\xBF"), std::string("#\n#\n#"),
+                                  std::string(" \r\n\t\n")}) {
+    write_file(dir / "empty.lvl", text);
+    std::string said;
+    EXPECT_EQ(run("--import-slot 12 " + (dir / "empty.lvl").string() + save, &said), 1) << text;
+    EXPECT_NE(said.find("no object record"), std::string::npos) << said;
+  }
+  EXPECT_EQ(read_file(dir / "savedata.ini"), before);
+
+  std::filesystem::create_directories(dir / "replays");
+  write_file(dir / "replays" / "012.txt", "a replay");
+  write_file(dir / "savedata.ini.damaged-1", "kept aside");
+  std::filesystem::create_symlink(dir / "savedata.ini", dir / "link.lvl");
+  ::mkfifo((dir / "fifo.lvl").c_str(), 0644);
+  write_file(dir / "locked.lvl", "the designer's own");
+  std::filesystem::permissions(dir / "locked.lvl", std::filesystem::perms::owner_read |
+                                                      std::filesystem::perms::group_read |
+                                                      std::filesystem::perms::others_read);
+  struct Case {
+    std::filesystem::path file;
+    const char* says;
+  } cases[] = {
+      {dir / "savedata.ini", "one of the game's own files"},
+      {dir / "sub" / ".." / "savedata.ini", "one of the game's own files"},
+      {dir / "savedata.ini.damaged-1", "one of the game's own files"},
+      {dir / "desktop.ini", "one of the game's own files"},
+      {dir / "replays" / "012.txt", "one of the game's own files"},
+      {dir / "link.lvl", "one of the game's own files"},
+      {dir / "fifo.lvl", "not a regular file"},
+      {dir / "locked.lvl", "read-only"},
+      {dir / "no" / "such" / "folder" / "012.lvl", "there is no folder"},
+  };
+  std::filesystem::create_directories(dir / "sub");
+  for (const Case& c : cases) {
+    std::string said;
+    EXPECT_EQ(run("--export-slot 12 " + c.file.string() + save, &said), 1) << c.file;
+    EXPECT_NE(said.find(c.says), std::string::npos) << c.file << ": " << said;
+  }
+  EXPECT_EQ(read_file(dir / "savedata.ini"), before);
+  EXPECT_EQ(read_file(dir / "replays" / "012.txt"), "a replay");
+  EXPECT_EQ(read_file(dir / "locked.lvl"), "the designer's own");
+  EXPECT_TRUE(std::filesystem::is_fifo(dir / "fifo.lvl"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "no"));
+  // A level file of its own name in the save folder is fine.
+  EXPECT_EQ(run("--export-slot 12 " + (dir / "012.lvl").string() + save), 0);
+  EXPECT_EQ(read_file(dir / "012.lvl"), read_file(dir / "in.lvl"));
 }
 
 }  // namespace

@@ -78,6 +78,29 @@ TEST(ExhaustEditor, NameAskedOnEntryAndTwoSavesStepTheName) {
   EXPECT_EQ(read_file(t.dir / "savedata.ini").find("512.44"), std::string::npos);
 }
 
+// The second save wrote the first style back without the blank its value starts with, and a
+// save under a stored name replaced that style.
+TEST(ExhaustEditor, ASaveKeepsEveryStoredStyleAsWritten) {
+  ToolGame t(game::kParticularEditor);
+  ASSERT_TRUE(t.rt->dialogs().open());
+  t.answer("flame");
+  t.key("S");
+  const std::filesystem::path file = game::style_file(*t.g);
+  const std::string first = read_file(file);
+  ASSERT_NE(first.find("if (n::'flame')= {k1:"), std::string::npos) << first;
+  t.g->state.parsavne = "flame";  // the same name again, as a designer would type it
+  t.key("S");
+  t.key("S");
+  const std::string after = read_file(file);
+  EXPECT_TRUE(after.starts_with(first)) << after;
+  engine::IniStore ini;
+  ASSERT_TRUE(ini.open(file));
+  for (const char* name : {"flame", "flame2", "flame3"})
+    EXPECT_TRUE(ini.read("YAZ", std::string("if (n::'") + name + "')", "").starts_with(" {k1:"))
+        << name;
+  EXPECT_EQ(t.g->state.parsavne, "flame4");
+}
+
 TEST(ExhaustEditor, PresetsSpaceAndTheBackButton) {
   ToolGame t(game::kParticularEditor);
   t.answer("jet");

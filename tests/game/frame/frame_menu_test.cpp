@@ -47,8 +47,9 @@ TEST_F(Menu, EveryButtonReachesItsScreenAndTheBackKeyComesBack) {
     EXPECT_EQ(fg.screen(), kLoading) << c.kind;
     fg.step();
     EXPECT_EQ(fg.screen(), c.screen) << c.kind;
+    // The phone's back key: on a desktop, Escape in flight pauses first.
     for (int i = 0; i < c.back_keys; ++i) {
-      fg.back();
+      fg.back("Backspace");
       fg.step();
     }
     EXPECT_EQ(fg.screen(), kMenu) << c.kind;

@@ -31,10 +31,9 @@ TEST(MapRules, CountdownAcrossTheYearAndAClockSetBack) {
   } cases[] = {
       {"running", 1300, 1000, 300, 300, 1300},
       {"over", 1300, 2000, 300, -700, 1300},
-      // The first-visit mark counts to 24 March and no further.
-      {"mark before its day", game::kFirstVisitOpening, 0, 300, 7111111, 7111111},
-      {"mark after its day", game::kFirstVisitOpening, 7111112, 300, -1, 7111111},
-      {"mark late in the year", game::kFirstVisitOpening, Y - 1, 300, 7111111 - (Y - 1), 7111111},
+      // An opening further off than one countdown is held to one countdown from now.
+      {"far off", 7111111, 0, 300, 300, 300},
+      {"far off late in the year", 7111111, Y - 1, 300, 300, Y - 1 + 300},
       // Left at 23:58:20 on 31 December: the countdown goes on into January.
       {"runs into the new year", Y + 200, 50, 300, 150, Y + 200},
       // Ended on 31 December: open on 1 January, not a year later.

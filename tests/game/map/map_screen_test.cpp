@@ -198,6 +198,36 @@ TEST(Map, PlanetCountersAndTheLockOfSixteen) {
   }
 }
 
+// The map's first visit used to store 24 March under every bonus node, open or not: when
+// bonus 1 opened at sector 7 it showed "112634:31" and stayed shut for weeks.
+TEST(Map, ABonusNodeStoresItsRealOpeningOnlyOnceItIsOpen) {
+  MapRun run;
+  run.progress(3, 3);
+  run.set_second(1000);
+  run.enter_map();
+  for (int b = 254; b <= 264; ++b)
+    EXPECT_EQ(run.g->save.read_text(game::save::kBonus, std::to_string(b), "none"), "none") << b;
+
+  // A save of the earlier versions holds the mark under every node.
+  for (int b = 254; b <= 264; ++b) run.g->save.set_bonus_opening(b, game::kFirstVisitOpening);
+  run.progress(7, 7);
+  run.set_second(1000000);  // 12 January: weeks before the mark
+  run.enter_map();
+  game::BonusNode* node = run.bonus(254);
+  ASSERT_TRUE(node->opened);
+  EXPECT_EQ(game::minutes_seconds(node->remaining), "05:00");
+  EXPECT_EQ(run.g->save.bonus_opening(254), 1000000 + 300) << "the real opening is stored";
+  EXPECT_EQ(run.g->save.bonus_opening(255), game::kFirstVisitOpening) << "a closed node is left";
+
+  // The countdown goes on across a restart, and ends.
+  run.set_second(1000000 + 200);
+  run.enter_map();
+  EXPECT_EQ(game::minutes_seconds(run.bonus(254)->remaining), "01:40");
+  run.set_second(1000000 + 300);
+  run.step();
+  EXPECT_LE(run.bonus(254)->remaining, 0);
+}
+
 TEST(Map, BonusCountsDownOpensAndEveryWayOutStartsItAgain) {
   enum Way { kFinish, kFail, kPauseButton, kBackKey };
   for (Way way : {kFinish, kFail, kPauseButton, kBackKey}) {
@@ -208,7 +238,7 @@ TEST(Map, BonusCountsDownOpensAndEveryWayOutStartsItAgain) {
     run.enter_map();
     game::BonusNode* node = run.bonus(254);
     ASSERT_TRUE(node->opened);
-    EXPECT_EQ(run.g->save.bonus_opening(254), game::kFirstVisitOpening);
+    EXPECT_EQ(run.g->save.bonus_opening(254), 5000 + 300);
     EXPECT_EQ(game::minutes_seconds(node->remaining), "05:00")
         << "a first visit counts from entering";
     // Before the end of the countdown a tap is refused.

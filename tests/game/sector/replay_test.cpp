@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -175,6 +177,60 @@ TEST_F(Replays, ASlowerClearKeepsTheFasterRun) {
   steps(60);
   fly();
   EXPECT_EQ(read(file()), fast);
+}
+
+// A stored run that no sector's clock allows, or one too large to be a run, is refused; one
+// that fails its check and survives the clear (it claims a faster finish) used to be read
+// and parsed again on every frame of the cleared screen.
+TEST_F(Replays, AHostileRunIsRefusedAndReadOnceAClearedScreen) {
+  fly();
+  const std::string good = read(file());
+  auto with = [&](const std::string& key, const std::string& value) {
+    std::string t = good;
+    std::size_t at = t.find("# " + key + " ") + key.size() + 3;
+    t.replace(at, t.find('\n', at) - at, value);
+    return t;
+  };
+  std::string huge = good;
+  while (huge.size() <= game::kMaxReplayBytes) huge += "# padding padding padding padding\n";
+  const std::string cases[] = {
+      with("finish", "9223372036854775807"),  // overflowed the give-up frame
+      with("finish", "-5"),
+      with("finish", "3"),  // its input goes on after the finish
+      huge,
+  };
+  for (const std::string& text : cases) {
+    test::write_file(file(), text);
+    EXPECT_EQ(g_->replays->check(3), "_REPLAY_DAMAGED") << text.substr(0, 300);
+    EXPECT_FALSE(g_->replays->watch(3));
+  }
+  fs::remove(file());
+  fs::create_symlink("/dev/zero", file());
+  EXPECT_EQ(g_->replays->check(3), "_REPLAY_DAMAGED");
+  fs::remove(file());
+  ::mkfifo(file().c_str(), 0644);
+  EXPECT_EQ(g_->replays->check(3), "_REPLAY_DAMAGED") << "and no wait for a writer";
+  fs::remove(file());
+
+  // A faster claim under another sector's number: it stays, and the watch button is not
+  // offered, and the file is read once for the clear and once for the cleared screen.
+  test::write_file(file(), [&] {
+    std::string t = with("finish", "400");
+    t.replace(t.find("# sector 3"), 10, "# sector 4");
+    return t;
+  }());
+  const std::string claim = read(file());
+  g_->profile.Set_Hero_Current_Level(3);
+  game::forget_attempt(*g_);
+  rt_->goto_screen(game::kGame);
+  steps(2);
+  const std::size_t before = g_->replays->files_read();
+  fly();
+  steps(200);
+  EXPECT_GT(rt_->count(game::kind::o_level_cleared), 0u);
+  EXPECT_EQ(read(file()), claim);
+  EXPECT_EQ(rt_->count(game::kind::o_level_clr_replay), 0u);
+  EXPECT_LE(g_->replays->files_read() - before, 2u);
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ TEST_F(ProfileIoTest, NoFileReadsTheDefaults) {
   EXPECT_FALSE(std::filesystem::exists(file.path()));
 }
 
-TEST_F(ProfileIoTest, SectorsAboveTheLimitAreCapped) {
+TEST_F(ProfileIoTest, SectorsAreHeldFromOneToTheLimit) {
   struct Case {
     double last, current, limit, want_last, want_current;
   } cases[] = {
@@ -115,6 +115,9 @@ TEST_F(ProfileIoTest, SectorsAboveTheLimitAreCapped) {
       {65, 64, 65, 65, 64},
       {120, 3, 65, 65, 3},
       {70, 70, 100, 70, 70},  // the limit is the game state's, not a constant
+      // A sector 0 or -1 was played as "sector -1" and its results stored under -1.
+      {0, -1, 65, 1, 1},
+      {-40, 0, 65, 1, 1},
   };
   for (const auto& c : cases) {
     Profile p;
@@ -162,6 +165,9 @@ TEST_F(ProfileIoTest, EraseKeepsOnlyTheCoins) {
   file.record_sector_result(4, {3, 3, 9000000});
   file.set_level_slot(2, "o_15|1#");
   file.increment_counter("to_carp_say");
+  // A best run of before the reset would play back after it.
+  std::filesystem::create_directories(dir / "replays");
+  test::write_file(dir / "replays" / "004.txt", "# sector 4\n");
 
   profile = before;
   std::vector<double> languages;
@@ -187,6 +193,7 @@ TEST_F(ProfileIoTest, EraseKeepsOnlyTheCoins) {
   EXPECT_EQ(file.level_slot(2), "");
   EXPECT_EQ(file.counter("to_carp_say"), 0);
   EXPECT_FALSE(std::filesystem::exists(dir / "savedata.ini.erase"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "replays"));
 }
 
 TEST_F(ProfileIoTest, TheDumpNamesEveryValueByItsSaveFileKey) {

@@ -347,9 +347,10 @@ game::Profile generation(int gen) {
 TEST_F(SaveFileTest, AKilledSaveLeavesTheOldOrTheNewFileWhole) {
   game::GameState state;
   state.oyun_siniri = 1e12;  // no caps: every value must read back as written
-  ASSERT_TRUE(game::write_profile(file, generation(0)));
+  // From generation 1: sectors read below 1 are held to 1.
+  ASSERT_TRUE(game::write_profile(file, generation(1)));
   std::mt19937 pick(1234);
-  int previous = 0;
+  int previous = 1;
   for (int round = 0; round < 12; ++round) {
     pid_t child = fork();
     ASSERT_GE(child, 0);

@@ -93,3 +93,62 @@ TEST(KeyFocus, SpaceStillThrustsInFlight) {
 }
 
 }  // namespace
+
+namespace {
+
+int screen_of(const Outcome& r) {
+  return r.dump["screen"]["id"].get<int>();
+}
+
+double hudmenu_of(const Outcome& r) {
+  return r.dump["state"]["hudmenu"].get<double>();
+}
+
+}  // namespace
+
+// The focus rests only on what is drawn and in reach: in a sector's first seconds the back
+// control and the boosts are not drawn yet, and under the pause menu's veil only the menu
+// is in reach. Enter on the first stop shows where the focus went.
+TEST(KeyFocus, TheFocusStopsOnlyOnButtonsThatAreDrawnAndInReach) {
+  // Sector 1's first seconds: the pause button is the only stop, so Enter pauses.
+  Outcome early = run_menu("early", keys(5, "Tab") + keys(10, "Return"), 20, 9);
+  ASSERT_EQ(early.code, 0);
+  EXPECT_EQ(screen_of(early), 9) << "the focus was on the back control";
+  EXPECT_EQ(hudmenu_of(early), 1) << "the pause button was pressed";
+  // Three more Tabs come back to the same button: nothing hidden lies between.
+  Outcome round = run_menu(
+      "round",
+      keys(5, "Tab") + keys(9, "Tab") + keys(13, "Tab") + keys(17, "Tab") + keys(22, "Return"), 30,
+      9);
+  EXPECT_EQ(hudmenu_of(round), 1);
+
+  // Paused: the first stop is the pause button above the veil, not the back control
+  // beneath it, so Enter plays on.
+  Outcome paused = run_menu(
+      "paused", "100 down 505 50\n102 up\n" + keys(110, "Tab") + keys(115, "Return"), 125, 9);
+  ASSERT_EQ(paused.code, 0);
+  EXPECT_EQ(screen_of(paused), 9) << "the focus was under the veil";
+  EXPECT_EQ(hudmenu_of(paused), 0) << "the pause button resumed play";
+}
+
+TEST(KeyFocus, ShiftTabWithNothingFocusedStartsFromTheLastButton) {
+  // On the menu the last button in reading order is the shop's, at the bottom right.
+  std::string script =
+      "5 key Left Shift down\n" + keys(10, "Tab") + "14 key Left Shift up\n" + keys(20, "Return");
+  Outcome r = run_menu("shift_tab", script, 40);
+  ASSERT_EQ(r.code, 0);
+  EXPECT_EQ(screen_of(r), 7) << "the shop";
+}
+
+// In flight Escape opens the pause menu, as a desktop player expects; a second Escape, or
+// the phone's back key at once, leaves for the map.
+TEST(KeyFocus, EscapeInFlightPausesAndASecondEscapeLeaves) {
+  Outcome once = run_menu("escape_once", keys(60, "Escape"), 80, 9);
+  ASSERT_EQ(once.code, 0);
+  EXPECT_EQ(screen_of(once), 9);
+  EXPECT_EQ(hudmenu_of(once), 1);
+  Outcome twice = run_menu("escape_twice", keys(60, "Escape") + keys(80, "Escape"), 100, 9);
+  EXPECT_EQ(screen_of(twice), 2);
+  Outcome backspace = run_menu("backspace", keys(60, "Backspace"), 80, 9);
+  EXPECT_EQ(screen_of(backspace), 2);
+}

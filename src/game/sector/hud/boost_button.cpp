@@ -66,9 +66,18 @@ void BoostButton::act() {
   game().write_profile();
 }
 
-void BoostButton::on_draw(engine::Renderer& r) {
+// Under the sector's opening dimming only sector 2's magnet shows: its hint points at it.
+bool BoostButton::hidden() const {
   bool dimmed = rt().count(kind::o_draw_siyahlik) > 0;
-  if (dimmed && (is_speed() || profile().Get_Hero_Current_Level() != 2)) return;
+  return dimmed && (is_speed() || profile().Get_Hero_Current_Level() != 2);
+}
+
+bool BoostButton::focusable() const {
+  return usable() && !hidden();
+}
+
+void BoostButton::on_draw(engine::Renderer& r) {
+  if (hidden()) return;
   int frame = stock() <= 0 ? 2 : static_cast<int>(image_index);
   draw_named(r, rt(), sprite, frame, x, y);
   int digit = static_cast<int>(std::clamp(stock(), 0.0, 9.0));

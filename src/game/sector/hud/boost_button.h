@@ -18,6 +18,9 @@ class BoostButton : public SectorButton {
   double& flag() const;
   double stock() const;
   void set_stock(double v) const;
+  // Not drawn yet (the opening dimming): the keyboard focus passes it by.
+  bool hidden() const;
+  bool focusable() const override;
 
  protected:
   bool may_arm() const override;

@@ -71,6 +71,9 @@ void ClearController::on_create() {
   state().sec_miknatis = 0;
   state().sec_hizlanma = 0;
   alarm[kOpen] = 60;
+  // A test flight of the level editor is not the player's sector: after the warp it goes
+  // back to the editor, with no score, bests, sector advance, gift or achievement.
+  test_flight = in_editor_test_play(game());
 }
 
 void ClearController::on_step() {
@@ -93,6 +96,10 @@ void ClearController::on_step() {
 void ClearController::on_timer(int index) {
   Game& g = game();
   engine::Runtime& r = rt();
+  if (index == kOpen && test_flight) {
+    Goto(g, kEditor);
+    return;
+  }
   if (index == kOpen) {
     if (language_index(g.profile.Get_Pref_Language()) == 9) {
       double before = g.save.counter("kl_l_arti");

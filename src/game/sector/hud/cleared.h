@@ -14,6 +14,8 @@ class ClearController : public SectorEntity {
   void on_create() override;
   void on_step() override;
   void on_timer(int index) override;
+
+  bool test_flight = false;  // the level editor's test-play: nothing is recorded
 };
 
 // The cleared panel `o_level_cleared`: takes the clock's stamp and grants the gifts of a

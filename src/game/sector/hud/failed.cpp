@@ -8,6 +8,7 @@
 #include "engine/text.h"
 #include "game/frame/frame_kinds.h"
 #include "game/frame/navigation.h"
+#include "game/screens.h"
 #include "game/sector/hud/bonus_end.h"
 #include "game/sector/hud/counters.h"
 #include "game/sector/hud/hud_common.h"
@@ -49,6 +50,12 @@ void FailureController::on_create() {
   touchable = false;
   Game& g = game();
   GameState& st = g.state;
+  if (in_editor_test_play(g)) {
+    // A crash in a test flight of the level editor counts nowhere: back to the editor.
+    test_flight = true;
+    alarm[kOpen] = 15;
+    return;
+  }
   alarm[kOpen] = 15;
   g.write_profile();
   st.hicolmedenbitirme = 0;
@@ -70,6 +77,10 @@ void FailureController::on_create() {
 
 void FailureController::on_timer(int index) {
   engine::Runtime& r = rt();
+  if (test_flight) {
+    if (index == kOpen) Goto(game(), kEditor);
+    return;
+  }
   switch (index) {
     case kOpen:
       r.create(kind::o_level_failed, 272, 288);

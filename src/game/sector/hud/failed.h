@@ -16,6 +16,8 @@ class FailureController : public SectorEntity {
   enum Timer { kRetryLate = 0, kRetrySoon = 1, kOpen = 2 };
   void on_create() override;
   void on_timer(int index) override;
+
+  bool test_flight = false;  // the level editor's test-play: back to the editor
 };
 
 // The failed panel `o_level_failed`.

@@ -100,6 +100,18 @@ void PauseButton::toggle() {
   }
 }
 
+std::optional<double> PauseButton::veil_depth() const {
+  // The veil is drawn with the pause button, under the button itself and its menu.
+  if (state().hudmenu != 1) return std::nullopt;
+  return depth;
+}
+
+bool PauseButton::can_pause() const {
+  const GameState& st = state();
+  return st.hudmenu == 0 && st.bonus_level <= 0 && !end_panel_open(rt()) &&
+         !in_editor_test_play(game());
+}
+
 void PauseButton::tapped() {
   Game& g = game();
   GameState& st = g.state;
@@ -120,16 +132,6 @@ void PauseButton::on_touch_released(const engine::Touch& t) {
                            kind::o_minik_retry, kind::o_minik_cik})
     if (on_kind(rt(), t, kind)) return;
   toggle();
-}
-
-void PauseButton::on_back() {
-  Game& g = game();
-  // The back control on the same screen answers the key the same way; an advert on the
-  // screen keeps the player where they are.
-  if (rt().count(kind::o_geri) > 0 || g.adverts->showing()) return;
-  clear_sector_state(g);
-  if (state().bonus_level > 0) leave_bonus_sector(g);
-  Goto(g, kMap);
 }
 
 void PauseButton::on_draw(engine::Renderer& r) {

@@ -13,13 +13,14 @@ class PauseButton : public SectorButton, public PauseControl {
   void on_create() override;
   void on_step() override;
   void on_touch_released(const engine::Touch& t) override;
-  void on_back() override;
   void on_draw(engine::Renderer& r) override;
   void dump_vars(nlohmann::json& vars) const override;
 
   // Pauses or resumes; nothing while an end panel is open.
   void toggle() override;
   void pause_on_focus_lost() override;
+  std::optional<double> veil_depth() const override;
+  bool can_pause() const override;
   bool toggled = false;
 
  protected:
