@@ -29,8 +29,7 @@ export async function open({ viewport = phone, profile } = {}) {
   const url = `http://127.0.0.1:${server.address().port}/`;
   const userDataDir = profile || fs.mkdtempSync(path.join(os.tmpdir(), 'starlane-chromium-'));
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--autoplay-policy=no-user-gesture-required'];
+    '--disable-background-networking', '--disable-component-update', '--disable-sync'];
   // Chromium's sandbox cannot start as root.
   if (typeof process.getuid === 'function' && process.getuid() === 0) args.push('--no-sandbox');
   const context = await chromium.launchPersistentContext(userDataDir, {

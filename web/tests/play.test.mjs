@@ -65,6 +65,9 @@ test('a first visit plays sector 1 by touch, and a reload keeps its stars', { ti
     await b.page.goto(b.url);
     // A new player sees the intro, which a tap moves on, and then sector 1.
     let s = await until(b.page, 'the first frame', () => true, 60000);
+    // Sound waits for the player's first touch, as browsers require.
+    const audio = () => b.page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none');
+    assert.notEqual(await audio(), 'none', 'the game opened no audio device');
     const deadline = Date.now() + 90000;
     while (s.screen.id !== SECTOR) {
       assert.ok(INTRO.includes(s.screen.id), `unexpected screen ${s.screen.name} before sector 1`);
@@ -74,6 +77,7 @@ test('a first visit plays sector 1 by touch, and a reload keeps its stars', { ti
       s = await state(b.page);
     }
     s = await until(b.page, 'the hero', (st) => st.screen.id === SECTOR && has(st, 'o_Hero_v2'));
+    assert.equal(await audio(), 'running', 'the touches started the sound');
     // Every font, picture and sound the game asked for was there.
     const missing = b.log.filter((l) => /cannot (load|read)|not found under|no sound file/.test(l));
     assert.deepEqual(missing, []);
