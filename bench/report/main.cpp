@@ -73,7 +73,8 @@ std::int64_t now_unix_ns() {
 }
 
 // Runs a program to its end; its exit code, or -1 when it could not start or was killed.
-int run(const std::vector<std::string>& args, const fs::path& out_file = {}) {
+int run(const std::vector<std::string>& args, const fs::path& out_file = {},
+        const std::vector<std::string>& extra_env = {}) {
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -85,7 +86,18 @@ int run(const std::vector<std::string>& args, const fs::path& out_file = {}) {
   // The game's own notices (a missing sound device, say) would break up the table.
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
-  int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  // The environment, with NAME=VALUE entries on top of it.
+  std::vector<char*> envp;
+  for (char** e = environ; *e; ++e) {
+    std::string entry = *e;
+    bool replaced = false;
+    for (const std::string& x : extra_env)
+      replaced = replaced || entry.compare(0, x.find('=') + 1, x, 0, x.find('=') + 1) == 0;
+    if (!replaced) envp.push_back(*e);
+  }
+  for (const std::string& x : extra_env) envp.push_back(const_cast<char*>(x.c_str()));
+  envp.push_back(nullptr);
+  int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) return -1;
   int status = 0;
@@ -150,6 +162,7 @@ struct Play {
   bool paced = true;
   fs::path input;
   std::optional<std::uint64_t> seed;
+  std::vector<std::string> env;  // NAME=VALUE for the game's environment
 };
 
 GameRun run_game(const fs::path& game, const fs::path& save, const fs::path& work,
@@ -175,7 +188,7 @@ GameRun run_game(const fs::path& game, const fs::path& save, const fs::path& wor
   }
   GameRun result;
   std::int64_t launched = now_unix_ns();
-  if (run(args) != 0) return result;
+  if (run(args, {}, play.env) != 0) return result;
   auto p = read_json(probe);
   auto d = read_json(dump);
   if (!p || !d) return result;
@@ -217,7 +230,7 @@ Flight fly(const fs::path& game, const fs::path& work, int sector) {
   make_save(save, sector);
   // The cleared screen's stars, score and warp come in its first five seconds.
   f.run = run_game(game, save, work, last_frame(script) + 300, game::kGame,
-                   Play{false, script, 1});
+                   Play{false, script, 1, {}});
   f.cleared = f.run.ok && f.run.screen == "game" && f.run.has("o_level_cleared");
   return f;
 }
@@ -393,7 +406,7 @@ int main(int argc, char** argv) {
   }
 
   // Memory: the menu after the splash, and the largest sector a few seconds in.
-  const Play unpaced{false, {}, {}};
+  const Play unpaced{false, {}, {}, {}};
   GameRun menu = run_game(game, menu_save, work, 420, std::nullopt, unpaced);
   if (menu.ok && menu.screen == "Menu") {
     rows.push_back({"peak memory, main menu", menu.peak_mib, kMemoryBudgetMiB, "MiB", ""});
@@ -429,13 +442,9 @@ int main(int argc, char** argv) {
       worst_name = what;
     }
   };
+  // One at a time: a second window would take the first one's focus, which pauses a sector.
   Flight largest = fly(game, work, sector);
-  if (largest.cleared) {
-    played("sector " + std::to_string(sector) + " played to its cleared screen", largest.run);
-  } else {
-    std::fprintf(stderr, "starlane_bench_report: sector %d's script did not clear it\n", sector);
-    failed = true;
-  }
+  std::vector<std::pair<std::string, GameRun>> later;
   {
     // The largest sector's script with one leg's release held 40 frames too long, and a
     // press a second later: the first such leg that ends the rocket (found headless), then
@@ -448,9 +457,9 @@ int main(int argc, char** argv) {
       make_save(save, sector);
       if (!dies(game, save, work, script, end + 600)) continue;
       make_save(save, sector);
-      death = run_game(game, save, work, end + 600, game::kGame, Play{false, script, 1});
+      death = run_game(game, save, work, end + 600, game::kGame, Play{false, script, 1, {}});
       if (death.ok && death.has("o_level_failed")) {
-        played("sector " + std::to_string(sector) + " flown into a rock, failed", death);
+        later.push_back({"sector " + std::to_string(sector) + " flown into a rock, failed", death});
       } else {
         death.ok = false;
         break;
@@ -479,12 +488,10 @@ int main(int argc, char** argv) {
         out << std::atoll(line.c_str()) + kPress + kMenuToSector << line.substr(space) << "\n";
       }
     }
-    setenv("SDL_RENDER_DRIVER", "software", 1);
     GameRun soft = run_game(game, save, work, kPress + kMenuToSector + last_frame(own) + 300,
-                            std::nullopt, Play{false, script, 1});
-    unsetenv("SDL_RENDER_DRIVER");
+                            std::nullopt, Play{false, script, 1, {"SDL_RENDER_DRIVER=software"}});
     if (soft.ok && soft.has("o_level_cleared")) {
-      played("software renderer: menu, then sector 1 played", soft);
+      later.push_back({"software renderer: menu, then sector 1 played", soft});
     } else {
       std::fprintf(stderr,
                    "starlane_bench_report: the menu then sector 1 under the software "
@@ -493,6 +500,14 @@ int main(int argc, char** argv) {
       failed = true;
     }
   }
+  if (largest.cleared) {
+    played("sector " + std::to_string(sector) + " played to its cleared screen", largest.run);
+  } else {
+    std::fprintf(stderr, "starlane_bench_report: sector %d's script did not clear it\n", sector);
+    failed = true;
+  }
+  for (const auto& [what, r] : later) played(what, r);
+  std::vector<std::pair<int, double>> by_sector;  // --all-sectors: each sector's peak
   if (all_sectors) {
     int count = 0;
     for (int n : scripted_sectors()) {
@@ -503,6 +518,7 @@ int main(int argc, char** argv) {
         continue;
       }
       ++count;
+      by_sector.push_back({n, f.run.peak_mib});
       if (f.run.peak_mib > worst_played) {
         worst_played = f.run.peak_mib;
         worst_name = "sector " + std::to_string(n) + " played";
@@ -534,13 +550,28 @@ int main(int argc, char** argv) {
 
   // The benchmarks: building sectors, and every frame figure against the frame.
   fs::path out = work / "bench.json";
-  std::string filter = quick ? "BM_Build|BM_Draw_|BM_DrawOnly|BM_DrawLimit|BM_Scaling"
-                             : "BM_Build|BM_Draw_|BM_DrawOnly|BM_DrawLimit|BM_Scaling|BM_Frame|"
-                               "BM_Objects|BM_EmptySector|BM_Map";
+  std::string filter = quick ? "BM_Build|BM_Draw_|BM_DrawOnly|BM_DrawLimit|BM_ScalingBuild"
+                             : "BM_Build|BM_Draw_|BM_DrawOnly|BM_DrawLimit|BM_ScalingBuild|"
+                               "BM_Frame|BM_Objects|BM_EmptySector|BM_Map";
   int rc = run({bench.string(), "--benchmark_filter=" + filter, "--benchmark_format=json",
-                "--benchmark_min_time=0.2"},
+                "--benchmark_min_time=0.15"},
                out);
   auto results = read_json(out);
+  // The scaling cases twice each, the quicker kept: a fit over sizes is thrown far
+  // by one slow run on a busy machine.
+  fs::path scaling_out = work / "scaling.json";
+  int scaling_rc = run({bench.string(), "--benchmark_filter=BM_Scaling(Tall|Wide)/",
+                        "--benchmark_format=json", "--benchmark_min_time=0.05",
+                        "--benchmark_repetitions=2"},
+                       scaling_out);
+  auto scaling = read_json(scaling_out);
+  if (scaling_rc != 0 || !scaling) {
+    std::fprintf(stderr, "starlane_bench_report: the scaling benchmarks failed\n");
+    failed = true;
+  } else if (results) {
+    for (const auto& b : (*scaling)["benchmarks"])
+      if (b.value("run_type", "") == "iteration") (*results)["benchmarks"].push_back(b);
+  }
   if (rc != 0 || !results) {
     std::fprintf(stderr, "starlane_bench_report: starlane_bench failed\n");
     failed = true;
@@ -554,8 +585,17 @@ int main(int argc, char** argv) {
       if (name.rfind("BM_ScalingTall/", 0) == 0 || name.rfind("BM_ScalingWide/", 0) == 0) {
         const std::string layout = name.substr(10, 4) == "Tall" ? "tall" : "wide";
         const double n = b.value("objects", 0.0);
-        update_by_n[layout].push_back({n, b.value("update_us", 0.0)});
-        draw_by_n[layout].push_back({n, b.value("draw_us", 0.0)});
+        // The quickest of the repetitions.
+        auto quickest = [n](std::vector<std::pair<double, double>>& points, double us) {
+          for (auto& [pn, pus] : points)
+            if (pn == n) {
+              pus = std::min(pus, us);
+              return;
+            }
+          points.push_back({n, us});
+        };
+        quickest(update_by_n[layout], b.value("update_us", 0.0));
+        quickest(draw_by_n[layout], b.value("draw_us", 0.0));
         continue;
       }
       if (name == "BM_DrawOnlyLargestSector") {
@@ -620,6 +660,12 @@ int main(int argc, char** argv) {
     }
   }
   print(rows);
+  if (!by_sector.empty()) {
+    std::printf("\n%-44s %12s\n", "peak memory of every sector played", "MiB");
+    for (const auto& [n, mib] : by_sector)
+      std::printf("%-44s %12.3f%s\n", ("sector " + std::to_string(n)).c_str(), mib,
+                  mib > kMemoryBudgetMiB ? " !" : "");
+  }
   if (!quick) {
     auto counts = instructions_per_frame(bench, work);
     if (counts.empty()) {

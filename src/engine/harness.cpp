@@ -27,7 +27,7 @@ int parse_options(int argc, char** argv, Options& out) {
   std::string display, seed_text, frames_text;
   std::vector<std::string> shots;
   int start = 0;
-  app.add_option("--save-dir", out.save_dir, "Directory of the save file");
+  app.add_option("--save-dir", out.save_dir, "Directory of the save file (made when missing)");
   app.add_option("--data-dir", out.data_dir, "Directory of the game data");
   app.add_option("--display", display, "Run as on a display of W x H pixels (e.g. 1080x2340)");
   std::string window_size;
@@ -136,8 +136,10 @@ int parse_options(int argc, char** argv, Options& out) {
   }
   if (!frames_text.empty()) {
     std::uint64_t frames = 0;
-    if (!whole(frames_text, frames) || frames > static_cast<std::uint64_t>(kMaxFrames))
-      return fail("--frames wants a whole number from 0 to " + std::to_string(kMaxFrames) +
+    // A run of no frame draws, dumps and tests nothing.
+    if (!whole(frames_text, frames) || frames < 1 ||
+        frames > static_cast<std::uint64_t>(kMaxFrames))
+      return fail("--frames wants a whole number from 1 to " + std::to_string(kMaxFrames) +
                   ", got '" + frames_text + "'");
     out.frames = static_cast<std::int64_t>(frames);
   }

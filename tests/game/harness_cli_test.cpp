@@ -77,6 +77,8 @@ TEST(HarnessCli, BadArgumentsFailWithAMessage) {
       {"--headless --frames 2 --display 20000x30000", "at most 16384"},
       {"--headless --frames 99999999999999999999", "--frames wants a whole number"},
       {"--headless --frames -5", "--frames wants a whole number"},
+      // Refused by the range itself, which used to allow 0 and then ask for --frames N.
+      {"--headless --frames 0", "--frames wants a whole number from 1 to"},
       {"--headless --frames 2 --seed -1", "--seed wants a whole number"},
       {"--headless --frames 2 --input /tmp", "is not a file"},
       {"--headless --frames 2 --data-dir /no/such/data",

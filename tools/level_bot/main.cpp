@@ -58,7 +58,11 @@
 // lets go after a few frames and coasts) until a station catches the rocket, the sector is
 // cleared or the rocket is lost. Every try of a leg runs in a forked copy of the simulation,
 // so a leg costs only its own frames; when no try of a leg works, the search goes back and
-// takes the next best try of the leg before. Sectors run in parallel, one process each.
+// takes the next best try of the leg before. Of the presses that end a leg best (the most
+// stars, the soonest), the bot takes the one a person would: the middle of the earliest
+// window of such presses at least 12 frames wide (else the widest), at most 20 frames after
+// it opens; the earliest such press is its next choice, for when waiting costs the medal
+// further on. Sectors run in parallel, one process each.
 //
 // The scripts go to DIR/sector_NNN.txt (harness input scripts). With --difficulty each
 // script is also replayed with every event shifted by random small amounts (±2, ±4 and ±8
@@ -269,6 +273,55 @@ std::vector<Try> leg_tries(Sim& s) {
   std::sort(order.begin(), order.end(),
             [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
   std::vector<Try> sorted;
+  if (!order.empty()) {
+    // The press a person would make for the best outcome: the middle of the earliest window
+    // of presses with that outcome at least 12 frames wide (else the widest), no later than
+    // 20 frames after it opens, taken among the presses tried. It goes first; the earliest
+    // press stays next in line, for when waiting costs the medal further on.
+    const Try& best = good[order.front()];
+    auto same = [&](const Try& t) {
+      return t.status == best.status && t.stars == best.stars &&
+             (!s.bonus() || t.coins == best.coins) && std::abs(t.x - best.x) < 48 &&
+             std::abs(t.y - best.y) < 48;
+    };
+    std::vector<long> in_class;  // waits whose try ends as the best does, ascending
+    for (std::size_t i = 0; i < good.size(); ++i)
+      if (same(good[i])) in_class.push_back(waits[i]);
+    std::sort(in_class.begin(), in_class.end());
+    // Windows: runs of tried waits that all end as the best does.
+    std::vector<std::pair<long, long>> windows;
+    bool open = false;
+    for (const auto& [w, gained] : tried) {
+      bool in = std::binary_search(in_class.begin(), in_class.end(), w);
+      if (in && open) windows.back().second = w;
+      if (in && !open) windows.push_back({w, w});
+      open = in;
+    }
+    std::pair<long, long> pick{0, -1};
+    for (const auto& win : windows)
+      if (win.second - win.first + 1 >= 12) {
+        pick = win;
+        break;
+      }
+    if (pick.second < pick.first)
+      for (const auto& win : windows)
+        if (win.second - win.first > pick.second - pick.first) pick = win;
+    if (pick.second >= pick.first) {
+      long aim = std::min(pick.first + (pick.second - pick.first) / 2, pick.first + 20);
+      std::size_t chosen = order.front();
+      long closest = 1L << 40;
+      for (std::size_t i = 0; i < good.size(); ++i)
+        if (same(good[i]) && waits[i] >= pick.first && waits[i] <= pick.second &&
+            std::abs(waits[i] - aim) < closest) {
+          closest = std::abs(waits[i] - aim);
+          chosen = i;
+        }
+      sorted.push_back(good[chosen]);
+      for (std::size_t i : order)
+        if (i != chosen) sorted.push_back(good[i]);
+      return sorted;
+    }
+  }
   for (std::size_t i : order) sorted.push_back(good[i]);
   return sorted;
 }
@@ -568,13 +621,15 @@ int solve(const Settings& st, int sector) {
       bot::MeasureOptions mo = st.mo;
       // The first pass's step never exceeds the narrowest window a rule allows, so that no
       // window a rule counts on can fall between two tries.
-      long allowed = st.rules.value("min_window", 8L);
-      if (const nlohmann::json* planet = bot::planet_of(st.rules, sector)) {
-        mo.combinations = mo.combinations || planet->value("combination", false);
-        if (planet->contains("narrow"))
-          allowed = std::min(allowed, (*planet)["narrow"].value("down_to", allowed));
+      if (st.rules.is_object()) {
+        long allowed = st.rules.value("min_window", 8L);
+        if (const nlohmann::json* planet = bot::planet_of(st.rules, sector)) {
+          mo.combinations = mo.combinations || planet->value("combination", false);
+          if (planet->contains("narrow"))
+            allowed = std::min(allowed, (*planet)["narrow"].value("down_to", allowed));
+        }
+        mo.step = std::max(1L, std::min(mo.step, allowed));
       }
-      if (!st.rules.is_null()) mo.step = std::max(1L, std::min(mo.step, allowed));
       m = bot::measure(sector, route, st.data, save, mo);
     }
     nlohmann::json j;

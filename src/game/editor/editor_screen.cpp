@@ -46,7 +46,7 @@ std::string fill_number(std::string text, double n) {
 
 // Path followers show the selected path's shape in the preview.
 bool follows_path(const std::string& k) {
-  if (is_plain_rock(k) || k == kind::o_19 || k == kind::o_30) return true;
+  if (is_plain_rock(k) || k == kind::star || k == kind::coin) return true;
   if (k.size() == 5 && k.starts_with(kind::o_) && k != kind::o_103) {
     int n = std::atoi(k.c_str() + 2);
     return n >= 100 && n <= 142;
@@ -342,7 +342,7 @@ class EditorController final : public GameEntity {
     if (pieces.empty()) return;
     EditorPiece* target = pieces.front();
     for (EditorPiece* p : pieces)
-      if (p->record.kind == kind::o_20) target = p;
+      if (p->record.kind == kind::hero_start) target = p;
     engine::View& v = rt().view;
     v.x = std::max(0.0, target->x - v.w / 2);
     v.y = std::max(0.0, target->y - v.h * 0.8);
@@ -381,7 +381,7 @@ class EditorController final : public GameEntity {
       }
       return;
     }
-    if (k == kind::o_20 || k == kind::o_21)
+    if (k == kind::hero_start || k == kind::exit_marker)
       for (EditorPiece* p : editor_pieces(r))
         if (p->record.kind == k) p->destroy();
     make(k);
@@ -427,8 +427,8 @@ void show_message(Game& g, const std::string& text) {
 bool has_start_and_exit(engine::Runtime& rt) {
   bool start = false, exit = false;
   for (EditorPiece* p : editor_pieces(rt)) {
-    start = start || p->record.kind == kind::o_20;
-    exit = exit || p->record.kind == kind::o_21;
+    start = start || p->record.kind == kind::hero_start;
+    exit = exit || p->record.kind == kind::exit_marker;
   }
   return start && exit;
 }

@@ -107,7 +107,9 @@ class ShopArrow : public ArmedButton {
 };
 
 // A buy button: ships `o_shop_1_harca`, fuels `o_shop_2_harca`, boosts `o_shop_3_harca`.
-// Frame 0 can be bought, frame 2 owned or unavailable.
+// Frame 0 can be bought, frame 2 owned or unavailable. A press confirms with a sound and
+// buys what its tab shows; too few coins shake the coin counter. Each tab's button says
+// what it sells (shop_ships.cpp, shop_fuels.cpp, shop_boosts.cpp).
 class ShopBuyButton : public ArmedButton {
  public:
   void on_create() override;
@@ -118,13 +120,43 @@ class ShopBuyButton : public ArmedButton {
   bool may_arm() const override { return static_cast<int>(image_index) == 0; }
   void act() override;
   void on_armed_changed() override;
+  void refuse();
+
+  // 0 or 2, as the tab's item stands.
+  virtual int look_for(const ShopCatalogue& c) const = 0;
+  virtual double price(const ShopCatalogue& c) const = 0;
+  virtual void buy(ShopCatalogue& c) = 0;
+  // Whether frame 2 says "owned" (a boost at its limit shows its price).
+  virtual bool says_owned() const { return true; }
+  virtual double unavailable_alpha() const { return 1; }
+  virtual void draw_hint(engine::Renderer&, const ShopCatalogue&) {}
 
  private:
-  void buy_ship();
-  void buy_fuel();
-  void buy_boost();
-  void refuse();
-  int look() const;  // 0 or 2, as the item stands
+  int look() const;
+};
+
+class ShipBuyButton final : public ShopBuyButton {
+ protected:
+  int look_for(const ShopCatalogue& c) const override;
+  double price(const ShopCatalogue& c) const override;
+  void buy(ShopCatalogue& c) override;
+  double unavailable_alpha() const override { return 0.75; }
+  void draw_hint(engine::Renderer& r, const ShopCatalogue& c) override;
+};
+
+class FuelBuyButton final : public ShopBuyButton {
+ protected:
+  int look_for(const ShopCatalogue& c) const override;
+  double price(const ShopCatalogue& c) const override;
+  void buy(ShopCatalogue& c) override;
+};
+
+class BoostBuyButton final : public ShopBuyButton {
+ protected:
+  int look_for(const ShopCatalogue& c) const override;
+  double price(const ShopCatalogue& c) const override;
+  void buy(ShopCatalogue& c) override;
+  bool says_owned() const override { return false; }
 };
 
 // The gift pack `o_shop_paket`: frame 0 none, 1–3 closed and waiting for taps, 4–7 opening,

@@ -8,6 +8,7 @@ namespace game {
 class ExitDoor : public SectorEntity {
  public:
   void on_create() override;
+  void touched_by(Hero& hero) override;
 };
 
 }  // namespace game

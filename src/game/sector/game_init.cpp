@@ -183,12 +183,12 @@ void GameInit::on_create() {
   for (const ObjectRecord& rec : checked.records) {
     max_x = std::max(max_x, rec.x);
     max_y = std::max(max_y, rec.y);
-    if (rec.kind == kind::o_20) {
+    if (rec.kind == kind::hero_start) {
       if (!hero) hero = r.create_as<Hero>(kind::o_Hero_v2, rec.x, rec.y);
       continue;
     }
-    if (rec.kind == kind::o_21) {
-      if (!exit_made) exit_made = r.create("END", rec.x, rec.y) != nullptr;
+    if (rec.kind == kind::exit_marker) {
+      if (!exit_made) exit_made = r.create(kind::exit_door, rec.x, rec.y) != nullptr;
       continue;
     }
     const KindInfo* k = find_kind(rec.kind);
@@ -209,7 +209,7 @@ void GameInit::on_create() {
     max_y = std::max(max_y, kFallback);
   }
   if (!exit_made) {
-    r.create("END", kFallback, kFallback - 250);
+    r.create(kind::exit_door, kFallback, kFallback - 250);
     max_x = std::max(max_x, kFallback);
     max_y = std::max(max_y, kFallback);
   }

@@ -69,14 +69,10 @@ class Hero : public SectorEntity {
   // Shows a picture of the skin at an animation speed, from its first frame when it changes.
   void show(const std::string& picture, double speed);
 
-  // Contacts (hero_contacts.cpp).
-  void catch_at_station(SectorObject& station);
-  void turn(SectorObject& arrow, double factor);
-  void hit_obstacle(SectorObject& obstacle);
+  // What the hero does itself when a touched entity says so (hero_contacts.cpp): crashing
+  // into an obstacle (ice breaks and slows it instead), touching a hazard.
+  void crash_into(SectorObject& obstacle);
   void hit_sensor(SectorObject& sensor);
-  void collect_star(SectorObject& star);
-  void collect_coin(SectorObject& coin);
-  void reach_exit(engine::Entity& exit);
   // Hazard and mine deaths: ash, the shaking shake, and the hero is removed.
   void burn();
   void hazard_checks();

@@ -68,61 +68,15 @@ std::string side_of_rocket(const std::string& side, double rotation) {
 }
 
 void Hero::on_contact(engine::Entity& other) {
-  auto* obj = dynamic_cast<SectorObject*>(&other);
-  if (other.kind_name() == "END") return reach_exit(other);
-  if (!obj) return;
-  if (other.is("SPACE_STATION")) return catch_at_station(*obj);
-  if (other.is("DONUSLER")) return turn(*obj, 1);
-  if (other.is("DONUSLER2")) return turn(*obj, 2);
-  // Parts of compound rocks are rocks too.
-  if (other.is("ENEMY") || other.is(kind::o_kaya_genel)) return hit_obstacle(*obj);
-  if (other.is("ENEMY_SENSOR")) return hit_sensor(*obj);
-  if (other.kind_name() == kind::o_19) return collect_star(*obj);
-  if (other.kind_name() == kind::o_30) return collect_coin(*obj);
+  // The entity touched answers: its kind's rule lives with it.
+  if (auto* touched = dynamic_cast<SectorEntity*>(&other)) touched->touched_by(*this);
 }
 
-void Hero::catch_at_station(SectorObject& station) {
-  if (died != 0) return;
-  GameState& st = state();
-  thrust_allowed = false;
-  int caught = 16 + rounded_pick(rt().random(), 5);
-  game().sound.play_sound(caught);
-  game().sound.fade_sound(caught);
-  st.son_ss_x = station.x;
-  st.son_ss_y = station.y;
-  move_to(station.x, station.y);
-  if (station.info && station.info->direction) set_rotation(*station.info->direction);
-  int set = station.info ? station.info->catch_sound : 54;
-  st.son_ses_ne_olsun = set;
-  show(st.hero_select_rot, image_speed);
-  game().sound.play_sound(set);
-  game().sound.fade_sound(set);
-  take_snapshot(rt());
-  set_velocity(0, 0);
-  alarm[0] = -1;
-  game().sound.stop_sound(kJetpackLoop);
-  rt().particles().smoke_puff(x, y, 2, engine::kWhite);
+void Hero::hit_sensor(SectorObject& sensor) {
+  if (died == 0) contact_sound(game(), sensor.kind_name());
 }
 
-void Hero::turn(SectorObject& arrow, double factor) {
-  if (died != 0) return;
-  engine::Vec2 v = velocity();
-  double shiz = v.x != 0 ? v.x : v.y;
-  state().shiz = shiz;
-  double speed = std::fabs(shiz) * factor;
-  std::optional<double> dir = steering_direction_now(arrow);
-  if (dir) {
-    set_rotation(*dir);
-    if (*dir == 0) set_velocity(0, -speed);
-    if (*dir == 90) set_velocity(speed, 0);
-    if (*dir == 180) set_velocity(0, speed);
-    if (*dir == 270) set_velocity(-speed, 0);
-  }
-  move_to(arrow.x, arrow.y);
-  arrow.destroy();
-}
-
-void Hero::hit_obstacle(SectorObject& obstacle) {
+void Hero::crash_into(SectorObject& obstacle) {
   GameState& st = state();
   const std::string& kind = obstacle.kind_name();
   if (died == 0) contact_sound(game(), kind);
@@ -140,7 +94,7 @@ void Hero::hit_obstacle(SectorObject& obstacle) {
     } probes[] = {{0, -40, "UST"}, {-40, 0, "SOL"}, {40, 0, "SAG"}, {0, 40, "ALT"}};
     for (const Probe& pr : probes) {
       double px = p.x + pr.dx, py = p.y + pr.dy;
-      if (!point_in_family(rt(), px, py, "ENEMY") &&
+      if (!point_in_family(rt(), px, py, family_head(Family::kEnemy)) &&
           !point_in_family(rt(), px, py, kind::o_kaya_genel))
         continue;
       hit_world_side = pr.side;
@@ -158,7 +112,7 @@ void Hero::hit_obstacle(SectorObject& obstacle) {
   if (is_ice) {
     ice_hit = true;
     d = obstacle.info->slow_divisor > 0 ? obstacle.info->slow_divisor : 3;
-    BuzParcasiUret(obstacle);
+    break_ice(obstacle);
     obstacle.destroy();
   }
   engine::Vec2 v = velocity();
@@ -166,7 +120,7 @@ void Hero::hit_obstacle(SectorObject& obstacle) {
   if (ice_hit || died != 0) return;
 
   died = 1;
-  rt().destroy_all("END");
+  rt().destroy_all(kind::exit_door);
   const std::string& side = rocket_side;
   std::string mode;
   double ox = 0, oy = 0;
@@ -215,54 +169,6 @@ void Hero::explosion_overlays(const std::string& mode, double ox, double oy) {
     e->image_speed = 0.1;
     if (mode == "ters") e->image_xscale = -1;
   }
-}
-
-void Hero::hit_sensor(SectorObject& sensor) {
-  if (died == 0) contact_sound(game(), sensor.kind_name());
-  if (auto* mine = dynamic_cast<Mine*>(&sensor)) {
-    mine->light();
-    game().sound.play_sound(48);
-  }
-}
-
-void Hero::collect_star(SectorObject& star) {
-  if (state().bonus_level > 0 || died != 0) return;
-  // A test flight of the level editor counts the star in the sector alone.
-  if (!in_editor_test_play(game())) profile().Set_Stars(profile().Get_Stars() + 1);
-  count_collected_star(rt());
-  game().sound.play_sound(40 + rounded_pick(rt().random(), 3));
-  state().staryeniden += 1;
-  rt().create(kind::o_yildiz_alindi, star.x, star.y);
-  star.destroy();
-}
-
-void Hero::collect_coin(SectorObject& coin) {
-  if (died != 0) return;
-  if (!in_editor_test_play(game())) profile().Set_Coin(profile().Get_Coin() + 1);
-  state().oyunicicoin += 1;
-  game().sound.play_sound(69 + rounded_pick(rt().random(), 3));
-  if (engine::Entity* counter = rt().first(kind::o_hud_yildizlar)) counter->alarm[2] = 1;
-  coin.destroy();
-}
-
-void Hero::reach_exit(engine::Entity& exit) {
-  game().sound.stop_sound(kJetpackLoop);
-  GameState& st = state();
-  if (st.bonus_level > 0) {
-    destroy();
-    exit.destroy();
-    rt().destroy_all(kind::o_minik_pref);
-    open_bonus_end_panel(rt(), true);
-    game().sound.play_sound_once(7);
-    game().sound.fade_sound(7);
-    game().sound.play_sound(86);
-    return;
-  }
-  if (died != 0) return;
-  rt().create(kind::o_complete, x, y);
-  destroy();
-  game().sound.play_sound_once(7);
-  game().sound.fade_sound(7);
 }
 
 void Hero::burn() {

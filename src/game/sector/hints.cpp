@@ -74,7 +74,7 @@ void DimmingOverlay::on_touch_pressed(const engine::Touch&) {
   if (destroyed()) return;
   rt().destroy_all(kind::o_draw_siyahlik);
   if (Hero* h = find_hero(rt())) h->depth = -10;
-  for (engine::Entity* e : rt().all(kind::o_17))
+  for (engine::Entity* e : rt().all(kind::station_up))
     if (e->depth == kAboveOverlayDepth) e->depth = 0;
 }
 
@@ -112,7 +112,7 @@ void Yardim(engine::Runtime& rt, double sector) {
     if (st.bidefahelp6 == 0) {
       st.bidefahelp6 = 1;
       dim();
-      for (engine::Entity* e : rt.all(kind::o_17)) e->depth = kAboveOverlayDepth;
+      for (engine::Entity* e : rt.all(kind::station_up)) e->depth = kAboveOverlayDepth;
     }
   } else if (sector == 13) {
     hint(480, 1982, "_yazi14", false);

@@ -151,7 +151,7 @@ CheckedLevel read_checked_level_record(std::string_view text) {
 
     // A kind that names no kind still sizes the sector; the loader skips it.
     const KindInfo* kind = find_kind(r.kind);
-    bool marker = r.kind == kind::o_20 || r.kind == kind::o_21;
+    bool marker = r.kind == kind::hero_start || r.kind == kind::exit_marker;
     if (!marker && (!kind || !kind->in_records)) {
       if (r.kind.size() > record_limits::kKindName) r.kind.resize(record_limits::kKindName);
       problem("names no kind of object; it is skipped");

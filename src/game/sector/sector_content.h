@@ -30,9 +30,16 @@ struct SectorContent {
 };
 
 // Base of the sector screen's kinds: they reach the level table and the paths.
+class Hero;
+
 class SectorEntity : public GameEntity {
  public:
   SectorContent* content = nullptr;
+
+  // What this entity does when the hero touches it: a station catches the rocket, an arrow
+  // turns it, a rock wrecks it, a star is picked up ... Each kind answers in its own file;
+  // the hero only passes its contacts on. Nothing by default.
+  virtual void touched_by(Hero& hero) {}
 
  protected:
   // For one-shot animations: true in the frame whose animation step brings the picture to

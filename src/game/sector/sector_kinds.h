@@ -8,6 +8,8 @@ namespace game::kind {
 
 // The prefix of the numbered object kinds of level records (o_5, o_19, o_5_buz ...).
 inline constexpr char o_[] = "o_";
+// The exit: its kind and its picture.
+inline constexpr char exit_door[] = "END";
 inline constexpr char o_Camera_Main[] = "o_Camera_Main";
 inline constexpr char o_Hero_v2[] = "o_Hero_v2";
 inline constexpr char o_Shake[] = "o_Shake";

@@ -96,7 +96,7 @@ void register_sector_screen(Game& g) {
   register_objects(kinds, content);
   add_sector_kind<GameInit>(kinds, kind::o_game_init, "", content);
   add_sector_kind<Hero>(kinds, kind::o_Hero_v2, "", content);
-  add_sector_kind<ExitDoor>(kinds, "END", "", content);
+  add_sector_kind<ExitDoor>(kinds, kind::exit_door, "", content);
   add_sector_kind<Camera>(kinds, kind::o_Camera_Main, "", content);
   add_sector_kind<Shake>(kinds, kind::o_Shake, "", content);
   add_sector_kind<ExplosionOverlay>(kinds, kind::o_hero_patlama, "", content);

@@ -215,7 +215,7 @@ TEST(LevelEditor, TimeLimitIsAtLeastTwentySeconds) {
   struct Case {
     const char* answer;  // nullptr: cancelled
     double stored;
-  } cases[] = {{"5", 20}, {"45", 45}, {"20", 20}, {nullptr, 20}};
+  } cases[] = {{"5", 20}, {"15", 20}, {"19.5", 20}, {"45", 45}, {"20", 20}, {nullptr, 20}};
   ToolGame t;
   for (const Case& c : cases) {
     t.key("T");

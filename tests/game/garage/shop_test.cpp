@@ -71,6 +71,13 @@ TEST(Shop, ShipsAreBoughtWhenTheBalancePaysAndRefusedWithAStrongShakeWhenNot) {
   ASSERT_NE(coins, nullptr);
   run.step(3);
   EXPECT_GT(coins->shake_steps, 0) << "the strong shake runs";
+
+  // A balance of exactly the price pays.
+  g.profile.Set_Coin(30);
+  run.step(60);
+  run.tap(run.first(kind::o_shop_1_harca));
+  EXPECT_EQ(g.profile.Get_Coin(), 0);
+  EXPECT_EQ(g.profile.Get_Ship_Bag(), "|0|1|2");
 }
 
 TEST(Shop, ShipArrowsStopAtTheFirstAndLastShip) {

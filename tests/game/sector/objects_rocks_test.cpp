@@ -86,7 +86,7 @@ TEST(Ice, ShardsBurstTheWayTheHeroFliesAndFadeOut) {
     s.step(2);
     s.hero()->set_rotation(facing);
     auto* ice = dynamic_cast<game::SectorObject*>(at(s, "o_5_buz", 320, 1216));
-    game::BuzParcasiUret(*ice);
+    game::break_ice(*ice);
     auto shards = s.rt.all("o_cam_parcalanma");
     ASSERT_EQ(shards.size(), 15u);
     for (engine::Entity* e : shards) {

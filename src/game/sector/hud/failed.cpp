@@ -62,7 +62,7 @@ void FailureController::on_create() {
   if (st.bonus_level > 0) {
     // The bonus end panel of the bonus sectors takes over.
     destroy();
-    rt().destroy_all("END");
+    rt().destroy_all(kind::exit_door);
     rt().destroy_all(kind::o_minik_pref);
     open_bonus_end_panel(rt(), false);
     g.sound.play_sound_once(7);

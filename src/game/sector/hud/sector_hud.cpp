@@ -61,7 +61,7 @@ void hud_screen_setup(engine::Runtime& rt) {
   Game& g = Game::of(rt);
   GameState& st = g.state;
   if (SectorClock* clock = find_clock(rt)) clock->start();
-  double left = static_cast<double>(rt.count(kind::o_19));
+  double left = static_cast<double>(rt.count(kind::star));
   if (st.staryeniden > 0) {
     if (st.staryeniden + left > 3) st.staryeniden = std::max(0.0, 3 - left);
     if (HudStarCounter* c = find_star_counter(rt))

@@ -64,7 +64,7 @@ void IceShard::dump_vars(nlohmann::json& vars) const {
   vars["fade"] = fade;
 }
 
-void BuzParcasiUret(SectorObject& ice) {
+void break_ice(SectorObject& ice) {
   engine::Runtime& rt = ice.rt();
   engine::Random& rng = rt.random();
   bool six = ice.kind_name() == kind::o_6_buz;

@@ -19,8 +19,8 @@ class IceShard : public SectorEntity {
   void dump_vars(nlohmann::json& vars) const override;
 };
 
-// Breaks an ice block into 15 shards at its position (`BuzParcasiUret`). The caller
+// Breaks an ice block into 15 shards at its position. The caller
 // removes the block.
-void BuzParcasiUret(SectorObject& ice);
+void break_ice(SectorObject& ice);
 
 }  // namespace game

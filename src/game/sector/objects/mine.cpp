@@ -4,6 +4,7 @@
 
 #include "engine/runtime.h"
 #include "game/sector/hero.h"
+#include "game/sector/objects/kind_table.h"
 #include "game/sector/objects/ladders.h"
 #include "game/sector/objects/object_kinds.h"
 #include "game/sector/sector_kinds.h"
@@ -18,6 +19,12 @@ constexpr double kBlinkStart = 0.01;
 constexpr double kBlinkGrowth = 1.1;
 
 }  // namespace
+
+void Mine::touched_by(Hero& hero) {
+  SectorObject::touched_by(hero);
+  light();
+  game().sound.play_sound(48);
+}
 
 void Mine::on_create() {
   SectorObject::on_create();
@@ -67,7 +74,7 @@ void MineBlast::on_create() {
 void MineBlast::on_contact(engine::Entity& other) {
   if (auto* mine = dynamic_cast<Mine*>(&other)) return mine->set_off(Mine::kBlastFuse);
   bool hero = other.kind_name() == kind::o_Hero_v2;
-  if (!hero && !other.is("ENEMY") && !other.is(kind::o_kaya_genel)) return;
+  if (!hero && !other.is(family_head(Family::kEnemy)) && !other.is(kind::o_kaya_genel)) return;
   if (auto* hit = rt().create_as<BlastHit>(kind::o_mayin_hedef, other.x, other.y))
     hit->target = other.id();
 }

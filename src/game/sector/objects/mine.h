@@ -13,6 +13,8 @@ class Mine : public SectorObject {
   static constexpr int kBlastFuse = 15;
 
   void on_create() override;
+  // The hero sets it off.
+  void touched_by(Hero& hero) override;
   void on_step() override;
   void on_timer(int index) override;
   // The hero touched it.

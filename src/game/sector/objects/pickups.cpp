@@ -7,7 +7,12 @@
 #include "engine/render.h"
 #include "engine/runtime.h"
 #include "engine/sprites.h"
+#include "game/game.h"
 #include "game/sector/hero.h"
+#include "game/sector/hero_skins.h"
+#include "game/sector/hud/counters.h"
+#include "game/sector/hud/hud_kinds.h"
+#include "game/sector/hud/pause_menu.h"
 #include "game/sector/sector_kinds.h"
 
 namespace game {
@@ -62,6 +67,35 @@ void Pickup::on_contact(engine::Entity& other) {
   double vx = x - xprevious, vy = y - yprevious;
   set_free();
   if (body) body->set_velocity(vx, vy);
+}
+
+void Pickup::touched_by(Hero& hero) {
+  if (!info) return;
+  if (info->role == Role::kStar) return pick_up_star(hero);
+  if (info->role == Role::kCoin) return pick_up_coin(hero);
+}
+
+// A star is picked up: one more for the profile and the attempt, the sparkle, the sound.
+void Pickup::pick_up_star(Hero& hero) {
+  if (state().bonus_level > 0 || hero.died != 0) return;
+  // A test flight of the level editor counts the star in the sector alone.
+  if (!in_editor_test_play(game())) profile().Set_Stars(profile().Get_Stars() + 1);
+  count_collected_star(rt());
+  game().sound.play_sound(40 + rounded_pick(rt().random(), 3));
+  state().staryeniden += 1;
+  rt().create(kind::o_yildiz_alindi, x, y);
+  destroy();
+}
+
+// A coin is picked up: one more for the profile and the sector's count, the HUD counter
+// turns.
+void Pickup::pick_up_coin(Hero& hero) {
+  if (hero.died != 0) return;
+  if (!in_editor_test_play(game())) profile().Set_Coin(profile().Get_Coin() + 1);
+  state().oyunicicoin += 1;
+  game().sound.play_sound(69 + rounded_pick(rt().random(), 3));
+  if (engine::Entity* counter = rt().first(kind::o_hud_yildizlar)) counter->alarm[2] = 1;
+  destroy();
 }
 
 void Pickup::on_draw(engine::Renderer& r) {

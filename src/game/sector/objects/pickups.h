@@ -8,8 +8,8 @@ namespace game {
 
 // Stars `o_19` and coins `o_30`: they move like obstacles (along a path or spinning in
 // place), are drawn to the hero once the magnet boost has caught them, and are knocked
-// loose instead of collected when the hero cannot take them. The hero's contact code
-// collects them.
+// loose instead of collected when the hero cannot take them. The hero touching one picks
+// it up (touched_by).
 class Pickup : public SectorObject {
  public:
   // The magnet catches a pickup whose circle of this radius meets the hero's box.
@@ -18,9 +18,14 @@ class Pickup : public SectorObject {
   void on_create() override;
   void on_step() override;
   void on_contact(engine::Entity& other) override;
+  void touched_by(Hero& hero) override;
   void on_draw(engine::Renderer& r) override;
   void dump_vars(nlohmann::json& vars) const override;
-  bool star() const { return kind_name() == kind::o_19; }
+  bool star() const { return info && info->role == Role::kStar; }
+
+ private:
+  void pick_up_star(Hero& hero);
+  void pick_up_coin(Hero& hero);
 };
 
 // The star-taken effect `o_yildiz_alindi`: steps through its picture every 3 frames under a

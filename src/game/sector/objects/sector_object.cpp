@@ -8,6 +8,7 @@
 
 #include "engine/runtime.h"
 #include "engine/sprites.h"
+#include "game/sector/hero.h"
 #include "game/sector/objects/object_kinds.h"
 #include "game/sector/sector_kinds.h"
 
@@ -212,7 +213,7 @@ void SectorObject::on_end_step() {
 
 bool is_obstacle(const engine::Entity& e) {
   // Parts of compound rocks are rocks too.
-  return e.is("ENEMY") || e.is(kind::o_kaya_genel);
+  return e.is(family_head(Family::kEnemy)) || e.is(kind::o_kaya_genel);
 }
 
 void SectorObject::on_contact(engine::Entity& other) {
@@ -220,6 +221,19 @@ void SectorObject::on_contact(engine::Entity& other) {
   if (info && info->family == Family::kEnemy &&
       (other.kind_name() == kind::o_Hero_v2 || is_obstacle(other)))
     set_free();
+}
+
+void SectorObject::touched_by(Hero& hero) {
+  if (!info) return;
+  switch (info->family) {
+    case Family::kEnemy:
+    case Family::kFreeRock:
+      return hero.crash_into(*this);
+    case Family::kEnemySensor:
+      return hero.hit_sensor(*this);
+    default:
+      return;
+  }
 }
 
 ObjectRecord SectorObject::to_record(double seconds_left) const {

@@ -26,6 +26,8 @@ class SectorObject : public SectorEntity {
   void on_step() override;
   void on_end_step() override;
   void on_contact(engine::Entity& other) override;
+  // Obstacles (and the parts of compound rocks) wreck the hero, hazards touch it.
+  void touched_by(Hero& hero) override;
   void dump_vars(nlohmann::json& vars) const override;
 
   // Copies a record's velocity, path, path position and speeds and rotation (the loader

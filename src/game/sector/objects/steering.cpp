@@ -3,10 +3,15 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/particles.h"
 #include "engine/render.h"
 #include "engine/runtime.h"
 #include "engine/sprites.h"
+#include "game/game.h"
+#include "game/sector/hero.h"
+#include "game/sector/hero_skins.h"
 #include "game/sector/sector_kinds.h"
+#include "game/sector/snapshot.h"
 
 namespace game {
 
@@ -24,6 +29,66 @@ void SteeringObject::on_create() {
     if (spark && (info->direction == 90.0 || info->direction == 270.0)) spark->image_angle = 90;
     image_blend = {255, 0, 0};
   }
+}
+
+void SteeringObject::touched_by(Hero& hero) {
+  if (!info) return;
+  switch (info->family) {
+    case Family::kSpaceStation:
+      return catch_hero(hero);
+    case Family::kDonusler:
+      return fling(hero, 1);
+    case Family::kDonusler2:
+      return fling(hero, 2);
+    default:
+      return SectorObject::touched_by(hero);
+  }
+}
+
+// A station catches the rocket: it stops on the station's centre, turned the way the
+// station points, with the turn picture; thrust stops until the next touch, and the
+// snapshot a continue starts from is taken.
+void SteeringObject::catch_hero(Hero& hero) {
+  if (hero.died != 0) return;
+  GameState& st = state();
+  hero.thrust_allowed = false;
+  int caught = 16 + rounded_pick(rt().random(), 5);
+  game().sound.play_sound(caught);
+  game().sound.fade_sound(caught);
+  st.son_ss_x = x;
+  st.son_ss_y = y;
+  hero.move_to(x, y);
+  if (info && info->direction) hero.set_rotation(*info->direction);
+  int set = info ? info->catch_sound : 54;
+  st.son_ses_ne_olsun = set;
+  hero.show(st.hero_select_rot, hero.image_speed);
+  game().sound.play_sound(set);
+  game().sound.fade_sound(set);
+  take_snapshot(rt());
+  hero.set_velocity(0, 0);
+  hero.alarm[0] = -1;
+  game().sound.stop_sound(kJetpackLoop);
+  rt().particles().smoke_puff(hero.x, hero.y, 2, engine::kWhite);
+}
+
+// An arrow (`factor` 1) or a booster (2) turns the rocket its way at its speed times the
+// factor, from the arrow's centre, and is used up.
+void SteeringObject::fling(Hero& hero, double factor) {
+  if (hero.died != 0) return;
+  engine::Vec2 v = hero.velocity();
+  double shiz = v.x != 0 ? v.x : v.y;
+  state().shiz = shiz;
+  double speed = std::fabs(shiz) * factor;
+  std::optional<double> dir = steering_direction_now(*this);
+  if (dir) {
+    hero.set_rotation(*dir);
+    if (*dir == 0) hero.set_velocity(0, -speed);
+    if (*dir == 90) hero.set_velocity(speed, 0);
+    if (*dir == 180) hero.set_velocity(0, speed);
+    if (*dir == 270) hero.set_velocity(-speed, 0);
+  }
+  hero.move_to(x, y);
+  destroy();
 }
 
 void SteeringObject::on_draw(engine::Renderer& r) {

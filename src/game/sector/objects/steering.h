@@ -11,6 +11,11 @@ class SteeringObject : public SectorObject {
   void on_create() override;
   void on_step() override {}
   void on_draw(engine::Renderer& r) override;
+  void touched_by(Hero& hero) override;
+
+  // A station catching the rocket; an arrow or a booster flinging it.
+  void catch_hero(Hero& hero);
+  void fling(Hero& hero, double factor);
 };
 
 // The spark a turbo station shows at its centre; no contact behaviour.

@@ -188,7 +188,7 @@ TEST(SectorCaption, TypesWholeLettersOfItsLanguage) {
     const char* starts;
   };
   for (const Case& c : {Case{game::kEnglish, "Sector - "}, Case{game::kRussian, "Сектор - "},
-                        Case{game::kChinese, "星区 - "}}) {
+                        Case{game::kChinese, "第 1 星区"}}) {
     HudRun run;
     ASSERT_TRUE(run.g->text.load_translations(STARLANE_BUILD_DATA_DIR).empty());
     run.g->profile.Set_Pref_Language(c.language);
