@@ -146,8 +146,13 @@ void ClearedPanel::on_create() {
   rt().destroy_all(kind::o_pause);
   if (SectorClock* c = find_clock(rt())) c->take_second_stamp();
   const Profile& p = g.profile;
-  if (p.Get_Hero_Last_Level() == p.Get_Hero_Current_Level())
-    give_sector_gifts(g, static_cast<int>(p.Get_Hero_Current_Level()));
+  const double n = p.Get_Hero_Current_Level();
+  // The furthest sector reached stops at the game's last sector, so that sector stays "the
+  // frontier" after it is cleared: its gift (and the gift display) comes with the first
+  // clear only, not with every replay.
+  const bool replayed_last = n >= g.state.oyun_siniri &&
+                             (g.save.sector_best(n).score > 0 || g.save.sector_best(n).stars > 0);
+  if (p.Get_Hero_Last_Level() == n && !replayed_last) give_sector_gifts(g, static_cast<int>(n));
 }
 
 void ClearedPanel::on_draw(engine::Renderer& r) {
