@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/frame/screens.h"
+#include "game/screens.h"
 #include "game/map/map_kinds.h"
 #include "game/map/planets.h"
 #include "map_fixture.h"
