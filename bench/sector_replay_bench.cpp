@@ -39,7 +39,7 @@
 #include "engine/render.h"
 #include "engine/runtime.h"
 #include "game/frame/desktop.h"
-#include "game/frame/screens.h"
+#include "game/screens.h"
 #include "game/game.h"
 #include "game/sector/level_record.h"
 #include "game/sector/level_table.h"
@@ -137,7 +137,7 @@ struct Play {
     g->load_content();
     g->profile.Set_Hero_Current_Level(sector);
     g->profile.Set_Hero_Last_Level(sector);
-    game::Pref_Yaz(g->save, g->profile);
+    game::write_profile(g->save, g->profile);
     game::register_screens(*g);
     rt->enter_screen(game::kInit);
   }
@@ -265,7 +265,7 @@ void BM_ReplayLargestSector_Window(benchmark::State& state) {
       profile.daha_once_calistimi = 1;  // no intro
       profile.Set_Hero_Current_Level(sector);
       game::SaveFile save(dir / "save", 1);
-      game::Pref_Yaz(save, profile);
+      game::write_profile(save, profile);
       engine::DesktopSettings desktop;
       desktop.window_w = 540;
       desktop.window_h = 960;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/frame/screens.h"
+#include "game/screens.h"
 #include "game/map/map_kinds.h"
 #include "game/map/planets.h"
 #include "map_fixture.h"
@@ -41,7 +41,7 @@ TEST(EndOfRoad, TheLastSectorGivesItsShipOnceAndTheMapStopsAtTheNebula) {
   game::Game& g = *run.g;
   run.progress(65, 65, stars_adding_up_to(192));
   g.profile.Set_Ship_Bag("|0");
-  g.Pref_Yaz();
+  g.write_profile();
 
   clear_straight_run(run);
   EXPECT_EQ(g.profile.Get_Hero_Current_Level(), 66);
@@ -53,9 +53,9 @@ TEST(EndOfRoad, TheLastSectorGivesItsShipOnceAndTheMapStopsAtTheNebula) {
   run.tap_on("o_level_clr_next");
   ASSERT_TRUE(run.until_screen(game::kMap));
   run.step(3);
-  EXPECT_GE(run.node(65)->durum, 1);
+  EXPECT_GE(run.node(65)->node_look, 1);
   EXPECT_EQ(run.node(65)->yi, 1);
-  for (double b : {66.0, 67.0, 90.0}) EXPECT_EQ(run.node(b)->durum, 0) << b;
+  for (double b : {66.0, 67.0, 90.0}) EXPECT_EQ(run.node(b)->node_look, 0) << b;
   engine::Entity* nebula = run.rt.first(kind::o_bulutsu);
   ASSERT_NE(nebula, nullptr);
   EXPECT_GT(nebula->y, 0);
@@ -73,7 +73,7 @@ TEST(EndOfRoad, TheLastSectorGivesItsShipOnceAndTheMapStopsAtTheNebula) {
   // Replaying the last sector: it is still "the frontier", but nothing is given again and
   // no gift display promises something new.
   g.profile.Set_Hero_Current_Level(65);
-  g.Pref_Yaz();
+  g.write_profile();
   clear_straight_run(run);
   EXPECT_EQ(run.rt.count("o_level_clr_use") + run.rt.count("o_hero_ornek"), 0u);
   EXPECT_EQ(g.profile.Get_Ship_Bag(), "|0|10");
@@ -112,9 +112,9 @@ TEST(EndOfRoad, SaturnAndUranusOpenAtTheirStarTotals) {
     EXPECT_EQ(posted("saturnunlocked"), c.saturn ? 1 : 0);
     EXPECT_EQ(posted("uranusunlocked"), c.uranus ? 1 : 0);
     // Neither gates a node: every sector up to the last is open, whatever the total.
-    EXPECT_GE(run.node(36)->durum, 1);
-    EXPECT_GE(run.node(51)->durum, 1);
-    EXPECT_GE(run.node(65)->durum, 1);
+    EXPECT_GE(run.node(36)->node_look, 1);
+    EXPECT_GE(run.node(51)->node_look, 1);
+    EXPECT_GE(run.node(65)->node_look, 1);
     run.enter_map();
     EXPECT_EQ(posted("uranusunlocked"), c.uranus ? 1 : 0) << "once a run";
   }
