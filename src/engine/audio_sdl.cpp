@@ -11,6 +11,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "engine/host.h"
+
 namespace engine {
 
 namespace {
@@ -25,6 +27,7 @@ constexpr int kBufferFrames = 1024;
 extern "C" void quiet_alsa_errors(const char*, int, const char*, int, const char*, ...) {}
 
 void keep_alsa_errors_out() {
+  if (host::in_browser()) return;  // a page has no ALSA, and no dlopen either
   const char* wanted = std::getenv("STARLANE_AUDIO_ERRORS");
   if (wanted && *wanted && std::string_view(wanted) != "0") return;
   using Handler = void (*)(const char*, int, const char*, int, const char*, ...);

@@ -14,6 +14,8 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/host.h"
+
 namespace engine {
 
 namespace {
@@ -109,7 +111,9 @@ std::filesystem::path write_target(const std::filesystem::path& file) {
 bool atomic_replace(const std::filesystem::path& file, const std::string& data) {
   std::filesystem::path target = write_target(file);
   remove_stale_temporaries(target);
-  return write_and_rename(target, data);
+  if (!write_and_rename(target, data)) return false;
+  host::file_replaced();  // a web page copies the whole file on to IndexedDB
+  return true;
 }
 
 ReadStatus read_small_file(const std::filesystem::path& file, std::uintmax_t max_bytes,

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/dialogs.h"
+#include "engine/host.h"
 #include "engine/input.h"
 #include "engine/render.h"
 #include "engine/runtime.h"
@@ -380,6 +381,16 @@ int run_window(Runtime& rt, SDL_Window* window, const Options& o, InputScript& s
   };
   int stick_x = 0, stick_y = 0;
   std::int64_t first_frame_ns = 0;
+  // The game is played with one finger: the first one down is the touch until it lifts, and
+  // fingers that land meanwhile are ignored.
+  bool finger_down = false;
+  SDL_FingerID finger = 0;
+  host::set_state_source([&rt, &dump_game] {
+    nlohmann::json doc = nlohmann::json::object();
+    rt.dump(doc);
+    if (dump_game) dump_game(doc);
+    return doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  });
   while (!rt.ended() && (o.frames <= 0 || f < o.frames)) {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
@@ -420,6 +431,15 @@ int run_window(Runtime& rt, SDL_Window* window, const Options& o, InputScript& s
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION:
+          if (ev.type == SDL_FINGERDOWN && !finger_down) {
+            finger_down = true;
+            finger = ev.tfinger.fingerId;
+          }
+          if (!finger_down || finger != ev.tfinger.fingerId) {
+            have = false;
+            break;
+          }
+          if (ev.type == SDL_FINGERUP) finger_down = false;
           in.type = ev.type == SDL_FINGERDOWN ? InputEvent::Type::Down
                     : ev.type == SDL_FINGERUP ? InputEvent::Type::Up
                                               : InputEvent::Type::Move;
@@ -528,10 +548,11 @@ int run_window(Runtime& rt, SDL_Window* window, const Options& o, InputScript& s
         first_frame_ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
                              std::chrono::system_clock::now().time_since_epoch())
                              .count();
-    } else {
-      SDL_Delay(1);
     }
+    host::set_screen_name(rt.screen_name());
+    host::wait_for_next_turn(stepped);
   }
+  host::set_state_source(nullptr);
   SDL_StopTextInput();
   for (auto& [id, pad] : pads()) SDL_GameControllerClose(pad);
   pads().clear();

@@ -14,6 +14,7 @@
 #include "engine/clock.h"
 #include "engine/data_paths.h"
 #include "engine/desktop_settings.h"
+#include "engine/host.h"
 #include "engine/dialogs.h"
 #include "engine/files.h"
 #include "engine/render.h"
@@ -279,8 +280,10 @@ int run(const engine::Options& o) {
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 540, 960};
     int w = 540, h = 960;
     engine::fit_window(usable.w, usable.h, desktop.window_w, desktop.window_h, w, h);
+    std::uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    engine::host::choose_window(w, h, flags);  // a web page's canvas
     window = SDL_CreateWindow("Starlane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                              flags);
     if (!window) {
       std::fprintf(stderr, "starlane: cannot open a window: %s\n", SDL_GetError());
       SDL_Quit();

@@ -34,7 +34,9 @@ Result run(const std::string& args) {
 }
 
 std::filesystem::path temp(const std::string& name) {
-  auto dir = std::filesystem::path(::testing::TempDir()) / "starlane_cli";
+  // One folder per process: other checkouts may run the same tests at the same time.
+  auto dir =
+      std::filesystem::path(::testing::TempDir()) / ("starlane_cli_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   return dir / name;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -16,7 +17,9 @@
 namespace {
 
 std::filesystem::path temp(const std::string& name) {
-  auto dir = std::filesystem::path(::testing::TempDir()) / "starlane_dump_keys";
+  // One folder per process: other checkouts may run the same test at the same time.
+  auto dir = std::filesystem::path(::testing::TempDir()) /
+             ("starlane_dump_keys_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   return dir / name;
 }

@@ -14,6 +14,7 @@ sys.path.insert(0, HERE)
 import mars  # noqa: E402
 import jupiter  # noqa: E402
 import bonus  # noqa: E402
+import saturn  # noqa: E402
 import uranus  # noqa: E402
 
 LEVELS = os.path.join(HERE, "..", "..", "assets", "levels")
@@ -26,7 +27,7 @@ def main(argv):
     if os.path.exists(meta_file):
         with open(meta_file) as f:
             meta = {int(k): v for k, v in json.load(f).items()}
-    for make in mars.SECTORS + jupiter.SECTORS + bonus.SECTORS + uranus.SECTORS:
+    for make in mars.SECTORS + jupiter.SECTORS + bonus.SECTORS + saturn.SECTORS + uranus.SECTORS:
         s = make()
         if wanted and s.number not in wanted:
             continue

@@ -5,34 +5,60 @@ from forge import Sector, Track, G
 
 
 def s06():
-    s = Sector(6, "Switchback", "Turn arrows keep the speed: one long press carries the rocket "
-               "round four corners; a star waits at each straight.", 30, "o_11, o_12, o_13")
-    t = Track(s, 320, 3136)
-    # The corners are guarded from outside: a rock stands where a missed turn would go.
-    t.leg(10, "arrow", "R", stars=[6]).guard(2, 6)
-    t.leg(9, "arrow", "U").guard(2, 7)
-    t.leg(8, "arrow", "L", stars=[4]).guard(2, 3)
-    t.leg(9, "arrow", "U").guard(2, 8)
-    t.leg(7, "exit", stars=[4])
+    s = Sector(6, "Switchback", "Turn arrows keep the speed: one press carries the rocket "
+               "round a chain of corners, right, down and up again, and a rock drifting "
+               "across one straight of each chain says when to go.", 30,
+               "o_11, o_12, o_13, o_14")
+    t = Track(s, 192, 1728)
+    # The first chain: up, right, down, right to a station; a slow rock on the way down.
+    t.leg(3, "arrow", "R").guard(2, 6)
+    t.leg(4, "arrow", "D", stars=[2]).guard(2, 7)
+    t.across(2, "o_4", 1.5, 0.0)
+    t.leg(4, "arrow", "R").guard(2, 3)
+    t.leg(3, "station", "U")
+    # The second chain: up, left, up to a station, a rock drifting across the climb.
+    t.across(3, "o_3", 1.5, 0.5)
+    t.leg(6, "arrow", "L", stars=[5]).guard(2, 8)
+    t.leg(4, "arrow", "U").guard(2, 6)
+    t.leg(3, "station", "R")
+    # Last: right, up to the exit past a rock on the way.
+    t.leg(3, "arrow", "U", stars=[2])
+    t.across(3, "o_7", 1.5, 0.25)
+    t.leg(5, "exit")
     return s
 
 
 def s07():
-    s = Sector(7, "Afterburner", "Boosters double the speed: two in a row fling the rocket "
-               "across a long gap; a star hides on a short detour by a side station.", 50,
-               "o_22, o_23, o_24")
-    t = Track(s, 384, 4736)
-    t.leg(6, "station", "R", stars=[3])
-    t.leg(5, "booster", "U")
-    t.leg(12, "booster", "L", stars=[7])
-    t.leg(9, "station", "U")
-    t.leg(6, "station", "R")
-    t.leg(8, "booster", "U", stars=[4])
-    t.leg(12, "exit")
-    # Rocks line the long booster run so that it reads as a corridor.
-    for i in range(2, 12, 3):
-        s.rock(704 - 2 * G, 4352 - i * G, 4)
-        s.rock(704 + 2 * G, 4352 - i * G, 3)
+    s = Sector(7, "Afterburner", "Boosters double the speed: a booster flings the rocket "
+               "past a rock it could not outrun, another drops it down a shaft past two more, "
+               "and a detour up over the top by side stations carries a star.", 50,
+               "o_22, o_23, o_24, o_25")
+    t = Track(s, 320, 2624)
+    t.across(2, "o_3", 1.5, 0.0)
+    t.leg(4, "station", "R")
+    # 1: a booster right, then a rock shuttling across the fast stretch.
+    t.leg(3, "booster", "R")
+    t.across(5, "o_4", 2.0, 0.0)
+    t.leg(9, "station", "U", stars=[7])
+    # 2: up through a rock the booster outruns, to a corner.
+    t.leg(2, "booster", "U")
+    t.across(5, "o_7", 2.0, 0.5)
+    t.leg(10, "station", "L")
+    # 3: the detour over the top to the star, and down to the shaft's booster.
+    t.across(2, "o_4", 1.5, 0.5)
+    t.leg(3, "station", "U")
+    t.across(2, "o_6", 1.5, 0.5)
+    t.leg(5, "station", "L", stars=[3])
+    t.across(2, "o_3", 1.5, 0.0)
+    t.leg(4, "station", "D")
+    t.leg(5, "booster", "D")
+    # 4: the booster drops the rocket down a shaft past two rocks.
+    t.across(4, "o_3", 2.0, 0.2)
+    t.across(8, "o_4", 2.0, 0.7)
+    t.leg(11, "station", "L", stars=[6])
+    t.leg(2, "booster", "L")
+    t.across(4, "o_5", 1.5, 0.3)
+    t.leg(8, "exit")
     return s
 
 
@@ -72,20 +98,38 @@ def s09():
 
 
 def s10():
-    s = Sector(10, "Slingshot", "Turbo stations throw the rocket hard: long throws over empty "
-               "space, and a star on a stretch only a throw reaches in time.", 66,
-               "o_26, o_28, o_29")
-    t = Track(s, 448, 6400)
-    t.leg(5, "turbo", "U")
-    t.leg(22, "station", "R", stars=[11])
-    t.leg(6, "turbo", "R")
-    t.leg(20, "station", "U", stars=[10])
-    t.leg(4, "turbo", "U")
-    t.leg(24, "turbo", "L", stars=[12])
-    t.leg(18, "exit")
-    # A rock field the throws pass over.
-    for i, (dx, dy) in enumerate([(-3, 8), (3, 14), (-3, 19), (4, 24)]):
-        s.rock(448 + dx * G, 6400 - dy * G, 3 + i % 4)
+    s = Sector(10, "Slingshot", "Turbo stations throw the rocket hard and catch it again: a "
+               "wide sector of long throws east and west over streams of rock, each throw "
+               "timed to the gap, and a down throw to the exit.", 66,
+               "o_26, o_27, o_28, o_29")
+    t = Track(s, 256, 2560)
+    t.across(2, "o_3", 1.5, 0.0)
+    t.leg(4, "turbo", "R")
+    # 1: the first throw east, over one column of rocks flowing down.
+    for k in range(2):
+        s.add("o_4", t.x + 10 * G, t.y - 512, "25", k / 2, 1.5)
+    t.leg(22, "turbo", "U", stars=[11])
+    # 2: a throw up past a rock shuttling across.
+    t.across(6, "o_7", 2.0, 0.0)
+    t.leg(12, "station", "R")
+    t.across(2, "o_6", 2.0, 0.5)
+    t.leg(3, "turbo", "R")
+    # 3: east again over two rocks shuttling across.
+    t.across(11, "o_4", 1.5, 0.0)
+    t.leg(24, "turbo", "U", stars=[12])
+    # 4: a short hop up past a quick rock.
+    t.across(2, "o_3", 2.5, 0.5)
+    t.leg(4, "turbo", "L")
+    # 5: the long throw back west, over two rocks shuttling across.
+    t.across(12, "o_3", 1.5, 0.0)
+    t.leg(30, "turbo", "D", stars=[15])
+    # The down throw passes west of the first climb.
+    t.across(6, "o_5", 1.5, 0.25, span=128)
+    t.leg(12, "station", "L")
+    # 6: a last walk home past a rock circling over the road.
+    x, y = t.at(3)
+    s.orbit("o_5", x, y, 128, True, 0.0, 2.0)
+    t.leg(6, "exit")
     return s
 
 

@@ -32,7 +32,7 @@ void PressedButton::on_create() {
 }
 
 void PressedButton::anchor(std::string_view horizontal, std::string_view vertical) {
-  lock(game(), *this, horizontal, vertical);
+  game::lock(game(), *this, horizontal, vertical);
   rest_at(x, y);
 }
 

@@ -72,7 +72,7 @@ void Hero::on_create() {
   died = 0;
   thrust_allowed = true;
   exhaust_puffs = 0;
-  hit_world_side.clear();
+  hit_world_side = Side::kNone;
   left_world = false;
   exhaust_.attach(rt().particles(), depth + 1);
 }
@@ -264,7 +264,7 @@ void Hero::on_animation_end() {
 void Hero::on_draw(engine::Renderer& r) {
   const engine::Picture* p = sprite.empty() ? nullptr : rt().sprites().find(sprite);
   if (!p) return;
-  bool mirrored = died == 1 && rocket_side == "SAG";
+  bool mirrored = died == 1 && rocket_side == Side::kRight;
   r.draw_picture(*p, static_cast<int>(std::floor(image_index)), x, y,
                  mirrored ? -image_xscale : image_xscale, image_yscale, image_angle, image_blend,
                  image_alpha);
@@ -274,7 +274,7 @@ void Hero::dump_vars(nlohmann::json& vars) const {
   vars["died"] = died;
   vars["gitizin"] = thrust_allowed ? 1 : 0;
   vars["say"] = exhaust_puffs;
-  vars["nereden_carpti"] = hit_world_side;
+  vars["nereden_carpti"] = std::string(side_name(hit_world_side));
   vars["disarida"] = left_world ? 1 : 0;
   vars["rotation"] = rotation();
   engine::Vec2 v = velocity();

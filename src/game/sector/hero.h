@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "game/sector/rocket_particle.h"
 #include "game/sector/sector_content.h"
@@ -28,6 +29,11 @@ inline constexpr double kThrustDrag = 1.0;
 inline constexpr int kJetpackLoopId = 84;
 inline constexpr const char* kJetpackLoop = "snd_jetpack_loop";
 
+// A side of the rocket or of the world, clockwise from the top.
+enum class Side : int { kNone = -1, kTop = 0, kRight = 1, kBottom = 2, kLeft = 3 };
+// The names the state dump gives the sides: "UST", "SAG", "ALT", "SOL"; "" for none.
+std::string_view side_name(Side side);
+
 // The hero `o_Hero_v2`: the player's rocket. It points up, right, down or left and flies
 // only the way it points; a held touch pushes it, a released one lets it coast.
 class Hero : public SectorEntity {
@@ -38,12 +44,13 @@ class Hero : public SectorEntity {
   bool thrust_allowed = true;
   // Flame puffs since the last trail puff: every fourth frame of thrust leaves a trail.
   int exhaust_puffs = 0;
-  // The world side of the fatal contact ("UST" top, "SAG" right, "ALT" bottom, "SOL" left).
-  std::string hit_world_side;
+  // The world side of the fatal contact.
+  Side hit_world_side = Side::kNone;
   // The rocket has left the world: the backdrop stops following it.
   bool left_world = false;
-  // The rocket side of the fatal contact ("UST" nose, "ALT" tail, "SOL", "SAG", "" nose).
-  std::string rocket_side;
+  // The rocket side of the fatal contact (kTop the nose, kBottom the tail; kNone counts as
+  // the nose).
+  Side rocket_side = Side::kNone;
   // The death picture shown (empty while alive).
   std::string death_picture;
 
@@ -96,8 +103,7 @@ class Hero : public SectorEntity {
 // The hero of the screen, if there is one.
 Hero* find_hero(engine::Runtime& rt);
 
-// The side of the rocket that a world side ("UST", "ALT", "SOL", "SAG") is for a rocket
-// turned by `rotation`; "" for any other rotation or side.
-std::string side_of_rocket(const std::string& world_side, double rotation);
-
+// The side of the rocket that a world side is for a rocket turned by `rotation`; kNone
+// for a rotation off the four ways or no side.
+Side side_of_rocket(Side world_side, double rotation);
 }  // namespace game

@@ -54,17 +54,18 @@ bool overlaps_kind(engine::Runtime& rt, const engine::Entity& hero, const char* 
 
 }  // namespace
 
-std::string side_of_rocket(const std::string& side, double rotation) {
-  static const char* kSides[] = {"UST", "SAG", "ALT", "SOL"};  // clockwise from the top
-  int s = -1;
-  for (int i = 0; i < 4; ++i)
-    if (side == kSides[i]) s = i;
-  if (s < 0) return "";
+std::string_view side_name(Side side) {
+  static constexpr std::string_view kNames[] = {"UST", "SAG", "ALT", "SOL"};
+  return side == Side::kNone ? std::string_view() : kNames[static_cast<int>(side)];
+}
+
+Side side_of_rocket(Side side, double rotation) {
+  if (side == Side::kNone) return Side::kNone;
   int turn = -1;
   for (int i = 0; i < 4; ++i)
     if (rotation == 90.0 * i) turn = i;
-  if (turn < 0) return "";
-  return kSides[(s - turn + 4) % 4];
+  if (turn < 0) return Side::kNone;
+  return static_cast<Side>((static_cast<int>(side) - turn + 4) % 4);
 }
 
 void Hero::on_contact(engine::Entity& other) {
@@ -86,12 +87,13 @@ void Hero::crash_into(SectorObject& obstacle) {
   auto* rock = dynamic_cast<Rock*>(&obstacle);
   bool is_ice = rock && rock->breaks();
 
-  if (hit_world_side.empty()) {
+  if (hit_world_side == Side::kNone) {
     engine::Vec2 p = position();
     struct Probe {
       double dx, dy;
-      const char* side;
-    } probes[] = {{0, -40, "UST"}, {-40, 0, "SOL"}, {40, 0, "SAG"}, {0, 40, "ALT"}};
+      Side side;
+    } probes[] = {
+        {0, -40, Side::kTop}, {-40, 0, Side::kLeft}, {40, 0, Side::kRight}, {0, 40, Side::kBottom}};
     for (const Probe& pr : probes) {
       double px = p.x + pr.dx, py = p.y + pr.dy;
       if (!point_in_family(rt(), px, py, family_head(Family::kEnemy)) &&
@@ -121,20 +123,20 @@ void Hero::crash_into(SectorObject& obstacle) {
 
   died = 1;
   rt().destroy_all(kind::exit_door);
-  const std::string& side = rocket_side;
+  Side side = rocket_side;
   std::string mode;
   double ox = 0, oy = 0;
   v = velocity();
-  if (side == "UST" || side.empty()) {
+  if (side == Side::kTop || side == Side::kNone) {
     death_picture =
         (v.x >= 1.5 || v.y >= 1.5) ? st.hero_select_die_ust_fast : st.hero_select_die_ust;
     mode = "pat";
     oy = -35;
-  } else if (side == "ALT") {
+  } else if (side == Side::kBottom) {
     death_picture = st.hero_select_die_alt;
     mode = "pat";
     oy = 35;
-  } else if (side == "SOL") {
+  } else if (side == Side::kLeft) {
     death_picture = st.hero_select_die_sol;
     mode = "duz";
     ox = -10;

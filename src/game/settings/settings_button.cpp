@@ -30,7 +30,7 @@ void SettingsButton::place(double px, double py) {
 void SettingsButton::anchor(std::string_view horizontal, std::string_view vertical) {
   x = rest_x();
   y = rest_y();
-  lock(game(), *this, horizontal, vertical);
+  game::lock(game(), *this, horizontal, vertical);
   rest_at(x, y);
 }
 

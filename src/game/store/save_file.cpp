@@ -89,7 +89,9 @@ bool SaveFile::access(const std::function<void(SaveAccess&)>& body) {
   SaveAccess a(store, random_);
   body(a);
   bool ok = store.close();
-  if (store.kept_aside()) damage_notice_ = store.kept_aside();
+  // Told once per copy: a damage met again (a write that keeps failing) keeps no new copy.
+  if (store.kept_aside() && store.kept_aside() != damage_told_)
+    damage_notice_ = damage_told_ = store.kept_aside();
   note_commit(ok);
   return ok;
 }

@@ -131,6 +131,7 @@ class SaveFile {
   std::filesystem::path path_;
   engine::Random random_;
   std::optional<std::filesystem::path> damage_notice_;
+  std::optional<std::filesystem::path> damage_told_;
   bool failure_notice_ = false;
   bool failure_told_ = false;  // the notice of the current run of failures was taken
 };

@@ -20,6 +20,7 @@
 #include "game/sector/camera.h"
 #include "game/sector/hero.h"
 #include "game/sector/hud/hud_kinds.h"
+#include "game/sector/hud/pause_menu.h"
 #include "game/sector/sector_kinds.h"
 #include "game/store/profile_io.h"
 #include "game/store/temp_dir.h"
@@ -48,7 +49,8 @@ struct Drawn {
     g->profile.Set_Hero_Current_Level(n);
     g->profile.Set_Hero_Last_Level(n);
     game::write_profile(g->save, g->profile);
-    g->state.bolum_save.clear();
+    // A fresh attempt: no continue point left by a station of the sector before.
+    game::forget_attempt(*g);
     rt->enter_screen(game::kGame);
     step(10);
   }

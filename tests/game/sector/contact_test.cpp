@@ -131,8 +131,8 @@ TEST(HeroContacts, ObstaclesKillWithThePictureOfTheSideHit) {
     run.up();
     game::Hero* h = run.hero();
     ASSERT_EQ(h->died, 1) << c.name;
-    EXPECT_EQ(h->hit_world_side, c.world_side) << c.name;
-    EXPECT_EQ(h->rocket_side, c.rocket_side) << c.name;
+    EXPECT_EQ(game::side_name(h->hit_world_side), c.world_side) << c.name;
+    EXPECT_EQ(game::side_name(h->rocket_side), c.rocket_side) << c.name;
     EXPECT_EQ(h->death_picture, c.picture) << c.name;
     EXPECT_EQ(h->sprite, c.picture) << c.name;
     EXPECT_EQ(run.first("END"), nullptr) << c.name << ": the dying hero cannot finish";
@@ -191,8 +191,8 @@ TEST(HeroContacts, AnIceHitFindsTheSideOfTheContact) {
   game::Hero* h = run.hero();
   ASSERT_EQ(run.first("o_4_buz"), nullptr);
   EXPECT_EQ(h->died, 0);
-  EXPECT_EQ(h->hit_world_side, "UST");
-  EXPECT_EQ(h->rocket_side, "UST");
+  EXPECT_EQ(h->hit_world_side, game::Side::kTop);
+  EXPECT_EQ(h->rocket_side, game::Side::kTop);
 }
 
 TEST(HeroContacts, HazardChecksEveryFiveFrames) {
@@ -230,15 +230,20 @@ TEST(HeroContacts, HazardChecksEveryFiveFrames) {
 }
 
 TEST(HeroContacts, WorldSideTurnsIntoTheRocketSide) {
+  using game::Side;
   struct Case {
-    const char* world;
+    Side world;
     double rotation;
-    const char* rocket;
-  } cases[] = {{"UST", 0, "UST"},   {"UST", 90, "SOL"}, {"UST", 180, "ALT"}, {"UST", 270, "SAG"},
-               {"ALT", 90, "SAG"},  {"SOL", 90, "ALT"}, {"SAG", 90, "UST"},  {"SAG", 270, "ALT"},
-               {"SOL", 270, "UST"}, {"", 0, ""},        {"UST", 45, ""}};
+    Side rocket;
+  } cases[] = {{Side::kTop, 0, Side::kTop},       {Side::kTop, 90, Side::kLeft},
+               {Side::kTop, 180, Side::kBottom},  {Side::kTop, 270, Side::kRight},
+               {Side::kBottom, 90, Side::kRight}, {Side::kLeft, 90, Side::kBottom},
+               {Side::kRight, 90, Side::kTop},    {Side::kRight, 270, Side::kBottom},
+               {Side::kLeft, 270, Side::kTop},    {Side::kNone, 0, Side::kNone},
+               {Side::kTop, 45, Side::kNone}};
   for (const Case& c : cases)
-    EXPECT_EQ(game::side_of_rocket(c.world, c.rotation), c.rocket) << c.world << " " << c.rotation;
+    EXPECT_EQ(game::side_of_rocket(c.world, c.rotation), c.rocket)
+        << game::side_name(c.world) << " " << c.rotation;
 }
 
 }  // namespace

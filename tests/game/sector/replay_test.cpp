@@ -213,9 +213,12 @@ TEST_F(Replays, AHostileRunIsRefusedAndReadOnceAClearedScreen) {
   fs::remove(file());
 
   // A faster claim under another sector's number: it stays, and the watch button is not
-  // offered, and the file is read once for the clear and once for the cleared screen.
+  // offered, and the file is read once for the clear and once for the cleared screen. The
+  // claim finishes a frame before this run does, whatever the sector's length.
+  const std::size_t finish_at = good.find("# finish ") + 9;
+  const long finish = std::stol(good.substr(finish_at, good.find('\n', finish_at) - finish_at));
   test::write_file(file(), [&] {
-    std::string t = with("finish", "400");
+    std::string t = with("finish", std::to_string(finish - 1));
     t.replace(t.find("# sector 3"), 10, "# sector 4");
     return t;
   }());
