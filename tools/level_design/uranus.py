@@ -30,9 +30,6 @@ def s51():
     t.leg(12, "station", "R", coins=[2, 6])
     t.across(3, "o_5", 3, 0.15)
     t.leg(11, "station", "U", coins=[2, 8])
-    # Each crossing ends at a station turning inside a half ring: a rest with a view of
-    # the gap coming round.
-    s.ring(t.x, t.y, ["o_081"], spin=3)
     # The far end: up and over, then the way back to the left, a booster taking the
     # middle of it at double speed between two long shuttles.
     t.across(4, "o_4", 3, 0.9)
@@ -50,31 +47,27 @@ def s51():
     t.leg(12, "station", "L", coins=[2, 3])
     t.across(3, "o_7", 3, 0.1)
     t.leg(11, "station", "U", coins=[2, 8])
-    s.ring(t.x, t.y, ["o_082"], spin=3, rot=90)
     # Up again, and the third crossing, shorter, to the exit on the right.
     t.across(4, "o_3", 3, 0.25)
     t.leg(7, "station", "R", coins=[2])
     t.across(4, "o_4", 3, 0.65)
-    t.leg(12, "station", "R", stars=[8], coins=[2, 3])
+    t.leg(12, "station", "R", stars=[8], coins=[3, 6, 9])
     t.across(3, "o_8", 3, 0.85)
-    t.leg(12, "station", "R", coins=[5, 6])
+    t.leg(12, "station", "R", coins=[4, 7, 10])
     t.across(4, "o_4", 3, 0.5)
     t.leg(12, "station", "R", coins=[2, 8])
     t.across(3, "o_5", 3, 0.4)
-    t.leg(12, "station", "R", coins=[5, 6])
+    t.leg(12, "station", "R", coins=[2, 5, 8])
     t.across(4, "o_8", 3, 0.2)
     t.leg(12, "station", "U", coins=[2, 8])
     t.across(4, "o_7", 3, 0.7)
-    # The last station sits inside a turning half ring: come in behind it and leave
-    # when its open side faces the exit road.
-    t.leg(7, "station", "L", coins=[2])
-    s.ring(t.x, t.y, ["o_031"], spin=5)
+    t.leg(7, "station", "L", coins=[3])
     t.across(5, "o_4", 3, 0.3)
     t.leg(12, "station", "L", coins=[2, 3, 8])
     t.across(4, "o_8", 2.5, 0.6)
-    t.leg(12, "station", "L", coins=[2, 9])
+    t.leg(12, "station", "L", coins=[4, 7, 10])
     t.across(5, "o_5", 3, 0.15)
-    t.leg(12, "station", "L", coins=[2, 3])
+    t.leg(12, "station", "L", coins=[2, 5, 8])
     t.across(4, "o_7", 2.5, 0.55)
     t.leg(11, "station", "U", coins=[7, 8])
     t.across(4, "o_3", 3, 0.45)
@@ -207,4 +200,7 @@ def s53():
     return s
 
 
-SECTORS = [s51, s52, s53]
+# Sectors 52 and 53 are drafts: they finish with every star and gold, but the rules test
+# refuses them (their rings do not narrow the legs they stand on, 53's careful run is short
+# of the gold line's 70 %), so they are not written into the level table yet.
+SECTORS = [s51]
