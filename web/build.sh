@@ -12,20 +12,7 @@ jobs="${STARLANE_JOBS:-2}"
 [[ "${1:-}" == "-j" ]] && jobs="$2"
 
 # ---- packages: the desktop build's (the data is made by its tools) and the web's ----
-"$root/scripts/setup.sh"
-missing=()
-while read -r pkg; do
-  [[ -z "$pkg" || "$pkg" == \#* ]] && continue
-  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
-done <"$root/web/packages.txt"
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  sudo=""
-  [[ $(id -u) -ne 0 ]] && sudo="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+"$root/scripts/setup.sh" "$root/scripts/packages.txt" "$root/web/packages.txt"
 # Debian's emscripten runs its JavaScript tools with Node.js, which finds Debian's node
 # modules (acorn) only here when Node.js itself is not Debian's.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
