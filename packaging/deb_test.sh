@@ -8,7 +8,7 @@
 set -euo pipefail
 src=$(cd "$1" && pwd)
 work=$2
-data_from=${3:-}
+data_from=${3:+$(realpath -m "$3")}
 version=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Version)
 
 rm -rf "$work"
@@ -20,7 +20,11 @@ tar -C "$src" --exclude=./build --exclude=./.git --exclude=./node_modules \
 (
   cd "$work/src/starlane-$version"
   export STARLANE_DEB_DATA_FROM="$data_from"
-  export DEB_BUILD_OPTIONS="parallel=$(nproc) ${DEB_BUILD_OPTIONS:-}"
+  # Unoptimised: the test is about the packaging, and an -O2 build of the whole game would
+  # double its time in CI (STARLANE_DEB_OPTIMISE=1 builds it as Debian would).
+  opt=noopt
+  [[ -n ${STARLANE_DEB_OPTIMISE:-} ]] && opt=
+  export DEB_BUILD_OPTIONS="parallel=$(nproc) $opt ${DEB_BUILD_OPTIONS:-}"
   dpkg-buildpackage -us -uc -b > "$work/build.log" 2>&1 || {
     tail -60 "$work/build.log"
     echo "deb_test: dpkg-buildpackage failed (whole log: $work/build.log)" >&2
