@@ -15,8 +15,8 @@
 
 #include "bench_records.h"
 #include "engine/runtime.h"
-#include "game/screens.h"
 #include "game/game.h"
+#include "game/screens.h"
 #include "game/sector/hero.h"
 #include "game/sector/level_record.h"
 
@@ -28,9 +28,9 @@ constexpr double kBudgetNs = 1e9 / 60;
 // `count` objects of every common kind, most following paths, on a 128-unit grid eight
 // wide (tall) or eight deep (wide), the hero and the exit beyond the first row.
 std::string scaling_record(int count, bool tall) {
-  static const char* kKinds[] = {"o_3",   "o_4",   "o_5",   "o_6",   "o_7",  "o_8",  "o_3",
-                                 "o_5",   "o_100", "o_101", "o_102", "o_122", "o_19", "o_30",
-                                 "o_30",  "o_104", "o_15",  "o_17",  "o_18",  "o_1"};
+  static const char* kKinds[] = {"o_3",  "o_4",   "o_5",   "o_6",   "o_7",   "o_8",  "o_3",
+                                 "o_5",  "o_100", "o_101", "o_102", "o_122", "o_19", "o_30",
+                                 "o_30", "o_104", "o_15",  "o_17",  "o_18",  "o_1"};
   std::vector<game::ObjectRecord> recs;
   recs.push_back(bench::object("o_20", 256, 400, ""));
   recs.push_back(bench::object("o_21", 256, 200, ""));
@@ -104,10 +104,22 @@ void BM_ScalingWide(benchmark::State& state) {
   scaling(state, false);
 }
 BENCHMARK(BM_ScalingTall)
-    ->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Arg(1600)->Arg(3200)->Arg(5000)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Arg(800)
+    ->Arg(1600)
+    ->Arg(3200)
+    ->Arg(5000)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScalingWide)
-    ->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Arg(1600)->Arg(3200)->Arg(5000)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Arg(800)
+    ->Arg(1600)
+    ->Arg(3200)
+    ->Arg(5000)
     ->Unit(benchmark::kMicrosecond);
 
 // The loader's frame of 5000 objects: building them and their first step, each time in a

@@ -24,8 +24,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -229,8 +229,8 @@ Flight fly(const fs::path& game, const fs::path& work, int sector) {
   fs::path save = work / "flight_save";
   make_save(save, sector);
   // The cleared screen's stars, score and warp come in its first five seconds.
-  f.run = run_game(game, save, work, last_frame(script) + 300, game::kGame,
-                   Play{false, script, 1, {}});
+  f.run =
+      run_game(game, save, work, last_frame(script) + 300, game::kGame, Play{false, script, 1, {}});
   f.cleared = f.run.ok && f.run.screen == "game" && f.run.has("o_level_cleared");
   return f;
 }
@@ -255,8 +255,8 @@ std::int64_t death_script(int sector, int leg, const fs::path& out_file) {
 }
 
 // Whether the script ends the rocket: a headless run to its failed screen.
-bool dies(const fs::path& game, const fs::path& save, const fs::path& work,
-          const fs::path& script, std::int64_t frames) {
+bool dies(const fs::path& game, const fs::path& save, const fs::path& work, const fs::path& script,
+          std::int64_t frames) {
   fs::path dump = work / "death_dump.json";
   fs::remove(dump);
   if (run({game.string(), "--headless", "--seed", "1", "--save-dir", save.string(),
@@ -466,8 +466,7 @@ int main(int argc, char** argv) {
       }
     }
     if (!death.ok) {
-      std::fprintf(stderr, "starlane_bench_report: no death found in sector %d's script\n",
-                   sector);
+      std::fprintf(stderr, "starlane_bench_report: no death found in sector %d's script\n", sector);
       failed = true;
     }
   }
@@ -527,7 +526,8 @@ int main(int argc, char** argv) {
     worst_name += ", of " + std::to_string(count) + " sectors";
   }
   if (worst_played > 0)
-    rows.push_back({"peak memory, worst played", worst_played, kMemoryBudgetMiB, "MiB", worst_name});
+    rows.push_back(
+        {"peak memory, worst played", worst_played, kMemoryBudgetMiB, "MiB", worst_name});
 
   // The same at two pixels per unit, where the sharp pictures are drawn: beside the figure
   // above, against the same budget.
@@ -560,10 +560,10 @@ int main(int argc, char** argv) {
   // The scaling cases twice each, the quicker kept: a fit over sizes is thrown far
   // by one slow run on a busy machine.
   fs::path scaling_out = work / "scaling.json";
-  int scaling_rc = run({bench.string(), "--benchmark_filter=BM_Scaling(Tall|Wide)/",
-                        "--benchmark_format=json", "--benchmark_min_time=0.05",
-                        "--benchmark_repetitions=2"},
-                       scaling_out);
+  int scaling_rc =
+      run({bench.string(), "--benchmark_filter=BM_Scaling(Tall|Wide)/", "--benchmark_format=json",
+           "--benchmark_min_time=0.05", "--benchmark_repetitions=2"},
+          scaling_out);
   auto scaling = read_json(scaling_out);
   if (scaling_rc != 0 || !scaling) {
     std::fprintf(stderr, "starlane_bench_report: the scaling benchmarks failed\n");

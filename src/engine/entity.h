@@ -134,7 +134,7 @@ class Entity {
   int id_ = 0;
   bool destroyed_ = false;
   bool hovered_ = false;
-  bool overlay_unused_ = false;  // its on_draw_overlay is the one that draws nothing
+  bool overlay_unused_ = false;      // its on_draw_overlay is the one that draws nothing
   std::array<bool, kTimers> due_{};  // timers that ran out this frame
   struct PictureSlot {
     std::string name;

@@ -1,8 +1,8 @@
 #include "engine/files.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -121,8 +121,8 @@ ReadStatus read_small_file(const std::filesystem::path& file, std::uintmax_t max
   out.clear();
   // Without O_NONBLOCK, opening a FIFO waits for a writer that never comes.
   int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? ReadStatus::kMissing
-                                                          : ReadStatus::kUnreadable;
+  if (fd < 0)
+    return errno == ENOENT || errno == ENOTDIR ? ReadStatus::kMissing : ReadStatus::kUnreadable;
   struct stat st {};
   ReadStatus status = ReadStatus::kOk;
   if (::fstat(fd, &st) != 0) {

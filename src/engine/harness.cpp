@@ -159,7 +159,8 @@ int parse_options(int argc, char** argv, Options& out) {
   }
   if (start_opt->count()) out.start_screen = start;
   if (bonus_opt->count()) {
-    if (bonus < 254 || bonus > 999) return fail("--start-bonus wants a bonus sector from 254, got " + std::to_string(bonus));
+    if (bonus < 254 || bonus > 999)
+      return fail("--start-bonus wants a bonus sector from 254, got " + std::to_string(bonus));
     if (start_opt->count()) return fail("--start-bonus and --start-screen do not go together");
     out.start_bonus = bonus;
   }

@@ -21,7 +21,8 @@ class Runtime;
 // The command line, shared by the windowed game and headless runs:
 //   starlane [--save-dir DIR] [--data-dir DIR] [--display WxH [--display-pixels]] [--seed N]
 //            [--headless --frames N] [--input SCRIPT] [--screenshot FRAME:FILE.png]...
-//            [--dump-state FILE.json] [--start-screen ID] [--start-bonus N] [--probe FILE.json] [--unpaced]
+//            [--dump-state FILE.json] [--start-screen ID] [--start-bonus N] [--probe FILE.json]
+//            [--unpaced]
 // A window run given --frames N closes after N frames.
 struct Options {
   std::string save_dir;

@@ -27,7 +27,9 @@ std::function<std::string()>& state_source() {
 
 }  // namespace
 
-void set_screen_name(const std::string& name) { current_screen() = name; }
+void set_screen_name(const std::string& name) {
+  current_screen() = name;
+}
 
 void set_state_source(std::function<std::string()> source) {
   state_source() = std::move(source);
@@ -37,9 +39,8 @@ void set_state_source(std::function<std::string()> source) {
 
 // The page's own script (web/shell/loader.js) mounts IndexedDB at the save folder and
 // defines Module.starlaneSync, which queues the copies.
-EM_ASYNC_JS(void, wait_for_paint, (), {
-  await new Promise(resolve => requestAnimationFrame(() => resolve()));
-});
+EM_ASYNC_JS(void, wait_for_paint, (),
+            { await new Promise(resolve = > requestAnimationFrame(() = > resolve())); });
 
 // Adds one turn of the loop to the page's figures (window.starlaneStats.turns).
 EM_JS(void, note_turn, (double ms, const char* screen, bool drew), {
@@ -62,7 +63,9 @@ EM_JS(void, give_state, (const char* json), {
   window.starlaneLastState = UTF8ToString(json);
 });
 
-bool in_browser() { return true; }
+bool in_browser() {
+  return true;
+}
 
 void choose_window(int& w, int& h, std::uint32_t& flags) {
   double css_w = 0, css_h = 0;
@@ -105,7 +108,9 @@ void file_replaced() {
 
 #else
 
-bool in_browser() { return false; }
+bool in_browser() {
+  return false;
+}
 
 void choose_window(int&, int&, std::uint32_t&) {}
 

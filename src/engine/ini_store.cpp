@@ -122,13 +122,16 @@ void IniStore::parse(const std::string& text) {
     std::string_view body = trim(line);
     if (body.empty()) continue;
     if (body.front() == ';' || body.front() == '#') {
-      if (!has_control(body)) comments.append(body).push_back('\n');
-      else damaged_ = true;
+      if (!has_control(body))
+        comments.append(body).push_back('\n');
+      else
+        damaged_ = true;
       continue;
     }
     if (body.front() == '[') {
       std::size_t close = body.find(']');
-      std::string_view name = close == std::string_view::npos ? body : trim(body.substr(1, close - 1));
+      std::string_view name =
+          close == std::string_view::npos ? body : trim(body.substr(1, close - 1));
       if (close == std::string_view::npos || !trim(body.substr(close + 1)).empty() ||
           name.empty() || !valid_section(name)) {
         damaged_ = true;
@@ -141,7 +144,8 @@ void IniStore::parse(const std::string& text) {
       continue;
     }
     std::size_t eq = body.find('=');
-    std::string_view key = eq == std::string_view::npos ? std::string_view() : trim(body.substr(0, eq));
+    std::string_view key =
+        eq == std::string_view::npos ? std::string_view() : trim(body.substr(0, eq));
     // The value is everything after the '=' of the line, blanks included.
     std::string_view value =
         eq == std::string_view::npos ? std::string_view() : line.substr(line.find('=') + 1);

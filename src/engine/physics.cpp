@@ -257,12 +257,12 @@ void Physics::find_kinematic_contacts() {
         const std::int32_t x0 = at(box.lowerBound.x), x1 = at(box.upperBound.x);
         const std::int32_t y0 = at(box.lowerBound.y), y1 = at(box.upperBound.y);
         const auto index = static_cast<std::uint32_t>(boxes_.size());
-        boxes_.push_back({f, i, x0, y0, box.lowerBound.x, box.lowerBound.y, box.upperBound.x,
-                          box.upperBound.y});
+        boxes_.push_back(
+            {f, i, x0, y0, box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y});
         for (std::int32_t y = y0; y <= y1; ++y)
           for (std::int32_t x = x0; x <= x1; ++x)
-            cells_.push_back({(static_cast<std::int64_t>(y) << 32) ^ static_cast<std::uint32_t>(x),
-                              index});
+            cells_.push_back(
+                {(static_cast<std::int64_t>(y) << 32) ^ static_cast<std::uint32_t>(x), index});
       }
   }
   std::sort(cells_.begin(), cells_.end());
@@ -281,8 +281,7 @@ void Physics::find_kinematic_contacts() {
         if (a == b) continue;
         // Each pair of boxes once: in the first cell both cover.
         if (std::max(p.x0, q.x0) != cx || std::max(p.y0, q.y0) != cy) continue;
-        if (p.right < q.left || q.right < p.left || p.bottom < q.top || q.bottom < p.top)
-          continue;
+        if (p.right < q.left || q.right < p.left || p.bottom < q.top || q.bottom < p.top) continue;
         const BodyPair pair = a < b ? BodyPair{a, b} : BodyPair{b, a};
         if (touching.count(pair)) continue;
         if (b2TestOverlap(p.fixture->GetShape(), p.child, q.fixture->GetShape(), q.child,
@@ -301,8 +300,7 @@ void Physics::find_kinematic_contacts() {
   }
   kinematic_touching_ = std::move(touching);
   for (const auto& body : bodies_)
-    body->kinematic_known_ =
-        body->body_->GetType() == b2_kinematicBody && body->body_->IsEnabled();
+    body->kinematic_known_ = body->body_->GetType() == b2_kinematicBody && body->body_->IsEnabled();
 }
 
 std::vector<std::pair<Entity*, Entity*>> Physics::take_contacts() {

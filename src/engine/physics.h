@@ -1,8 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
-#include <cstdint>
 #include <set>
 #include <utility>
 #include <vector>
@@ -65,8 +65,8 @@ class Body {
   friend class Physics;
   b2Body* body_ = nullptr;
   Entity* owner_ = nullptr;
-  double scale_ = 1;       // units per metre
-  std::size_t index_ = 0;  // its place in the world's list, so that removal takes no search
+  double scale_ = 1;              // units per metre
+  std::size_t index_ = 0;         // its place in the world's list, so that removal takes no search
   bool kinematic_known_ = false;  // a kinematic body the last contact search saw
 };
 

@@ -386,8 +386,7 @@ void Renderer::stretch(const PictureCache::Pixels& p, const SDL_Rect& d, const S
           const PictureCache::Coverage kind = p.at(bc, runs_of);
           int be = bc + 1;
           while (be <= (c1 - 1) / B && p.at(be, runs_of) == kind) ++be;
-          if (kind != PictureCache::kEmpty)
-            add_run(bc * B, be * B, kind == PictureCache::kOpaque);
+          if (kind != PictureCache::kEmpty) add_run(bc * B, be * B, kind == PictureCache::kOpaque);
           bc = be;
         }
       }

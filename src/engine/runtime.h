@@ -226,7 +226,7 @@ class Runtime {
   bool headless_;
   int width_, height_;
   double pixel_scale_ = 1;
-  int unseen_check_ = 0;         // drawn frames, for the check of pages gone unseen
+  int unseen_check_ = 0;        // drawn frames, for the check of pages gone unseen
   int release_idle_pages_ = 0;  // drawn frames of the new screen that still release pages
   std::unique_ptr<Random> random_;
   std::unique_ptr<Clock> clock_;

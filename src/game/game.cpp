@@ -14,9 +14,9 @@
 #include "engine/clock.h"
 #include "engine/data_paths.h"
 #include "engine/desktop_settings.h"
-#include "engine/host.h"
 #include "engine/dialogs.h"
 #include "engine/files.h"
+#include "engine/host.h"
 #include "engine/render.h"
 #include "engine/sprites.h"
 #include "engine/text.h"
@@ -25,8 +25,8 @@
 #include "game/frame/geometry.h"
 #include "game/frame/services_view.h"
 #include "game/frame/state_dump.h"
-#include "game/sector/hud/pause_menu.h"
 #include "game/screens.h"
+#include "game/sector/hud/pause_menu.h"
 #include "game/sector/replay.h"
 #include "game/sound/sound_files.h"
 #include "game/store/achievements.h"
@@ -181,11 +181,11 @@ int run(const engine::Options& o) {
     std::string error;
     if (!lock.take(cfg.save_dir, holder, error)) {
       std::string message =
-          error.empty() ? "Starlane is already running with the save folder " +
-                              cfg.save_dir.string() +
-                              (holder > 0 ? " (process " + std::to_string(holder) + ")" : "") +
-                              ". Close it first: two copies would overwrite each other's progress."
-                        : "cannot use the save folder: " + error;
+          error.empty()
+              ? "Starlane is already running with the save folder " + cfg.save_dir.string() +
+                    (holder > 0 ? " (process " + std::to_string(holder) + ")" : "") +
+                    ". Close it first: two copies would overwrite each other's progress."
+              : "cannot use the save folder: " + error;
       std::fprintf(stderr, "starlane: %s\n", message.c_str());
       if (!o.headless && !o.import_slot)
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Starlane", message.c_str(), nullptr);
@@ -282,8 +282,8 @@ int run(const engine::Options& o) {
     engine::fit_window(usable.w, usable.h, desktop.window_w, desktop.window_h, w, h);
     std::uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     engine::host::choose_window(w, h, flags);  // a web page's canvas
-    window = SDL_CreateWindow("Starlane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                              flags);
+    window =
+        SDL_CreateWindow("Starlane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window) {
       std::fprintf(stderr, "starlane: cannot open a window: %s\n", SDL_GetError());
       SDL_Quit();

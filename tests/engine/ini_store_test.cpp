@@ -170,7 +170,8 @@ TEST_F(IniStoreTest, WhatACommitWritesReadsBackUndamaged) {
     for (int n = 0; n < 3; ++n) {
       IniStore s;
       ASSERT_TRUE(s.open(file)) << what;
-      EXPECT_EQ(s.damaged(), n == 0 && std::string(what) != "a Windows file") << what << ", write " << n;
+      EXPECT_EQ(s.damaged(), n == 0 && std::string(what) != "a Windows file")
+          << what << ", write " << n;
       s.write("A", "k", "v" + std::to_string(n));
       ASSERT_TRUE(s.close()) << what;
     }
@@ -194,12 +195,18 @@ TEST_F(IniStoreTest, ValuesKeepTheirBlanksAndOtherKeysStayByteForByte) {
   EXPECT_EQ(s.read("YAZ", "flame", ""), " {k1:3;}");
   s.write("YAZ", "flame2", " {k1:4;}");
   ASSERT_TRUE(s.close());
-  EXPECT_EQ(slurp(file), "; the player's note\n[YAZ]\nflame= {k1:3;}\nwide=a  b \nflame2= {k1:4;}\n");
+  EXPECT_EQ(slurp(file),
+            "; the player's note\n[YAZ]\nflame= {k1:3;}\nwide=a  b \nflame2= {k1:4;}\n");
 }
 
 TEST_F(IniStoreTest, NamesThatWouldNotReadBackAreRefused) {
-  for (auto [section, key] : {std::pair{"A]", "k"}, {"A", "k=1"}, {"A", "[k"}, {"A", " k"},
-                              {"A\r", "k"}, {"A", ""}, {"A", ";k"}}) {
+  for (auto [section, key] : {std::pair{"A]", "k"},
+                              {"A", "k=1"},
+                              {"A", "[k"},
+                              {"A", " k"},
+                              {"A\r", "k"},
+                              {"A", ""},
+                              {"A", ";k"}}) {
     IniStore s;
     ASSERT_TRUE(s.open(file));
     s.write(section, key, "v");

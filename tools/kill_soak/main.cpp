@@ -51,7 +51,9 @@ game::Profile generation(int gen, bool garage) {
 
 // A level of a few hundred objects whose rocks stand at x = gen.
 std::string level(int gen) {
-  std::string r = "o_20|320|900|0|0||0|2|2|0|320|900|0|0|0|0|30|0#o_21|320|100|0|0||0|2|2|0|320|100|0|0|0|0|30|0";
+  std::string r =
+      "o_20|320|900|0|0||0|2|2|0|320|900|0|0|0|0|30|0#o_21|320|100|0|0||0|2|2|0|320|100|0|0|0|0|30|"
+      "0";
   for (int i = 0; i < 300; ++i) {
     std::string x = std::to_string(gen % 5000), y = std::to_string(200 + 64 * i);
     r += "#o_4|" + x + "|" + y + "|0|0|0|0|2|2|0|" + x + "|" + y + "|0|0|0|0|30|0";
@@ -106,7 +108,8 @@ Check check(const fs::path& dir, int previous) {
   if (ini.damaged()) fail("savedata.ini has damaged lines");
   for (const auto& [section, key] : ini.keys()) {
     if (!game::save::is_scrambled(section, key)) continue;
-    if (!game::DeSecure_checked(ini.read(section, key, ""))) fail(section + "/" + key + " does not decode");
+    if (!game::DeSecure_checked(ini.read(section, key, "")))
+      fail(section + "/" + key + " does not decode");
   }
   for (int slot = 1; slot <= 20; ++slot) {
     std::string record = ini.read("Levels", game::SaveFile::level_slot_key(slot), "");
@@ -149,12 +152,16 @@ int main(int argc, char** argv) {
   fs::path root;
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string a = argv[i];
-    if (a == "--kills") kills = std::atoi(argv[i + 1]);
-    else if (a == "--seed") seed = static_cast<unsigned>(std::atoi(argv[i + 1]));
-    else if (a == "--dir") root = argv[i + 1];
+    if (a == "--kills")
+      kills = std::atoi(argv[i + 1]);
+    else if (a == "--seed")
+      seed = static_cast<unsigned>(std::atoi(argv[i + 1]));
+    else if (a == "--dir")
+      root = argv[i + 1];
   }
   bool own_root = root.empty();
-  if (own_root) root = fs::temp_directory_path() / ("starlane_kill_soak_" + std::to_string(getpid()));
+  if (own_root)
+    root = fs::temp_directory_path() / ("starlane_kill_soak_" + std::to_string(getpid()));
   fs::remove_all(root);
   const fs::path dir = root / "save";
   fs::create_directories(dir);

@@ -80,8 +80,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
 #include <string>
@@ -110,11 +110,11 @@ struct Settings {
   int jobs = 4;
   bool measure = false;  // measure what each leg asks of a person instead of searching
   bot::MeasureOptions mo;
-  fs::path human;  // where --measure writes the human-like scripts
-  nlohmann::json rules;   // --rules: check the figures against these
-  fs::path figures_dir;   // where the rules check leaves each sector's figures
-  std::string expect;     // --expect RULE: succeed only when the sector breaks RULE
-  fs::path route;         // a script to take the route from instead of DIR/sector_NNN.txt
+  fs::path human;        // where --measure writes the human-like scripts
+  nlohmann::json rules;  // --rules: check the figures against these
+  fs::path figures_dir;  // where the rules check leaves each sector's figures
+  std::string expect;    // --expect RULE: succeed only when the sector breaks RULE
+  fs::path route;        // a script to take the route from instead of DIR/sector_NNN.txt
 };
 
 // The result of one try of a leg.
@@ -489,8 +489,8 @@ nlohmann::json difficulty(const Settings& st, int sector, const std::vector<Pres
 int check_rules(const Settings& st, int sector, nlohmann::json& j) {
   game::LevelTable table(st.data / "levels");
   std::vector<game::ObjectRecord> records = game::read_level_record(table.Levellar(sector));
-  std::vector<bot::Breach> breaches = bot::check_sector(
-      st.rules, sector, j["measure"], records, bot::introductions(st.data / "levels"));
+  std::vector<bot::Breach> breaches = bot::check_sector(st.rules, sector, j["measure"], records,
+                                                        bot::introductions(st.data / "levels"));
   std::string text = j["text"];
   nlohmann::json list = nlohmann::json::array();
   for (const bot::Breach& b : breaches) {
@@ -552,9 +552,10 @@ int check_table(const Settings& st, const fs::path& dir) {
       missing.push_back(n);
   }
   if (!missing.empty()) {
-    std::printf("level rules: the table rules need every sector's figures; %zu sectors have "
-                "none in %s (the first: %d), skipped\n",
-                missing.size(), dir.c_str(), missing.front());
+    std::printf(
+        "level rules: the table rules need every sector's figures; %zu sectors have "
+        "none in %s (the first: %d), skipped\n",
+        missing.size(), dir.c_str(), missing.front());
     return 77;
   }
   std::vector<bot::Breach> breaches = bot::check_table(st.rules, figures);
@@ -615,8 +616,7 @@ int solve(const Settings& st, int sector) {
     bot::SectorMeasure m;
     if (route.empty()) {
       m.sector = sector;
-      m.error = "no recorded script " + route_file.string() +
-                " (run level_bot --scripts first)";
+      m.error = "no recorded script " + route_file.string() + " (run level_bot --scripts first)";
     } else {
       bot::MeasureOptions mo = st.mo;
       // The first pass's step never exceeds the narrowest window a rule allows, so that no
@@ -802,7 +802,8 @@ int main(int argc, char** argv) {
                  "[--budget SECONDS] SECTOR|FIRST-LAST ...\n");
     return 2;
   }
-  if (st.measure && st.scripts.empty()) st.scripts = fs::path(STARLANE_SOURCE_DIR) / "tests/data/sector";
+  if (st.measure && st.scripts.empty())
+    st.scripts = fs::path(STARLANE_SOURCE_DIR) / "tests/data/sector";
   if (!st.scripts.empty() && !st.measure) fs::create_directories(st.scripts);
   if (!st.human.empty()) fs::create_directories(st.human);
 

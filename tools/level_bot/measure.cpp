@@ -65,8 +65,8 @@ struct TryHeader {
 };
 
 std::string encode(const TryResult& r) {
-  TryHeader h{r.status, r.ok, r.end, r.stars, r.coins, r.x, r.y,
-              static_cast<int>(r.coins_taken.size())};
+  TryHeader h{r.status, r.ok, r.end, r.stars,
+              r.coins,  r.x,  r.y,   static_cast<int>(r.coins_taken.size())};
   std::string out(reinterpret_cast<const char*>(&h), sizeof h);
   out.append(reinterpret_cast<const char*>(r.coins_taken.data()),
              r.coins_taken.size() * sizeof(int));
@@ -79,8 +79,7 @@ bool decode(const std::string& s, std::size_t& at, TryResult& r) {
   TryHeader h;
   std::memcpy(&h, s.data() + at, sizeof h);
   at += sizeof h;
-  if (h.taken < 0 || at + static_cast<std::size_t>(h.taken) * sizeof(int) > s.size())
-    return false;
+  if (h.taken < 0 || at + static_cast<std::size_t>(h.taken) * sizeof(int) > s.size()) return false;
   r.status = h.status;
   r.ok = h.ok;
   r.end = h.end;
@@ -240,16 +239,26 @@ std::string hazard_group(const std::string& kind) {
   switch (k->role) {
     case game::Role::kCompoundRock:
     case game::Role::kRockPart:
-    case game::Role::kRock: return "rock";
-    case game::Role::kIce: return "ice";
-    case game::Role::kRingPiece: return "ring";
-    case game::Role::kTimedHazard: return "field";
-    case game::Role::kLaser: return "laser";
-    case game::Role::kMetal: return "metal";
-    case game::Role::kSlime: return "slime";
-    case game::Role::kMine: return "mine";
-    case game::Role::kObstacle: return "obstacle";
-    default: return {};
+    case game::Role::kRock:
+      return "rock";
+    case game::Role::kIce:
+      return "ice";
+    case game::Role::kRingPiece:
+      return "ring";
+    case game::Role::kTimedHazard:
+      return "field";
+    case game::Role::kLaser:
+      return "laser";
+    case game::Role::kMetal:
+      return "metal";
+    case game::Role::kSlime:
+      return "slime";
+    case game::Role::kMine:
+      return "mine";
+    case game::Role::kObstacle:
+      return "obstacle";
+    default:
+      return {};
   }
 }
 
@@ -372,7 +381,7 @@ std::vector<Window> press_windows(Sim& s, long hold, const LegTarget& t, const M
   // Runs of working tries, by index into `at`.
   struct Run {
     std::size_t i, j;
-    long first, last;  // edges found so far
+    long first, last;     // edges found so far
     long lo_gap, hi_gap;  // the edges lie in (lo_gap, first] and [last, hi_gap)
   };
   std::vector<Run> rs;
@@ -414,8 +423,8 @@ std::vector<Window> press_windows(Sim& s, long hold, const LegTarget& t, const M
       std::vector<TryResult> more = scan_presses(s, waits, hold, t, o, removed);
       all.insert(all.end(), more.begin(), more.end());
       for (const auto& [w, who] : asks) {
-        std::size_t idx = static_cast<std::size_t>(
-            std::lower_bound(waits.begin(), waits.end(), w) - waits.begin());
+        std::size_t idx = static_cast<std::size_t>(std::lower_bound(waits.begin(), waits.end(), w) -
+                                                   waits.begin());
         bool ok = more[idx].ok != 0;
         Run& r = rs[who.first];
         if (who.second == 0) {
@@ -532,7 +541,6 @@ std::string layout_of(const std::vector<game::ObjectRecord>& records,
   for (const std::string& p : parts) out += (out.empty() ? "" : "; ") + p;
   return out;
 }
-
 
 // Frames from the clock's start (the rocket's first move) until the clock has left gold: a
 // copy of the sector is started and its rocket held where it stood. -1 when it cannot be
@@ -734,7 +742,8 @@ nlohmann::json to_json(const SectorMeasure& m) {
                     {"reached", l.reached},
                     {"end", l.end},
                     {"kinds", l.kinds},
-                    {"without", [&] {
+                    {"without",
+                     [&] {
                        json w = json::object();
                        for (const auto& [g, n] : l.without) w[g] = n;
                        return w;
@@ -742,7 +751,8 @@ nlohmann::json to_json(const SectorMeasure& m) {
                     {"layout", l.layout}});
   }
   json unreached = json::array();
-  for (const auto& [x, y] : m.coins_unreached) unreached.push_back({std::lround(x), std::lround(y)});
+  for (const auto& [x, y] : m.coins_unreached)
+    unreached.push_back({std::lround(x), std::lround(y)});
   json j = {{"sector", m.sector}, {"legs", legs}};
   if (!m.error.empty()) j["error"] = m.error;
   j["human"] = {{"cleared", m.cleared},
@@ -752,7 +762,8 @@ nlohmann::json to_json(const SectorMeasure& m) {
                 {"seconds", std::round(m.frames / 60.0 * 100) / 100},
                 {"limit", m.limit},
                 {"gold_line", m.gold_line},
-                {"gold_share", m.gold_line > 0 ? std::round(m.frames / 60.0 / m.gold_line * 1000) / 1000 : 0}};
+                {"gold_share",
+                 m.gold_line > 0 ? std::round(m.frames / 60.0 / m.gold_line * 1000) / 1000 : 0}};
   j["chance"] = std::round(m.chance * 1000) / 1000;
   j["coins"] = {{"placed", m.coins_placed},
                 {"route", m.coins_route},
@@ -777,13 +788,13 @@ std::string describe(const SectorMeasure& m) {
     std::snprintf(b, sizeof b,
                   "sector %d leg %2d at frame %5ld (%5.0f,%5.0f): widest %3ld, press %3ld in "
                   "%ld-%ld%s%s, chance %.3f; windows %s%s\n",
-                  m.sector, i, l.start, l.from_x, l.from_y, l.widest.width(), l.press,
-                  l.used.first, l.used.last, l.free ? ", free" : "",
-                  l.needs_release ? (", release " + std::to_string(l.hold) + " in " +
-                                     std::to_string(l.release.first) + "-" +
-                                     std::to_string(l.release.last))
-                                        .c_str()
-                                  : "",
+                  m.sector, i, l.start, l.from_x, l.from_y, l.widest.width(), l.press, l.used.first,
+                  l.used.last, l.free ? ", free" : "",
+                  l.needs_release
+                      ? (", release " + std::to_string(l.hold) + " in " +
+                         std::to_string(l.release.first) + "-" + std::to_string(l.release.last))
+                            .c_str()
+                      : "",
                   l.chance, ws.empty() ? "none" : ws.c_str(), l.reached ? "" : "  NOT REACHED");
     out << b;
   }

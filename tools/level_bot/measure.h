@@ -23,12 +23,12 @@
 namespace bot {
 
 struct MeasureOptions {
-  long search = 360;    // press times searched after each catch, frames
-  long wide = 12;       // a window this wide is taken when it comes first
-  long settle = 20;     // the press comes at most this many frames after its window opens
-  double sigma = 4;     // a person's timing error, frames
-  long step = 1;        // press times tried in the first pass (1 tries every frame)
-  int jobs = 1;         // tries flown at once
+  long search = 360;      // press times searched after each catch, frames
+  long wide = 12;         // a window this wide is taken when it comes first
+  long settle = 20;       // the press comes at most this many frames after its window opens
+  double sigma = 4;       // a person's timing error, frames
+  long step = 1;          // press times tried in the first pass (1 tries every frame)
+  int jobs = 1;           // tries flown at once
   long release_min = 10;  // a release window this wide makes the release timing matter
   // Measure each leg that meets two hazard groups or more again with one group taken away
   // at a time (the objects of one role that came near the rocket on the leg).
@@ -43,7 +43,7 @@ struct Window {
 
 // What a leg of the route must reach.
 struct LegTarget {
-  bool clear = false;  // the exit (the end of the sector)
+  bool clear = false;   // the exit (the end of the sector)
   double x = 0, y = 0;  // the station that catches the rocket
   double stars = 0;     // stars taken so far, at least
   double coins = 0;     // coins taken so far, at least (bonus sectors only)

@@ -105,8 +105,8 @@ std::vector<Breach> check_sector(const json& rules, int sector, const json& f,
     }
     if (outside)
       breach("coordinates", std::to_string(outside) + " records outside x " + num(x0) + " to " +
-                                num(x1) + ", y " + num(y0) + " to " + num(y1) + " (first: " +
-                                first + ")");
+                                num(x1) + ", y " + num(y0) + " to " + num(y1) +
+                                " (first: " + first + ")");
   }
   if (f.contains("error")) {
     breach("route", f["error"].get<std::string>());
@@ -148,10 +148,10 @@ std::vector<Breach> check_sector(const json& rules, int sector, const json& f,
       for (const json& k : legs[i]["kinds"]) {
         auto it = introduced.find(k.get<std::string>());
         if (it == introduced.end() || it->second != sector) continue;
-        breach("introduction", "leg " + std::to_string(i + 1) + " meets " +
-                                   k.get<std::string>() + ", introduced here, with a widest "
-                                   "window of " + std::to_string(w) + " frames, under " +
-                                   std::to_string(least));
+        breach("introduction", "leg " + std::to_string(i + 1) + " meets " + k.get<std::string>() +
+                                   ", introduced here, with a widest "
+                                   "window of " +
+                                   std::to_string(w) + " frames, under " + std::to_string(least));
         break;
       }
     }
@@ -163,8 +163,7 @@ std::vector<Breach> check_sector(const json& rules, int sector, const json& f,
       if (!legs[i].value("free", false)) continue;
       ++free;
       if (legs[i].value("choices", 0) < 2)
-        breach("free-choice", "leg " + std::to_string(i + 1) + " (from " +
-                                  legs[i]["from"].dump() +
+        breach("free-choice", "leg " + std::to_string(i + 1) + " (from " + legs[i]["from"].dump() +
                                   ") is free and every press ends the same way");
     }
     double share = static_cast<double>(free) / static_cast<double>(legs.size());
@@ -182,10 +181,9 @@ std::vector<Breach> check_sector(const json& rules, int sector, const json& f,
     }
     if (human.value("medal", 0) < 3 || share > hi + 1e-9 || share < lo - 1e-9)
       breach("gold", "the human-like run takes " + num(human.value("seconds", 0.0), 2) +
-                         " s of the gold line's " + num(human.value("gold_line", 0.0), 2) +
-                         " s (" + num(100 * share) + " %, medal " +
-                         std::to_string(human.value("medal", 0)) + "); the rule is " +
-                         num(100 * lo) + " to " + num(100 * hi) + " %");
+                         " s of the gold line's " + num(human.value("gold_line", 0.0), 2) + " s (" +
+                         num(100 * share) + " %, medal " + std::to_string(human.value("medal", 0)) +
+                         "); the rule is " + num(100 * lo) + " to " + num(100 * hi) + " %");
   }
   // No two legs alike.
   {
@@ -308,7 +306,9 @@ std::vector<Breach> check_table(const json& rules, const std::map<int, json>& fi
       double early = 0, late = 0;
       for (int i = 0; i < 3; ++i) {
         early += median_timed_window(figures.at(timed[static_cast<std::size_t>(i)])) / 3;
-        late += median_timed_window(figures.at(timed[timed.size() - 3 + static_cast<std::size_t>(i)])) / 3;
+        late +=
+            median_timed_window(figures.at(timed[timed.size() - 3 + static_cast<std::size_t>(i)])) /
+            3;
       }
       if (late >= early)
         breach("curve", name + ": the median timed window does not narrow (first three " +
@@ -350,8 +350,8 @@ std::vector<Breach> check_table(const json& rules, const std::map<int, json>& fi
       double lo = p[key][0], hi = p[key][1];
       if (chance(n) < lo - 1e-9 || chance(n) > hi + 1e-9)
         breach("curve", name + ": sector " + std::to_string(n) + " (" + what +
-                            ") has a clean first run of " + num(chance(n), 3) +
-                            ", not within " + num(lo, 2) + " to " + num(hi, 2));
+                            ") has a clean first run of " + num(chance(n), 3) + ", not within " +
+                            num(lo, 2) + " to " + num(hi, 2));
     };
     band("final_chance", last, "the last");
     int count = last - first + 1;
@@ -360,8 +360,10 @@ std::vector<Breach> check_table(const json& rules, const std::map<int, json>& fi
       if (listed(rules, "rests", n) || n == last) continue;
       if (i < 3 && p.contains("first_chance")) {
         if (chance(n) < p["first_chance"].get<double>() - 1e-9)
-          breach("curve", name + ": sector " + std::to_string(n) + " (among the first three) "
-                              "has a clean first run of " + num(chance(n), 3) + ", under " +
+          breach("curve", name + ": sector " + std::to_string(n) +
+                              " (among the first three) "
+                              "has a clean first run of " +
+                              num(chance(n), 3) + ", under " +
                               num(p["first_chance"].get<double>(), 2));
       } else if (i >= count - 3) {
         band("last_chance", n, "among the last three");

@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
 #include "engine/render.h"
 #include "engine/sprites.h"
 #include "engine/text.h"
-#include <nlohmann/json.hpp>
 #include "sim.h"
 
 namespace {
@@ -175,8 +175,8 @@ bool draw_sector(int sector, const fs::path& scripts, const nlohmann::json& figu
     double lx = X(flight[i].x) + 8, ly = Y(flight[i].y);
     r->fill_rect(lx - 2, ly - 7, lx + 7.0 * static_cast<double>(label.size()) * 0.55 + 2, ly + 7,
                  kInk, 0.7);
-    r->draw_text(rt.fonts(), "fnt_def", label, lx, ly, engine::HAlign::Left,
-                 engine::VAlign::Middle, colour_of(l), 1, 0.45, 0.45);
+    r->draw_text(rt.fonts(), "fnt_def", label, lx, ly, engine::HAlign::Left, engine::VAlign::Middle,
+                 colour_of(l), 1, 0.45, 0.45);
   }
   double ring = std::max(6.0, 40 / scale);
   for (engine::Entity* e : rt.all("o_19")) {
@@ -196,10 +196,10 @@ bool draw_sector(int sector, const fs::path& scripts, const nlohmann::json& figu
     free += l.free ? 1 : 0;
     narrow += !l.free && l.widest < 20 ? 1 : 0;
   }
-  std::string legs_text = legs.empty() ? "not measured"
-                                        : std::to_string(legs.size()) + " legs, " +
-                                              std::to_string(free) + " free, " +
-                                              std::to_string(narrow) + " under 20 frames";
+  std::string legs_text = legs.empty()
+                              ? "not measured"
+                              : std::to_string(legs.size()) + " legs, " + std::to_string(free) +
+                                    " free, " + std::to_string(narrow) + " under 20 frames";
   std::snprintf(text, sizeof text, "| %d | ![%d](%s) | %d | %s, %s | %s |", sector, sector, png,
                 s.object_count(), human ? "human-like run" : "bot's run",
                 presses.empty() ? "no script"

@@ -33,11 +33,11 @@ inline to_chars_result to_chars(char* first, char* last, double value) {
 
 inline to_chars_result to_chars(char* first, char* last, double value, chars_format fmt,
                                 int precision) {
-  const char* spec = fmt == chars_format::fixed        ? "%.*f"
-                     : fmt == chars_format::scientific ? "%.*e"
-                                                       : "%.*g";
+  const char* format = fmt == chars_format::fixed        ? "%.*f"
+                       : fmt == chars_format::scientific ? "%.*e"
+                                                         : "%.*g";
   char buf[512];
-  int n = std::snprintf(buf, sizeof buf, spec, precision, value);
+  int n = std::snprintf(buf, sizeof buf, format, precision, value);
   if (n < 0 || n >= static_cast<int>(sizeof buf)) return {last, errc::value_too_large};
   if (n >= last - first) return {last, errc::value_too_large};
   std::memcpy(first, buf, static_cast<std::size_t>(n));

@@ -235,9 +235,9 @@ std::string export_target_error(const std::filesystem::path& save_dir,
   if (!std::filesystem::is_directory(folder, ec))
     return "there is no folder " + folder.string() + " to write " + file.string() + " into";
   // The game's own files, as named in the save folder and where their links lead.
-  static constexpr const char* kOwned[] = {"savedata.ini",   "desktop.ini",    "social_login",
-                                          "services.json",  "particuler.ini", "starlane.lock",
-                                          "replays"};
+  static constexpr const char* kOwned[] = {"savedata.ini",  "desktop.ini",    "social_login",
+                                           "services.json", "particuler.ini", "starlane.lock",
+                                           "replays"};
   std::vector<std::filesystem::path> owned;
   std::filesystem::path saves = std::filesystem::weakly_canonical(save_dir, ec);
   for (const char* name : kOwned) {

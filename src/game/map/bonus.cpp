@@ -12,10 +12,10 @@
 #include "game/map/map_hud.h"
 #include "game/map/map_kinds.h"
 #include "game/map/map_layout.h"
-#include "game/store/profile_io.h"
 #include "game/screens.h"
 #include "game/sector/hero_skins.h"
 #include "game/sector/hud/hud_common.h"
+#include "game/store/profile_io.h"
 #include "game/text/fonts.h"
 #include "game/text/text_table.h"
 

@@ -178,8 +178,8 @@ CheckedLevel read_checked_level_record(std::string_view text) {
       if (!v || std::fabs(*v) <= nf.limit) continue;
       double held = std::copysign(nf.limit, *v);
       problem(std::string(nf.name) + " " + number_for_message(*v) + " is outside -" +
-                  number_for_message(nf.limit) + ".." + number_for_message(nf.limit) +
-                  "; set to " + number_for_message(held),
+                  number_for_message(nf.limit) + ".." + number_for_message(nf.limit) + "; set to " +
+                  number_for_message(held),
               true);
       *v = held;
     }

@@ -203,7 +203,8 @@ TEST(LevelEditor, ATestFlightStoresNothingOfThePlayersAndEndsInTheEditor) {
     EXPECT_EQ(p.Get_Hero_Last_Level(), 13) << c.what;
     EXPECT_EQ(p.Get_Coin(), 100) << c.what;
     EXPECT_EQ(p.Get_Stars(), 7) << c.what;
-    for (auto section : {game::save::kLevelPuan, game::save::kLevelYildiz, game::save::kLevelPlaket})
+    for (auto section :
+         {game::save::kLevelPuan, game::save::kLevelYildiz, game::save::kLevelPlaket})
       EXPECT_EQ(t.g->save.read_text(section, "13", "none"), "none") << c.what << " " << section;
     EXPECT_EQ(t.g->save.counter("to_carp_say"), 0) << c.what;
     EXPECT_TRUE(t.g->posted().empty()) << c.what;

@@ -146,8 +146,8 @@ TEST(LevelFile, ImportAndExportRefuseWhatWouldDestroyData) {
   write_file(dir / "in.lvl", kStart + "#\n" + kRock + "\n");
   ASSERT_EQ(run("--import-slot 12 " + (dir / "in.lvl").string() + save), 0);
   const std::string before = read_file(dir / "savedata.ini");
-  for (const std::string& text : {std::string(), std::string("\xEF\xBB\xBF"), std::string("#\n#\n#"),
-                                  std::string(" \r\n\t\n")}) {
+  for (const std::string& text : {std::string(), std::string("\xEF\xBB\xBF"),
+                                  std::string("#\n#\n#"), std::string(" \r\n\t\n")}) {
     write_file(dir / "empty.lvl", text);
     std::string said;
     EXPECT_EQ(run("--import-slot 12 " + (dir / "empty.lvl").string() + save, &said), 1) << text;
@@ -162,8 +162,8 @@ TEST(LevelFile, ImportAndExportRefuseWhatWouldDestroyData) {
   ::mkfifo((dir / "fifo.lvl").c_str(), 0644);
   write_file(dir / "locked.lvl", "the designer's own");
   std::filesystem::permissions(dir / "locked.lvl", std::filesystem::perms::owner_read |
-                                                      std::filesystem::perms::group_read |
-                                                      std::filesystem::perms::others_read);
+                                                       std::filesystem::perms::group_read |
+                                                       std::filesystem::perms::others_read);
   struct Case {
     std::filesystem::path file;
     const char* says;

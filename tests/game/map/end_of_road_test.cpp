@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "game/screens.h"
 #include "game/map/map_kinds.h"
 #include "game/map/planets.h"
+#include "game/screens.h"
 #include "map_fixture.h"
 
 namespace {
